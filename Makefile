@@ -1,0 +1,42 @@
+# The README's commands. `make run` and `make test` install what they need,
+# build, and then run the player on the demo package or the tests.
+BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?=
+ifeq ($(CI),true)
+CMAKE_FLAGS += -DTOVI_WERROR=ON
+endif
+
+.PHONY: deps build run test test-sanitize bench clean
+
+deps:
+	@tools/install-deps
+
+build: deps
+	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) > $(BUILD).configure.log || { cat $(BUILD).configure.log; exit 1; }
+	@cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@tools/run-demo $(BUILD)
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 600
+ifeq ($(CI),true)
+	@$(MAKE) --no-print-directory test-sanitize
+endif
+
+# The logic and pixel tests again, built with AddressSanitizer and
+# UndefinedBehaviorSanitizer (run by `make test` under CI).
+test-sanitize: deps
+	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTOVI_SANITIZE=ON -DTOVI_UNIT_ONLY=ON $(CMAKE_FLAGS) > $(SANITIZE_BUILD).configure.log || { cat $(SANITIZE_BUILD).configure.log; exit 1; }
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
+	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	ctest --test-dir $(SANITIZE_BUILD) -L unit --output-on-failure -j $(JOBS) --timeout 600
+
+bench: build
+	@bench/run-all $(BUILD)
+
+clean:
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BUILD).configure.log $(SANITIZE_BUILD).configure.log

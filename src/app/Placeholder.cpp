@@ -1,0 +1,1 @@
+int ToviPlaceholder() { return 0; }

@@ -1,0 +1,32 @@
+#pragma once
+// TImage: a plain image control. It owns a bitmap (`Picture`) that callers paint
+// into and shows it at its top-left corner, unscaled; it reports mouse presses,
+// moves and releases with the pointer's position in its own pixels.
+
+#include <QImage>
+#include <QWidget>
+
+class TImage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TImage(QWidget *Parent = nullptr);
+
+    // The bitmap shown by the control. Paint into it, then call repaint().
+    QImage Picture;
+
+    // Resizes the bitmap to Width x Height, keeping the pixels that still fit at
+    // their coordinates; new pixels are black. Format_RGB32.
+    void SetPictureSize(int Width, int Height);
+
+signals:
+    void MouseDown(Qt::MouseButton Button, int X, int Y);
+    void MouseMove(int X, int Y);
+    void MouseUp(Qt::MouseButton Button, int X, int Y);
+
+protected:
+    void paintEvent(QPaintEvent *Event) override;
+    void mousePressEvent(QMouseEvent *Event) override;
+    void mouseMoveEvent(QMouseEvent *Event) override;
+    void mouseReleaseEvent(QMouseEvent *Event) override;
+};

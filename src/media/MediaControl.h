@@ -1,0 +1,92 @@
+#pragma once
+// MediaControl: the media engine behind the player's video area. It offers exactly
+// the operations, events and units the player relies on; MpvMediaControl plays real
+// files through libmpv, and the tests drive a scripted implementation.
+//
+// Reads give a result code as well as the value (see HResult): the player checks
+// the code and may ask the user what to do when a read fails. Writes and the
+// transport commands are not checked.
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+// A result code of a read: 0 or more succeeded, below 0 failed.
+using HResult = long;
+namespace HResults {
+inline constexpr HResult Ok = 0;
+inline constexpr HResult Fail = -2147467259; // 0x80004005, unspecified failure
+}
+
+// The published play-state numbers. Any state above Stopped counts as active.
+namespace PlayStates {
+enum : int {
+    Undefined = 0,
+    Stopped = 1,
+    Paused = 2,
+    Playing = 3,
+    ScanForward = 4,
+    ScanReverse = 5,
+    Buffering = 6,
+    Waiting = 7,
+    MediaEnded = 8,
+    Transitioning = 9,
+    Ready = 10,
+    Reconnecting = 11,
+};
+}
+
+class MediaControl : public QObject
+{
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~MediaControl() override = default;
+
+    // The widget that shows the video, for the caller to place; nullptr when the
+    // implementation shows nothing.
+    virtual QWidget *VideoWidget() = 0;
+
+    // Replaces the loaded media with the file at Path; playback starts by itself
+    // (auto-start) unless a stop or pause comes first.
+    virtual void setURL(const QString &Path) = 0;
+    virtual QString URL() const = 0;
+
+    // Seconds from the media start. A write before the media has loaded takes
+    // effect when it starts.
+    virtual void setCurrentPosition(double Seconds) = 0;
+    virtual HResult currentPosition(double &Seconds) = 0;
+
+    virtual void play() = 0;
+    virtual void pause() = 0;
+    virtual void stop() = 0;
+
+    virtual HResult playState(int &State) = 0;
+
+    // Whether there is a current media item, and its duration in seconds
+    // (0 until known).
+    virtual HResult currentItem(bool &HasItem) = 0;
+    virtual HResult duration(double &Seconds) = 0;
+
+    // Volume 0..100; writes outside the range are clamped.
+    virtual void setVolume(int Volume) = 0;
+    virtual HResult volume(int &Volume) = 0;
+
+    virtual void setMute(bool Muted) = 0;
+
+    virtual void setFullScreen(bool On) = 0;
+    virtual HResult fullScreen(bool &On) = 0;
+
+    // Rebuilds the video output at the widget's current size (after a resize).
+    virtual void RecreateWindow() = 0;
+
+signals:
+    // Queued to the GUI thread, never emitted from inside a call of the player.
+    void playStateChange(int NewState);
+    void click();
+    void doubleClick();
+    // Qt key codes, without modifiers.
+    void keyDown(int Key);
+    void keyUp(int Key);
+};
