@@ -1,1 +1,113 @@
-// MpvSoftwareSurface
+#include "MpvSoftwareSurface.h"
+
+#include <QPainter>
+#include <QTimer>
+
+#include <mpv/client.h>
+#include <mpv/render.h>
+
+MpvSoftwareSurface::MpvSoftwareSurface(mpv_handle *Mpv, QWidget *Parent) : QWidget(Parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
+
+    char ApiType[] = MPV_RENDER_API_TYPE_SW;
+    mpv_render_param Params[] = {
+        {MPV_RENDER_PARAM_API_TYPE, ApiType},
+        {MPV_RENDER_PARAM_INVALID, nullptr},
+    };
+    if (mpv_render_context_create(&RenderContext, Mpv, Params) < 0) {
+        RenderContext = nullptr;
+        return;
+    }
+    mpv_render_context_set_update_callback(RenderContext, &MpvSoftwareSurface::OnMpvUpdate, this);
+    // Tell the owner once the event loop runs, as the GL surface does.
+    QTimer::singleShot(0, this, [this] {
+        if (OnRenderReady)
+            OnRenderReady();
+    });
+}
+
+MpvSoftwareSurface::~MpvSoftwareSurface()
+{
+    // After this no update callback can reach the half-destroyed widget.
+    if (RenderContext) {
+        mpv_render_context_set_update_callback(RenderContext, nullptr, nullptr);
+        mpv_render_context_free(RenderContext);
+    }
+}
+
+void MpvSoftwareSurface::OnMpvUpdate(void *Context)
+{
+    // Runs on one of mpv's threads: only post to the GUI thread, once per batch.
+    auto *Self = static_cast<MpvSoftwareSurface *>(Context);
+    if (!Self->UpdatePosted.exchange(true))
+        QMetaObject::invokeMethod(Self, &MpvSoftwareSurface::HandleUpdate, Qt::QueuedConnection);
+}
+
+void MpvSoftwareSurface::HandleUpdate()
+{
+    UpdatePosted = false;
+    if (!RenderContext)
+        return;
+    if (mpv_render_context_update(RenderContext) & MPV_RENDER_UPDATE_FRAME) {
+        RenderFrame();
+        HasFrame = true;
+        update();
+    }
+}
+
+void MpvSoftwareSurface::RenderFrame()
+{
+    const qreal Ratio = devicePixelRatioF();
+    const QSize Size = (QSizeF(size()) * Ratio).toSize();
+    if (Size.isEmpty())
+        return;
+    if (Frame.size() != Size) {
+        Frame = QImage(Size, QImage::Format_RGB32);
+        Frame.setDevicePixelRatio(Ratio);
+    }
+    int RenderSize[2] = {Size.width(), Size.height()};
+    // QImage's RGB32 is 0xffRRGGBB in a native word: bytes B, G, R, x on little-endian.
+    char Format[] = "bgr0";
+    size_t Stride = static_cast<size_t>(Frame.bytesPerLine());
+    // Never wait for the frame's display time on the GUI thread.
+    int BlockForTargetTime = 0;
+    mpv_render_param Params[] = {
+        {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &BlockForTargetTime},
+        {MPV_RENDER_PARAM_SW_SIZE, RenderSize},
+        {MPV_RENDER_PARAM_SW_FORMAT, Format},
+        {MPV_RENDER_PARAM_SW_STRIDE, &Stride},
+        {MPV_RENDER_PARAM_SW_POINTER, Frame.bits()},
+        {MPV_RENDER_PARAM_INVALID, nullptr},
+    };
+    mpv_render_context_render(RenderContext, Params);
+}
+
+void MpvSoftwareSurface::Redraw()
+{
+    if (RenderContext && HasFrame) {
+        RenderFrame();
+        update();
+    }
+}
+
+void MpvSoftwareSurface::resizeEvent(QResizeEvent *Event)
+{
+    QWidget::resizeEvent(Event);
+    Redraw();
+}
+
+void MpvSoftwareSurface::paintEvent(QPaintEvent *)
+{
+    QPainter Painter(this);
+    if (!HasFrame || Frame.isNull()) {
+        Painter.fillRect(rect(), Qt::black);
+        return;
+    }
+    if (Frame.deviceIndependentSize().toSize() != size())
+        Painter.fillRect(rect(), Qt::black);
+    Painter.drawImage(0, 0, Frame);
+    if (OnFramePresented)
+        OnFramePresented();
+}

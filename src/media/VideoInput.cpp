@@ -1,1 +1,50 @@
-// VideoInput
+#include "VideoInput.h"
+
+#include "MediaControl.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+VideoInput::VideoInput(QWidget *Surface, MediaControl *MediaOwner) : QObject(Surface), Owner(MediaOwner)
+{
+    ClickTimer.setSingleShot(true);
+    connect(&ClickTimer, &QTimer::timeout, Owner, &MediaControl::click);
+    Surface->setFocusPolicy(Qt::StrongFocus);
+    Surface->installEventFilter(this);
+}
+
+bool VideoInput::eventFilter(QObject *Watched, QEvent *Event)
+{
+    switch (Event->type()) {
+    case QEvent::MouseButtonPress:
+        if (static_cast<QMouseEvent *>(Event)->button() == Qt::LeftButton) {
+            ClickTimer.setInterval(QApplication::doubleClickInterval());
+            ClickTimer.start();
+        }
+        break;
+    case QEvent::MouseButtonDblClick:
+        if (static_cast<QMouseEvent *>(Event)->button() == Qt::LeftButton) {
+            ClickTimer.stop();
+            emit Owner->doubleClick();
+            return true;
+        }
+        break;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        auto *Key = static_cast<QKeyEvent *>(Event);
+        // A held key repeats presses and releases; it counts once.
+        if (Key->isAutoRepeat())
+            return true;
+        if (Event->type() == QEvent::KeyPress)
+            emit Owner->keyDown(Key->key());
+        else
+            emit Owner->keyUp(Key->key());
+        return true;
+    }
+    default:
+        break;
+    }
+    return QObject::eventFilter(Watched, Event);
+}

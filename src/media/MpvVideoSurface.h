@@ -1,0 +1,27 @@
+#pragma once
+// MpvVideoSurface: the widget that libmpv renders into. Two kinds exist because
+// mpv refuses software OpenGL: MpvGlSurface (OpenGL render API, for hardware
+// OpenGL) and MpvSoftwareSurface (the "sw" render API into a QImage).
+
+#include <functional>
+
+class QWidget;
+
+class MpvVideoSurface
+{
+public:
+    virtual ~MpvVideoSurface() = default;
+
+    virtual QWidget *Widget() = 0;
+
+    // Whether mpv's render context exists, so a file can be loaded with video.
+    virtual bool RenderReady() const = 0;
+
+    // Draws the current frame again at the widget's present size.
+    virtual void Redraw() = 0;
+
+    // Called once, on the GUI thread, when the render context has been created.
+    std::function<void()> OnRenderReady;
+    // Called on the GUI thread after each frame that reached the widget.
+    std::function<void()> OnFramePresented;
+};
