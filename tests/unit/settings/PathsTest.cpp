@@ -1,0 +1,133 @@
+#include "Paths.h"
+#include "SettingsTestSupport.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(FileNamePart, TakesWhatFollowsTheLastDelimiter)
+{
+    const struct
+    {
+        const char *Path;
+        const char *Expected;
+    } Rows[] = {
+        {"clip.avi", "clip.avi"},
+        {"/videos/clip.avi", "clip.avi"},
+        {"C:\\Videos\\clip.avi", "clip.avi"},
+        {"C:clip.avi", "clip.avi"},
+        {"mixed\\dir/clip.avi", "clip.avi"},
+        {"folder/", ""},
+        {"", ""},
+    };
+    for (const auto &R : Rows) {
+        SCOPED_TRACE(R.Path);
+        EXPECT_EQ(FileNamePart(QString::fromUtf8(R.Path)), QString::fromUtf8(R.Expected));
+    }
+}
+
+TEST(ExecutableAppDir, IsTheExecutablesFolderWithATrailingSlash)
+{
+    EXPECT_EQ(ExecutableAppDir(), QCoreApplication::applicationDirPath() + "/");
+}
+
+class PackagePathsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Dir.isValid());
+        AppDir = Dir.path() + "/";
+    }
+
+    QString Make(const QString &RelativePath)
+    {
+        return WriteTestFile(Dir.path(), RelativePath, "x");
+    }
+
+    QTemporaryDir Dir;
+    QString AppDir;
+};
+
+TEST_F(PackagePathsTest, SettingsFileReplacesTheExtensionAndIgnoresCase)
+{
+    Make("Data/Tovi.ini");
+    Make("Data/player.ini");
+    const struct
+    {
+        const char *ExeFileName;
+        const char *Expected; // below AppDir
+    } Rows[] = {
+        {"tovi", "Data/Tovi.ini"},
+        {"Tovi.exe", "Data/Tovi.ini"},
+        {"TOVI.EXE", "Data/Tovi.ini"},
+        {"/opt/tovi.d/tovi", "Data/Tovi.ini"},
+        {"player.bin.exe", "Data/player.bin.ini"},
+        {"player.", "Data/player.ini"},
+        {"missing", "Data/missing.ini"},
+    };
+    for (const auto &R : Rows) {
+        SCOPED_TRACE(R.ExeFileName);
+        EXPECT_EQ(SettingsFileName(AppDir, R.ExeFileName), AppDir + R.Expected);
+    }
+}
+
+TEST_F(PackagePathsTest, ResolvesComponentsWithoutRegardToCase)
+{
+    Make("Data/pics/Back.png");
+    Make("Video/Sub Folder/Clip.AVI");
+    Make("Video/lower/clip.avi");
+    // Two folders that differ only in case: the first match is taken and never left,
+    // even when only the other holds the file.
+    Make("Twin/one.txt");
+    Make("twin/two.txt");
+    const struct
+    {
+        const char *Name;
+        const char *Path;
+        const char *Expected;
+    } Rows[] = {
+        {"exists as written", "Data/pics/Back.png", "Data/pics/Back.png"},
+        {"every component in another case", "DATA/PICS/back.PNG", "Data/pics/Back.png"},
+        {"spaces in a folder", "video/sub folder/clip.avi", "Video/Sub Folder/Clip.AVI"},
+        {"folder itself with trailing slash", "VIDEO/", "Video/"},
+        {"doubled slash kept", "Video//LOWER/clip.avi", "Video//lower/clip.avi"},
+        {"dot components kept", "Video/./lower/../LOWER/CLIP.avi", "Video/./lower/../lower/clip.avi"},
+        {"not found stays as written", "video/Nothing.avi", "video/Nothing.avi"},
+        {"first match wins", "TWIN/one.txt", "Twin/one.txt"},
+        {"no second try in the other twin", "TWIN/two.txt", "TWIN/two.txt"},
+    };
+    for (const auto &R : Rows) {
+        SCOPED_TRACE(R.Name);
+        EXPECT_EQ(ResolveCaseInsensitive(AppDir + R.Path), AppDir + R.Expected);
+    }
+    EXPECT_EQ(ResolveCaseInsensitive(QString()), QString());
+}
+
+TEST_F(PackagePathsTest, ResolvesRelativePaths)
+{
+    Make("Data/Tovi.ini");
+    const QString Saved = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(Dir.path()));
+    const QString Resolved = ResolveCaseInsensitive("data/tovi.INI");
+    QDir::setCurrent(Saved);
+    EXPECT_EQ(Resolved, "Data/Tovi.ini");
+}
+
+TEST_F(PackagePathsTest, JoinsValuesWithBackslashesAsSubfolders)
+{
+    Make("Video/Lessons/Part 1/Intro.avi");
+    const QString VideoDir = AppDir + "Video/";
+    EXPECT_EQ(JoinPackagePath(VideoDir, "lessons\\part 1\\intro.avi"), VideoDir + "Lessons/Part 1/Intro.avi");
+    EXPECT_EQ(JoinPackagePath(VideoDir, "Lessons/Part 1/Intro.avi"), VideoDir + "Lessons/Part 1/Intro.avi");
+    // A value without a match is joined as it stands, separators turned.
+    EXPECT_EQ(JoinPackagePath(VideoDir, "Other\\clip.avi"), VideoDir + "Other/clip.avi");
+    // An empty value names the folder itself.
+    EXPECT_EQ(JoinPackagePath(VideoDir, ""), VideoDir);
+    // An absolute-looking value stays below the folder.
+    EXPECT_EQ(JoinPackagePath(VideoDir, "\\etc\\passwd"), VideoDir + "/etc/passwd");
+}
+
+} // namespace
