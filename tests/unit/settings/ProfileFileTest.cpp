@@ -347,7 +347,11 @@ TEST_F(ProfileFileTest, SurvivesBinaryGarbage)
 TEST_F(ProfileFileTest, FilesThatCannotBeReadGiveDefaults)
 {
     QDir(Dir.path()).mkdir("folder.ini");
+    // Past the size limit: a settings file at its head, then a hole of zeros.
+    const QString Big = WriteTestFile(Dir.path(), "big.ini", "[Settings]\nMainCaption=big\n");
+    ASSERT_TRUE(QFile::resize(Big, ProfileFile::MaxFileSize + 1));
     const QString Paths[] = {
+        Big,
         Dir.path() + "/missing.ini",
         Dir.path() + "/folder.ini",
         QString(),
