@@ -1,1 +1,58 @@
-int main() { return 0; }
+// Tovi's entry: the application, the main window with libmpv behind it, and the
+// message loop. The process ends when the main window closes.
+
+#include "Application.h"
+#include "MpvMediaControl.h"
+#include "Paths.h"
+#include "TMainForm.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+[[noreturn]] void EndProcess(int ExitCode)
+{
+    std::fflush(nullptr);
+    std::_Exit(ExitCode);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication App(argc, argv);
+    // libmpv refuses to start unless numbers are read the C way.
+    std::setlocale(LC_NUMERIC, "C");
+    Application::SetTitle(QStringLiteral("Tovi"));
+
+    StartupEnvironment Startup;
+    Startup.AppDir = ExecutableAppDir();
+    Startup.ExeFileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    Startup.Parameters = QCoreApplication::arguments().mid(1);
+    Startup.Terminate = [](int ExitCode) { EndProcess(ExitCode); };
+    const auto Surface = MpvMediaControl::ChooseSurfaceKind();
+    // For start-up benchmarks: end the process once the first frame is on screen.
+    const bool ExitAfterFirstFrame = qEnvironmentVariableIntValue("TOVI_EXIT_AFTER_FIRST_FRAME") != 0;
+    Startup.CreateMediaControl = [Surface, ExitAfterFirstFrame](QWidget *Parent) {
+        auto *Media = new MpvMediaControl(Surface, Parent);
+        if (ExitAfterFirstFrame)
+            Media->OnFramePresented = [] { EndProcess(0); };
+        return Media;
+    };
+
+    TMainForm *Form = nullptr;
+    try {
+        Form = new TMainForm(Startup);
+    } catch (...) {
+        Application::HandleException();
+        return 0;
+    }
+    Form->show();
+    App.exec();
+    return 0;
+}

@@ -157,8 +157,8 @@ void MpvMediaControl::HandleEvent(const mpv_event &Event)
         FileLoaded = false;
         break;
     case MPV_EVENT_FILE_LOADED:
-        // A newer load is on its way: this file is about to be replaced.
-        if (LoadsInFlight > 0)
+        // A newer load is on its way, or a stop: this file is about to go.
+        if (LoadsInFlight > 0 || StopPending)
             break;
         FileLoaded = true;
         if (SeekAfterLoad >= 0) {
@@ -175,6 +175,11 @@ void MpvMediaControl::HandleEvent(const mpv_event &Event)
             break;
         FileLoaded = false;
         Duration = 0;
+        if (StopPending) {
+            // Stopped already, when stop() was called.
+            StopPending = false;
+            break;
+        }
         const auto *End = static_cast<const mpv_event_end_file *>(Event.data);
         switch (End->reason) {
         case MPV_END_FILE_REASON_EOF:
@@ -198,7 +203,7 @@ void MpvMediaControl::HandleEvent(const mpv_event &Event)
         const auto *Property = static_cast<const mpv_event_property *>(Event.data);
         if (Event.reply_userdata == ObservePause && Property->format == MPV_FORMAT_FLAG) {
             Paused = *static_cast<int *>(Property->data) != 0;
-            if (FileLoaded && LoadsInFlight == 0)
+            if (FileLoaded && LoadsInFlight == 0 && !StopPending)
                 PostState(Paused ? PlayStates::Paused : PlayStates::Playing);
         } else if (Event.reply_userdata == ObserveTimePos && Property->format == MPV_FORMAT_DOUBLE) {
             if (FileLoaded && LoadsInFlight == 0)
@@ -273,6 +278,7 @@ void MpvMediaControl::StartLoad()
     Duration = 0;
     Paused = false;
     SeekAfterLoad = -1;
+    StopPending = false;
     // An absolute local path, so that no name is taken for a protocol or an option.
     const QByteArray File = QFileInfo(Url).absoluteFilePath().toUtf8();
     const QByteArray Options = "start=" + QByteArray::number(qMax(0.0, StartPosition), 'f', 3);
@@ -323,12 +329,17 @@ void MpvMediaControl::stop()
     LoadPending = false;
     LoadWhenReady = false;
     StartPosition = 0;
+    Position = 0;
     if (FileLoaded || LoadsInFlight > 0) {
-        // The stopped state comes with the end of the file.
+        // Stopped from now on, as the player sees it; the end of the file that
+        // mpv reports later belongs to this stop.
+        StopPending = true;
+        FileLoaded = false;
+        Duration = 0;
         Command({"stop"});
-    } else if (State != PlayStates::Undefined) {
-        PostState(PlayStates::Stopped);
     }
+    if (State != PlayStates::Undefined)
+        PostState(PlayStates::Stopped);
 }
 
 void MpvMediaControl::setCurrentPosition(double Seconds)

@@ -83,6 +83,7 @@ private:
     bool LoadWhenReady = false;     // a load waits for the render context
     int LoadsInFlight = 0;          // loads handed to mpv whose start has not come back
     bool FileLoaded = false;
+    bool StopPending = false;       // stopped; mpv's end of the file is still to come
     bool Paused = false;
     double StartPosition = 0;       // where the next load starts
     double SeekAfterLoad = -1;      // a position written while a file was opening

@@ -1,1 +1,109 @@
-// ScriptedMediaControl
+#include "ScriptedMediaControl.h"
+
+ScriptedMediaControl::ScriptedMediaControl(QObject *Parent) : MediaControl(Parent), Video(new QWidget)
+{
+}
+
+ScriptedMediaControl::~ScriptedMediaControl()
+{
+    delete Video;
+}
+
+void ScriptedMediaControl::EmitPlayState(int NewState)
+{
+    State = NewState;
+    emit playStateChange(NewState);
+}
+
+QStringList ScriptedMediaControl::TakeCalls()
+{
+    QStringList Taken;
+    Taken.swap(Calls);
+    return Taken;
+}
+
+void ScriptedMediaControl::setURL(const QString &Path)
+{
+    Url = Path;
+    Calls << QStringLiteral("setURL ") + Path;
+}
+
+void ScriptedMediaControl::setCurrentPosition(double Seconds)
+{
+    PositionValue = Seconds;
+    Calls << QStringLiteral("setCurrentPosition ") + QString::number(Seconds);
+}
+
+HResult ScriptedMediaControl::currentPosition(double &Seconds)
+{
+    Seconds = PositionValue;
+    return ReadResult;
+}
+
+void ScriptedMediaControl::play()
+{
+    Calls << QStringLiteral("play");
+}
+
+void ScriptedMediaControl::pause()
+{
+    Calls << QStringLiteral("pause");
+}
+
+void ScriptedMediaControl::stop()
+{
+    Calls << QStringLiteral("stop");
+}
+
+HResult ScriptedMediaControl::playState(int &Value)
+{
+    Value = State;
+    return HResults::Ok;
+}
+
+HResult ScriptedMediaControl::currentItem(bool &HasItem)
+{
+    HasItem = HasItemValue;
+    return ReadResult;
+}
+
+HResult ScriptedMediaControl::duration(double &Seconds)
+{
+    Seconds = DurationValue;
+    return ReadResult;
+}
+
+void ScriptedMediaControl::setVolume(int Value)
+{
+    VolumeValue = qBound(0, Value, 100);
+    Calls << QStringLiteral("setVolume ") + QString::number(Value);
+}
+
+HResult ScriptedMediaControl::volume(int &Value)
+{
+    Value = VolumeValue;
+    return ReadResult;
+}
+
+void ScriptedMediaControl::setMute(bool Muted)
+{
+    MuteValue = Muted;
+    Calls << QStringLiteral("setMute ") + (Muted ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void ScriptedMediaControl::setFullScreen(bool On)
+{
+    FullScreenValue = On;
+    Calls << QStringLiteral("setFullScreen ") + (On ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+HResult ScriptedMediaControl::fullScreen(bool &On)
+{
+    On = FullScreenValue;
+    return HResults::Ok;
+}
+
+void ScriptedMediaControl::RecreateWindow()
+{
+    Calls << QStringLiteral("RecreateWindow");
+}

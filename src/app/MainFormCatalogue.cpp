@@ -1,0 +1,147 @@
+// TMainForm: the video catalogue, opening a video, and moving through the
+// catalogue by hand (Next, Prev, the video menu) and by itself (PlayTimer).
+
+#include "TMainForm.h"
+
+#include "Application.h"
+#include "Lumocomponentutils.h"
+#include "Lumopanel.h"
+#include "Paths.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QFileInfo>
+#include <QMenu>
+#include <QTimer>
+
+int TMainForm::CatalogueIndexOf(const QString &Id) const
+{
+    for (int Index = 0; Index < VideoIds.size(); ++Index) {
+        if (VideoIds[Index].compare(Id, Qt::CaseInsensitive) == 0)
+            return Index;
+    }
+    return -1;
+}
+
+void TMainForm::OpenVideo(QString Name, int StartOffset, bool IsId)
+{
+    Duration = 0;
+    Position = StartOffset;
+    if (ClipMode) {
+        Name = CmdLineVideo;
+        IsId = CmdLineIsId;
+    }
+    if (Name.isEmpty())
+        Name = CurrentVideo;
+    const int Index = Name.isEmpty() ? 0 : CatalogueIndexOf(Name);
+    const int Count = VideoIds.size();
+    NextButton->setEnabled(Count > 0 && Index < Count - 1 && !ClipMode);
+    PrevButton->setEnabled(Count > 0 && Index > 0 && !ClipMode);
+    NextButton->repaint();
+    PrevButton->repaint();
+
+    if (IsId) {
+        if (Index < 0)
+            throw Exception(QStringLiteral("File ID not found: ") + Name);
+        if (Index >= Count)
+            throw Exception(QStringLiteral("List index out of bounds (%1)").arg(Index));
+        CurrentFile = VideoFileOf(VideoIds[Index]);
+        CurrentVideo = VideoIds[Index];
+    } else {
+        CurrentFile = Name;
+        CurrentVideo = FileNamePart(Name);
+    }
+    DrawVideoName(true);
+
+    try {
+        // A missing file opens nothing and says nothing; what plays goes on.
+        if (!WMP || !QFileInfo(CurrentFile).isFile())
+            return;
+        WMP->setURL(CurrentFile);
+        WMP->setCurrentPosition(StartOffset + (ClipMode ? StartTime : 0));
+        WMP->play();
+    } catch (...) {
+        // Errors of the media control while opening are dropped by design.
+    }
+}
+
+void TMainForm::PlayNextVideo()
+{
+    if (CurrentVideo.isEmpty()) {
+        OpenVideo(QString(), 0, true);
+        return;
+    }
+    const int Index = CatalogueIndexOf(CurrentVideo);
+    if (Index + 1 < VideoIds.size())
+        OpenVideo(VideoIds[Index + 1], 0, true);
+}
+
+void TMainForm::PlayPrevVideo()
+{
+    if (CurrentVideo.isEmpty()) {
+        OpenVideo(QString(), 0, true);
+        return;
+    }
+    const int Index = CatalogueIndexOf(CurrentVideo);
+    if (Index - 1 >= 0)
+        OpenVideo(VideoIds[Index - 1], 0, true);
+}
+
+// The arrow keys call these directly, so the buttons' enabled state decides.
+void TMainForm::NextButtonClick()
+{
+    if (NextButton->isEnabled())
+        PlayNextVideo();
+}
+
+void TMainForm::PrevButtonClick()
+{
+    if (PrevButton->isEnabled())
+        PlayPrevVideo();
+}
+
+void TMainForm::CBoxButtonClick()
+{
+    if (ClipMode)
+        return;
+    PopupMenu->popup(ControlPanel->mapToGlobal(QPoint(13, 37)));
+}
+
+void TMainForm::PopupMenuPopup()
+{
+    // The items belong to their group: deleting the group frees them.
+    PopupMenu->clear();
+    delete PopupMenu->findChild<QActionGroup *>(QStringLiteral("VideoMenuGroup"));
+    auto *Group = new QActionGroup(PopupMenu);
+    Group->setObjectName(QStringLiteral("VideoMenuGroup"));
+    Group->setExclusive(true);
+    for (int Index = 0; Index < VideoIds.size(); ++Index) {
+        const QString &Id = VideoIds[Index];
+        // Menus take '&' for a hot key; the catalogue's names are shown as they are.
+        auto *Item = new QAction(QString(Id).replace(QLatin1Char('&'), QStringLiteral("&&")), Group);
+        Item->setData(Id);
+        Item->setCheckable(true);
+        Item->setChecked(Id == CurrentVideo);
+        SetTag(Item, Index);
+        connect(Item, &QAction::triggered, this, [this, Item] { Application::Guarded([&] { VideoMenuItemClick(Item); }); });
+        PopupMenu->addAction(Item);
+    }
+}
+
+void TMainForm::VideoMenuItemClick(QAction *Item)
+{
+    OpenVideo(Item->data().toString(), 0, true);
+}
+
+void TMainForm::PlayTimerTimer()
+{
+    try {
+        PlayNextVideo();
+    } catch (...) {
+        // One report, and no second try by the timer.
+        PlayTimer->stop();
+        throw;
+    }
+    PlayTimer->stop();
+    UpdateDisplay();
+}

@@ -1,0 +1,119 @@
+// TMainForm: the transport buttons, the reaction to the media control's play
+// states, and the poll that keeps Duration and Position current and holds clip
+// playback inside its window.
+
+#include "TMainForm.h"
+
+#include "HResultCheck.h"
+#include "Lumocomponentutils.h"
+#include "Lumopanel.h"
+
+#include <QTimer>
+
+void TMainForm::WMPPlayStateChange(int NewState)
+{
+    // The auto-advance flag still set means playback ended by itself.
+    if (NewState == PlayStates::Stopped && Tag(StopButton) == 1)
+        PlayTimer->start();
+    if (NewState > PlayStates::Stopped)
+        UpdateDisplayTimer->start();
+    else
+        UpdateDisplayTimer->stop();
+    PlayState = NewState;
+    SetTag(StopButton, NewState > PlayStates::Stopped ? 1 : 0);
+    // Written at every change, so a newly opened video takes the current setting.
+    WMP->setMute(MuteButton->Checked());
+    UpdateDisplay();
+}
+
+void TMainForm::PlayButtonClick()
+{
+    UpdateDisplay();
+    int State = PlayStates::Undefined;
+    if (WMP)
+        WMP->playState(State);
+    if (State == PlayStates::Paused) {
+        try {
+            WMP->play();
+        } catch (...) {
+            // A failed resume leaves things as they are.
+        }
+    } else {
+        OpenVideo(QString(), 0, true);
+    }
+}
+
+void TMainForm::PauseButtonClick()
+{
+    try {
+        int State = PlayStates::Undefined;
+        WMP->playState(State);
+        if (State != PlayStates::Paused)
+            WMP->pause();
+        else
+            WMP->play();
+    } catch (...) {
+        // Errors of the media control are dropped here.
+    }
+}
+
+void TMainForm::StopButtonClick()
+{
+    // Cleared before the control stops, so a stop by the user (or by the end of
+    // the clip window) never leads to the next video.
+    SetTag(StopButton, 0);
+    try {
+        WMP->stop();
+        UpdateDisplay();
+    } catch (...) {
+        // Errors of the media control are dropped here.
+    }
+}
+
+void TMainForm::UpdateDisplayTimerTimer()
+{
+    UpdateDisplay();
+}
+
+void TMainForm::UpdateDisplay()
+{
+    PollPlayback();
+    DrawTime();
+    DrawTimeline();
+}
+
+void TMainForm::PollPlayback()
+{
+    PlayButton->SetChecked(PlayState == PlayStates::Playing);
+    PauseButton->SetChecked(PlayState == PlayStates::Paused);
+    if (PlayState == PlayStates::Undefined)
+        return;
+    if (PlayState == PlayStates::Paused || PlayState == PlayStates::Playing) {
+        try {
+            INTFCHECK(WMP);
+            double Length = 0;
+            bool HasItem = false;
+            HRCHECK(WMP->currentItem(HasItem));
+            if (HasItem)
+                HRCHECK(WMP->duration(Length));
+            if (Length > Duration)
+                Duration = Length;
+            double Now = 0;
+            HRCHECK(WMP->currentPosition(Now));
+            Position = Now;
+            if (!ClipMode)
+                return;
+            if (EndTime != 0 && Position > EndTime)
+                StopButtonClick();
+            else if (StartTime != 0 && Position < StartTime && Duration != 0)
+                SeekTo(0);
+            if (StartTime != 0)
+                Position = qMax(0.0, Position - StartTime);
+        } catch (...) {
+            // The first error ends the poll; the display keeps its last values.
+        }
+        return;
+    }
+    if (PlayState == PlayStates::Stopped)
+        Duration = 0;
+}

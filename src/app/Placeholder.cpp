@@ -1,1 +1,0 @@
-int ToviPlaceholder() { return 0; }

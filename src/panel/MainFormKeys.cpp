@@ -1,0 +1,81 @@
+// TMainForm: keys, full screen, the mouse on the video, and the redraw of the
+// video after a resize.
+
+#include "TMainForm.h"
+
+#include "Lumocomponentutils.h"
+
+#include <QTimer>
+
+void TMainForm::FormKeyDown(int)
+{
+}
+
+void TMainForm::FormKeyUp(int Key)
+{
+    switch (Key) {
+    case Qt::Key_Right: NextButtonClick(); break;
+    case Qt::Key_Left: PrevButtonClick(); break;
+    case Qt::Key_Space:
+        if (PlayState <= PlayStates::Stopped)
+            PlayButtonClick();
+        else
+            PauseButtonClick();
+        break;
+    case Qt::Key_Escape: ToggleFullScreen(false); break;
+    default: break;
+    }
+}
+
+void TMainForm::WMPKeyDown(int Key)
+{
+    FormKeyDown(Key);
+}
+
+void TMainForm::WMPKeyUp(int Key)
+{
+    FormKeyUp(Key);
+}
+
+void TMainForm::WMPDoubleClick()
+{
+    bool On = false;
+    WMP->fullScreen(On);
+    ToggleFullScreen(!On);
+}
+
+void TMainForm::WMP_Click()
+{
+    ToggleFullScreen(false);
+}
+
+void TMainForm::ToggleFullScreen(bool On)
+{
+    if (!FullScreenEnabled)
+        return;
+    try {
+        WMP->setFullScreen(On);
+        if (PlayState == PlayStates::Paused) {
+            // Draws the paused picture again in the new presentation.
+            WMP->play();
+            WMP->pause();
+        }
+    } catch (...) {
+        // Errors of the media control are dropped here.
+    }
+}
+
+void TMainForm::WMPUTimerTimer()
+{
+    if (Tag(this) == 0)
+        return;
+    const int State = PlayState;
+    WMP->RecreateWindow();
+    if (State > PlayStates::Stopped) {
+        WMP->pause();
+        WMP->play();
+        if (State == PlayStates::Paused)
+            WMP->pause();
+    }
+    WMPUTimer->stop();
+}

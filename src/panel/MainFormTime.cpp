@@ -1,0 +1,7 @@
+// TMainForm: the time readout.
+
+#include "TMainForm.h"
+
+void TMainForm::DrawTime()
+{
+}

@@ -1,0 +1,59 @@
+#include "Hintsfromini.h"
+
+#include "Lumocomponentutils.h"
+#include "ProfileFile.h"
+
+#include <QWidget>
+
+namespace {
+constexpr int HintLineWidth = 60;
+}
+
+QString FormatHint(const QString &Value)
+{
+    QString Text = Value;
+    Text.replace(QLatin1Char('|'), QLatin1Char('\n'));
+    if (Text.size() <= HintLineWidth)
+        return Text;
+    int Count = 0;
+    for (QChar &Character : Text) {
+        if (Count >= HintLineWidth && Character == QLatin1Char(' ')) {
+            Character = QLatin1Char('\n');
+            Count = 0;
+        } else if (Character == QLatin1Char('\n')) {
+            Count = 0;
+        }
+        ++Count;
+    }
+    qsizetype First = 0;
+    qsizetype Last = Text.size();
+    while (First < Last && Text[First].unicode() <= 32)
+        ++First;
+    while (Last > First && Text[Last - 1].unicode() <= 32)
+        --Last;
+    return Text.mid(First, Last - First);
+}
+
+void LoadHints(QWidget *Control, const ProfileFile &Settings, const QString &Prefix)
+{
+    try {
+        const QString Section = Prefix + QStringLiteral("Hints");
+        QString Value;
+        if (!Control->objectName().isEmpty())
+            Value = Settings.ReadString(Section, Control->objectName(), QString());
+        const int ControlTag = Tag(Control);
+        if (Value.isEmpty() && ControlTag != 0)
+            Value = Settings.ReadString(Section, QStringLiteral("Tag") + QString::number(ControlTag), QString());
+        const QString Hint = FormatHint(Value);
+        Control->setToolTip(Hint);
+        Control->setProperty("ShowHint", !Hint.isEmpty());
+        // The child list is read afresh at each step.
+        for (int Index = 0; Index < Control->children().size(); ++Index) {
+            if (auto *Child = qobject_cast<QWidget *>(Control->children().at(Index)))
+                LoadHints(Child, Settings, Prefix);
+        }
+    } catch (...) {
+        // A control whose hint cannot be set is skipped with its children; the
+        // walk goes on with the next control.
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+// PackageFixture: a package folder (Data/, Video/, the settings file) in a
+// temporary directory, and a main window started on it with the scripted engine.
+
+#include "ScriptedMediaControl.h"
+#include "TMainForm.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+class PackageFixture
+{
+public:
+    PackageFixture();
+
+    QString AppDir() const;                                  // with a trailing '/'
+    QString PathOf(const QString &Relative) const;           // AppDir() + Relative
+    void WriteFile(const QString &Relative, const QByteArray &Content);
+    void WriteSettings(const QByteArray &Ini);               // Data/tovi.ini
+    // Writes Data/tovi.ini with a [Video] section naming Video/<id>.mp4 for each
+    // ID (files created), plus any further lines.
+    void WriteCatalogue(const QStringList &Ids, const QByteArray &MoreSettings = {});
+
+    StartupEnvironment Environment(const QStringList &Parameters = {});
+    // Creates the window (not shown) on this package with the scripted engine.
+    std::unique_ptr<TMainForm> MakeForm(const QStringList &Parameters = {});
+
+    ScriptedMediaControl *Media = nullptr; // the engine of the last window made
+    QList<int> ExitCodes;                  // what Terminate was called with
+
+private:
+    QTemporaryDir Dir;
+};

@@ -1,0 +1,28 @@
+#pragma once
+// ScriptedDialogs: answers the player's message boxes from a queue and records
+// what was asked. Installed for its lifetime.
+
+#include "Dialogs.h"
+
+#include <QList>
+#include <QStringList>
+
+class ScriptedDialogs final : public Dialogs
+{
+public:
+    struct Question
+    {
+        QString Caption;
+        QString Text;
+        Buttons Choice;
+        Icon Kind;
+    };
+
+    ScriptedDialogs() { SetCurrent(this); }
+    ~ScriptedDialogs() override { SetCurrent(nullptr); }
+
+    QList<Answer> Answers;   // given in order; when empty: Ok, or No for questions
+    QList<Question> Asked;
+
+    Answer Ask(const QString &Caption, const QString &Text, Buttons Choice, Icon Kind) override;
+};
