@@ -1,5 +1,7 @@
 #include "Imagecontrol.h"
 
+#include "Picdraw.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -11,18 +13,7 @@ TImage::TImage(QWidget *Parent) : QWidget(Parent)
 
 void TImage::SetPictureSize(int Width, int Height)
 {
-    Width = qMax(0, Width);
-    Height = qMax(0, Height);
-    if (Picture.width() == Width && Picture.height() == Height)
-        return;
-    QImage Sized(Width, Height, QImage::Format_RGB32);
-    Sized.fill(Qt::black);
-    if (!Picture.isNull()) {
-        QPainter Painter(&Sized);
-        Painter.setCompositionMode(QPainter::CompositionMode_Source);
-        Painter.drawImage(0, 0, Picture);
-    }
-    Picture = std::move(Sized);
+    ResizeBitmap(Picture, Width, Height);
 }
 
 void TImage::paintEvent(QPaintEvent *)

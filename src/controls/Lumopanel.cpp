@@ -1,0 +1,362 @@
+#include "Lumopanel.h"
+
+#include "Imagecontrol.h"
+#include "PicUtils.h"
+#include "Picdraw.h"
+
+#include <QEnterEvent>
+#include <QFontMetrics>
+#include <QMouseEvent>
+#include <QPainter>
+
+TCaptionLine CutCaption(const QString &Text, int TextMarginX, int ControlWidth,
+                        const TTextWidth &TextWidth)
+{
+    QString Shown = Text;
+    QString Suffix;
+    int Width = TextWidth(Text);
+    while (Width + TextMarginX >= ControlWidth - 3 && Shown.size() > 1) {
+        Shown.chop(1);
+        Suffix = QStringLiteral("..");
+        Width = TextWidth(Shown + Suffix);
+    }
+    return {Shown + Suffix, Width};
+}
+
+int CaptionLineCount(const QString &Text)
+{
+    const qsizetype Feeds = Text.left(Text.size() - 1).count(QLatin1Char('\n'));
+    return 2 + static_cast<int>(std::max<qsizetype>(0, Feeds - 1));
+}
+
+TLumoPanel::TLumoPanel(QWidget *Parent) : QWidget(Parent)
+{
+    FFonts.fill(DefaultLumoFont());
+    // Enter, leave and moves without a button held drive the hover picture.
+    setMouseTracking(true);
+}
+
+TLumoPanel::~TLumoPanel() = default;
+
+QString TLumoPanel::PicOnIdle() const { return FPaths[LumoIdle]; }
+QString TLumoPanel::PicOnMouseMove() const { return FPaths[LumoMouseMove]; }
+QString TLumoPanel::PicOnMouseDown() const { return FPaths[LumoMouseDown]; }
+QString TLumoPanel::PicOnChecked() const { return FPaths[LumoChecked]; }
+QString TLumoPanel::PicOnDisabled() const { return FPaths[LumoDisabled]; }
+
+void TLumoPanel::SetPicOnIdle(const QString &Path)
+{
+    if (!SetPicture(LumoIdle, Path))
+        return;
+    FState = LumoIdle;
+    update();
+}
+
+void TLumoPanel::SetPicOnMouseMove(const QString &Path) { SetPicture(LumoMouseMove, Path); }
+void TLumoPanel::SetPicOnMouseDown(const QString &Path) { SetPicture(LumoMouseDown, Path); }
+
+void TLumoPanel::SetPicOnChecked(const QString &Path)
+{
+    if (SetPicture(LumoChecked, Path))
+        update();
+}
+
+void TLumoPanel::SetPicOnDisabled(const QString &Path) { SetPicture(LumoDisabled, Path); }
+
+bool TLumoPanel::SetPicture(int Index, const QString &Path)
+{
+    // After "File not found" the slot keeps showing its old picture.
+    return SetPictureProperty(FPaths[Index], Path, [&] {
+        SetImage(FUseAlpha ? TLumoImageKind::Alpha : TLumoImageKind::Opaque, Index, Path);
+    });
+}
+
+bool TLumoPanel::UseAlpha() const { return FUseAlpha; }
+void TLumoPanel::SetUseAlpha(bool Value) { FUseAlpha = Value; }
+
+TImage *TLumoPanel::BackgroundImage() const { return FBackgroundImage; }
+void TLumoPanel::SetBackgroundImage(TImage *Image) { FBackgroundImage = Image; }
+
+QColor TLumoPanel::BkColor() const { return FBkColor; }
+
+void TLumoPanel::SetBkColor(const QColor &Color)
+{
+    FBkColor = Color;
+    update();
+}
+
+bool TLumoPanel::Checked() const { return FChecked; }
+
+void TLumoPanel::SetChecked(bool Value)
+{
+    if (!ChangeField(FChecked, Value))
+        return;
+    FState = Value ? LumoChecked : LumoIdle;
+    update();
+}
+
+QString TLumoPanel::Text() const { return FText; }
+
+void TLumoPanel::SetText(const QString &Value)
+{
+    if (ChangeField(FText, Value))
+        update();
+}
+
+// The margins show at once only while TextMarginOn; a later paint picks them
+// up anyway.
+void TLumoPanel::SetTextMarginX(int Value)
+{
+    if (ChangeField(FTextMarginX, Value) && FTextMarginOn)
+        update();
+}
+
+void TLumoPanel::SetTextMarginY(int Value)
+{
+    if (ChangeField(FTextMarginY, Value) && FTextMarginOn)
+        update();
+}
+
+void TLumoPanel::SetTextMoveX(int Value)
+{
+    if (ChangeField(FTextMoveX, Value))
+        update();
+}
+
+void TLumoPanel::SetTextMoveY(int Value)
+{
+    if (ChangeField(FTextMoveY, Value))
+        update();
+}
+
+void TLumoPanel::SetTextMarginOn(bool Value)
+{
+    if (ChangeField(FTextMarginOn, Value))
+        update();
+}
+
+void TLumoPanel::SetAlignment(Qt::Alignment Value)
+{
+    if (ChangeField(FAlignment, Value))
+        update();
+}
+
+void TLumoPanel::SetFontOnIdle(const TLumoFont &Font)
+{
+    for (TLumoFont &Each : FFonts)
+        AssignLumoFont(Each, Font);
+    update();
+}
+
+void TLumoPanel::SetFontOnMouseMove(const TLumoFont &Font) { AssignLumoFont(FFonts[LumoMouseMove], Font); }
+void TLumoPanel::SetFontOnMouseDown(const TLumoFont &Font) { AssignLumoFont(FFonts[LumoMouseDown], Font); }
+void TLumoPanel::SetFontOnDisabled(const TLumoFont &Font) { AssignLumoFont(FFonts[LumoDisabled], Font); }
+
+void TLumoPanel::SetFontOnChecked(const TLumoFont &Font)
+{
+    AssignLumoFont(FFonts[LumoChecked], Font);
+    FState = FChecked ? LumoChecked : LumoIdle;
+    update();
+}
+
+bool TLumoPanel::SlotHolds(int Index) const
+{
+    return Index >= 0 && Index < LumoSlotCount && FImages[Index].has_value();
+}
+
+void TLumoPanel::SetImage(TLumoImageKind Kind, int Index, const QString &Path)
+{
+    if (Index < 0 || Index >= LumoSlotCount)
+        return;
+    FreeImage(Index);
+    FImageKinds[Index] = Kind;
+    if (Kind == TLumoImageKind::Alpha) {
+        FImages[Index] = DecodeAlphaPicture(Path);
+        return;
+    }
+    QImage Picture;
+    LoadImageToPicture(Picture, Path);
+    FImages[Index] = std::move(Picture);
+}
+
+void TLumoPanel::FreeImage(int Index)
+{
+    if (Index >= 0 && Index < LumoSlotCount)
+        FImages[Index].reset();
+}
+
+bool TLumoPanel::ImageDraw(QImage &Canvas, int Index) const
+{
+    if (!SlotHolds(Index))
+        return false;
+    const QImage &Picture = *FImages[Index];
+    if (FImageKinds[Index] == TLumoImageKind::Opaque) {
+        DrawOpaquePicture(Canvas, 0, 0, Picture);
+    } else if (FCanvasOpaque) {
+        DrawAlphaPicture(Canvas, 0, 0, Picture);
+    } else {
+        // Nothing of ours lies behind: let the parent show through the picture.
+        QPainter Painter(&Canvas);
+        Painter.drawImage(0, 0, Picture);
+    }
+    return true;
+}
+
+void TLumoPanel::Loaded()
+{
+    if (FLoaded)
+        return;
+    FLoaded = true;
+    if (FState == -1)
+        FState = LumoIdle;
+    update();
+}
+
+void TLumoPanel::MEnter()
+{
+    if (SlotHolds(LumoMouseMove))
+        FState = LumoMouseMove;
+    update();
+}
+
+void TLumoPanel::MLeave()
+{
+    if (SlotHolds(LumoIdle))
+        FState = LumoIdle;
+    update();
+}
+
+bool TLumoPanel::event(QEvent *Event)
+{
+    // Widgets are polished just before they are first shown: the moment a
+    // control streamed from a form would have been told it is loaded.
+    if (Event->type() == QEvent::Polish)
+        Loaded();
+    return QWidget::event(Event);
+}
+
+void TLumoPanel::DrawBackground()
+{
+    FCanvasOpaque = true;
+    if (FBackgroundImage) {
+        const QPoint Origin = FBackgroundImage->mapFromGlobal(mapToGlobal(QPoint(0, 0)));
+        CopyRect(FCanvas, 0, 0, FBackgroundImage->Picture, Origin.x(), Origin.y(), width(),
+                 height());
+    } else if (FUseAlpha) {
+        FCanvas.fill(FBkColor);
+    } else {
+        FCanvas.fill(Qt::transparent);
+        FCanvasOpaque = false;
+    }
+}
+
+void TLumoPanel::Draw()
+{
+    if (FCanvas.size() != size())
+        FCanvas = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    DrawBackground();
+    // Without a background image the fill above already is the colour fill.
+    bool Drawn = !FBackgroundImage && FUseAlpha;
+    int FontIndex = LumoDisabled;
+    if (FState >= 0 && SlotHolds(FState) && isEnabled()) {
+        const int Shown = FChecked && SlotHolds(LumoChecked) ? LumoChecked : FState;
+        ImageDraw(FCanvas, Shown);
+        Drawn = true;
+        FontIndex = Shown == LumoChecked                  ? LumoChecked
+                    : FState == LumoMouseMove || FState == LumoMouseDown ? FState
+                                                                          : LumoIdle;
+    } else if (ImageDraw(FCanvas, LumoDisabled)) {
+        Drawn = true;
+    }
+    if (!Drawn) {
+        FCanvas.fill(FBkColor);
+        FCanvasOpaque = true;
+    }
+    if (!FText.isEmpty()) {
+        QPainter Painter(&FCanvas);
+        DrawCaption(Painter, FFonts[FontIndex]);
+    }
+}
+
+void TLumoPanel::DrawCaption(QPainter &Painter, const TLumoFont &Font) const
+{
+    Painter.setFont(Font.Font);
+    Painter.setPen(Font.Color);
+    const QFontMetrics Metrics(Font.Font);
+    const int H = Metrics.height();
+    const bool Pressed = FState == LumoMouseDown;
+    if (FText.contains(QLatin1Char('\n'))) {
+        const int Block = H * CaptionLineCount(FText);
+        const int X = FTextMarginX + (Pressed ? FTextMoveX : 0);
+        const int Y = FTextMarginY + (Pressed ? FTextMoveY : 0);
+        const int Top = (height() - Block) / 2 + Y - 1;
+        const int Bottom = (height() + Block) / 2 + Y + 1;
+        const QRect Box(X, Top, width() - 3, Bottom - Top);
+        Painter.drawText(Box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, FText);
+        return;
+    }
+    const TCaptionLine Line = CutCaption(FText, FTextMarginX, width(), [&Metrics](const QString &S) {
+        return Metrics.horizontalAdvance(S);
+    });
+    int X = 0;
+    if (!FTextMarginOn) {
+        if (FAlignment & Qt::AlignLeft)
+            X = 2;
+        else if (FAlignment & Qt::AlignRight)
+            X = width() - Line.Width - 2;
+        else
+            X = (width() - Line.Width) / 2;
+    }
+    int Y = (height() - H) / 2;
+    X += FTextMarginX + (Pressed ? FTextMoveX : 0);
+    Y += FTextMarginY + (Pressed ? FTextMoveY : 0);
+    Painter.drawText(X, Y + Metrics.ascent(), Line.Text);
+}
+
+void TLumoPanel::paintEvent(QPaintEvent *)
+{
+    Draw();
+    QPainter Painter(this);
+    if (FCanvasOpaque)
+        Painter.setCompositionMode(QPainter::CompositionMode_Source);
+    Painter.drawImage(0, 0, FCanvas);
+}
+
+void TLumoPanel::mousePressEvent(QMouseEvent *Event)
+{
+    // Any button shows the pressed picture; it stays until the pointer moves
+    // with the left button up or leaves the control.
+    if (SlotHolds(LumoMouseDown) && FState != LumoMouseDown) {
+        FState = LumoMouseDown;
+        update();
+    }
+    const QPoint P = Event->position().toPoint();
+    emit MouseDown(Event->button(), P.x(), P.y());
+}
+
+void TLumoPanel::mouseMoveEvent(QMouseEvent *Event)
+{
+    if (SlotHolds(LumoMouseMove) && !(Event->buttons() & Qt::LeftButton) &&
+        FState != LumoMouseMove) {
+        FState = LumoMouseMove;
+        update();
+    }
+    const QPoint P = Event->position().toPoint();
+    emit MouseMove(P.x(), P.y());
+}
+
+void TLumoPanel::mouseReleaseEvent(QMouseEvent *Event)
+{
+    if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint()))
+        emit Click();
+}
+
+void TLumoPanel::enterEvent(QEnterEvent *)
+{
+    MEnter();
+}
+
+void TLumoPanel::leaveEvent(QEvent *)
+{
+    MLeave();
+}

@@ -1,0 +1,153 @@
+#include "PicUtils.h"
+
+#include "Lumoerror.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include <Magick++.h>
+#include <magick/api.h>
+
+#include <mutex>
+#include <source_location>
+#include <string_view>
+
+namespace {
+
+// Qt's allocation limit (MB) also bounds what we hand to GraphicsMagick, so a
+// header that claims a huge size fails the same way whichever reader meets it.
+qint64 AllocationLimitBytes()
+{
+    const int Megabytes = QImageReader::allocationLimit();
+    return Megabytes > 0 ? qint64(Megabytes) * 1024 * 1024 : qint64(256) * 1024 * 1024;
+}
+
+void InitializeMagickOnce()
+{
+    static std::once_flag Once;
+    std::call_once(Once, [] {
+        Magick::InitializeMagick(nullptr);
+        const qint64 Bytes = AllocationLimitBytes();
+        MagickLib::SetMagickResourceLimit(MagickLib::PixelsResource, Bytes / 4);
+        MagickLib::SetMagickResourceLimit(MagickLib::MemoryResource, Bytes * 2);
+        // Never spill a pixel cache to disk: decoding must not write files.
+        MagickLib::SetMagickResourceLimit(MagickLib::DiskResource, 0);
+        MagickLib::SetMagickResourceLimit(MagickLib::MapResource, Bytes * 2);
+        MagickLib::SetMagickResourceLimit(MagickLib::ThreadsResource, 1);
+    });
+}
+
+QImage FromMagick(Magick::Image &Image)
+{
+    const int Width = static_cast<int>(Image.columns());
+    const int Height = static_cast<int>(Image.rows());
+    QImage Result(Width, Height, QImage::Format_ARGB32);
+    if (Result.isNull())
+        return {};
+    // QImage keeps ARGB32 as native 32-bit words; on little-endian machines
+    // their bytes run B, G, R, A.
+    const std::string Map = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? "BGRA" : "ARGB";
+    for (int Row = 0; Row < Height; ++Row)
+        Image.write(0, Row, Width, 1, Map, Magick::CharPixel, Result.scanLine(Row));
+    // GraphicsMagick reports no alpha for images without a matte channel.
+    if (!Image.matte())
+        for (int Row = 0; Row < Height; ++Row) {
+            QRgb *Line = reinterpret_cast<QRgb *>(Result.scanLine(Row));
+            for (int Col = 0; Col < Width; ++Col)
+                Line[Col] |= 0xFF000000;
+        }
+    return Result;
+}
+
+// GraphicsMagick gets the bytes, never the file name: a name would be parsed
+// for format prefixes and frame ranges. TGA has no signature, so it is tried
+// by name when nothing else recognises the content.
+QImage DecodeWithMagick(const QString &FileName)
+{
+    QFile File(FileName);
+    if (!File.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray Data = File.read(AllocationLimitBytes());
+    if (Data.isEmpty())
+        return {};
+    InitializeMagickOnce();
+    for (const char *Format : {"", "TGA"}) {
+        try {
+            Magick::Blob Blob(Data.constData(), static_cast<size_t>(Data.size()));
+            Magick::Image Image;
+            Image.quiet(true);
+            if (*Format)
+                Image.magick(Format);
+            Image.read(Blob);
+            if (Image.columns() > 0 && Image.rows() > 0)
+                return FromMagick(Image);
+        } catch (const Magick::Exception &) {
+            // Undecodable by this reader: try the next one, else the result is empty.
+        }
+    }
+    return {};
+}
+
+QImage Decode(const QString &FileName)
+{
+    // Only regular files are read: a FIFO or a device would block or never end.
+    if (!QFileInfo(FileName).isFile())
+        return {};
+    QImageReader Reader(FileName);
+    Reader.setDecideFormatFromContent(true);
+    const QByteArray Format = Reader.format();
+    QImage Image = Reader.read();
+    if (!Image.isNull())
+        return Image;
+    // A format Qt knows by its signature and refused (damaged, or larger than
+    // the allocation limit) is refused. Unknown content goes on, and so do the
+    // formats without a real signature: Qt's ICO and WBMP readers claim TGA
+    // files, and its TGA reader knows no run-length coding.
+    static const QList<QByteArray> Unsigned = {"tga", "ico", "cur", "wbmp"};
+    if (!Format.isEmpty() && !Unsigned.contains(Format))
+        return {};
+    return DecodeWithMagick(FileName);
+}
+
+// The path the build recorded for this file, from the source folder on.
+QString SourcePath(const std::source_location &Where)
+{
+    const std::string_view Path = Where.file_name();
+    const size_t Src = Path.rfind("src/");
+    return QString::fromUtf8(Src == std::string_view::npos ? Path : Path.substr(Src));
+}
+
+void Load(QImage &Target, const QString &FileName, const char *Operation)
+{
+    if (const auto Where = std::source_location::current(); !FileExists(FileName))
+        throw ELumoError("File not found:" + FileName + " src=" + SourcePath(Where) + ":" +
+                         Operation + ":" + QString::number(Where.line()));
+    Target = Decode(FileName);
+    if (!Target.isNull())
+        Target = Target.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+bool FileExists(const QString &FileName)
+{
+    const QFileInfo Info(FileName);
+    return Info.exists() && !Info.isDir();
+}
+
+void LoadImageToBitmap(QImage &Bitmap, const QString &FileName)
+{
+    Load(Bitmap, FileName, "LoadImageToBitmap");
+}
+
+void LoadImageToPicture(QImage &Picture, const QString &FileName)
+{
+    Load(Picture, FileName, "LoadImageToPicture");
+}
+
+QImage DecodeAlphaPicture(const QString &FileName)
+{
+    const QImage Image = Decode(FileName);
+    return Image.isNull() ? Image : Image.convertToFormat(QImage::Format_ARGB32);
+}

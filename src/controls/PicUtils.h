@@ -1,0 +1,27 @@
+#pragma once
+// Picture files into images. The format is found from the file's content, not
+// its name: Qt's readers first, GraphicsMagick for the formats Qt lacks (PCX,
+// run-length TGA, TGA without a telling name, WMF).
+
+#include <QImage>
+#include <QString>
+
+// The file-exists test of the loaders and of the picture properties: true for
+// anything at the path but a folder.
+bool FileExists(const QString &FileName);
+
+// Replaces Bitmap by the decoded file as an opaque image (Format_RGB32): the
+// alpha channel is dropped and transparent pixels keep the colour the file
+// stores for them. Throws ELumoError "File not found:..." when no file exists
+// at FileName (Bitmap untouched); a file that cannot be decoded leaves Bitmap
+// null without an error.
+void LoadImageToBitmap(QImage &Bitmap, const QString &FileName);
+
+// The same for a picture of a control; the message names this operation.
+void LoadImageToPicture(QImage &Picture, const QString &FileName);
+
+// Decodes a file keeping its alpha channel: Format_ARGB32, straight alpha
+// (a file without alpha comes out opaque, a transparent palette colour as
+// alpha 0). Never throws: a missing, unreadable or damaged file gives a null
+// image, like an empty picture object.
+QImage DecodeAlphaPicture(const QString &FileName);

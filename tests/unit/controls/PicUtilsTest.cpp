@@ -1,0 +1,309 @@
+// Picture files into images: format from content, alpha kept or dropped, and
+// what missing, damaged and hostile files do.
+
+#include "ControlPictures.h"
+#include "Lumoerror.h"
+#include "PicUtils.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+// Four opaque colours in pairs, so a decoder that swaps channels or rows
+// shows, and run-length coders find runs.
+QImage Pattern()
+{
+    const QRgb Colours[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 0)};
+    return MakePicture(6, 3, QImage::Format_RGB32,
+                       [&](int X, int Y) { return Colours[(X / 2 + Y) % 4]; });
+}
+
+struct FormatRow
+{
+    const char *Name;
+    const char *Format;   // how the file is written
+    const char *FileName; // a name that does not tell the format
+    bool Solid;           // lossy formats get one colour
+    int Tolerance;
+};
+
+class FormatFromContent : public testing::TestWithParam<FormatRow>
+{
+protected:
+    QTemporaryDir Dir;
+};
+
+TEST_P(FormatFromContent, DecodesWhateverTheName)
+{
+    const FormatRow &Row = GetParam();
+    const QImage Picture = Row.Solid ? SolidPicture(8, 8, qRgb(200, 40, 90)) : Pattern();
+    const QString Path = WritePicture(Dir, Row.FileName, Picture, Row.Format);
+
+    QImage Bitmap;
+    LoadImageToBitmap(Bitmap, Path);
+    ASSERT_EQ(Bitmap.size(), Picture.size());
+    EXPECT_EQ(Bitmap.format(), QImage::Format_RGB32);
+    for (int Y = 0; Y < Picture.height(); ++Y)
+        for (int X = 0; X < Picture.width(); ++X) {
+            const QRgb Got = Bitmap.pixel(X, Y), Want = Picture.pixel(X, Y);
+            EXPECT_NEAR(qRed(Got), qRed(Want), Row.Tolerance) << X << "," << Y;
+            EXPECT_NEAR(qGreen(Got), qGreen(Want), Row.Tolerance) << X << "," << Y;
+            EXPECT_NEAR(qBlue(Got), qBlue(Want), Row.Tolerance) << X << "," << Y;
+        }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formats, FormatFromContent,
+    testing::Values(FormatRow{"png_named_bmp", "png", "picture.bmp", false, 0},
+                    FormatRow{"bmp_named_png", "bmp", "picture.png", false, 0},
+                    FormatRow{"jpeg_named_gif", "jpg", "picture.gif", true, 3},
+                    FormatRow{"ico_named_png", "ico", "picture.png", false, 0},
+                    FormatRow{"gif_named_jpg", "gif", "picture.jpg", false, 0},
+                    FormatRow{"tiff_named_bmp", "tiff", "picture.bmp", false, 0},
+                    FormatRow{"tga", "tga", "picture.tga", false, 0},
+                    FormatRow{"tga_named_bmp", "tga", "picture.bmp", false, 0},
+                    FormatRow{"tga_run_length", "tga-rle", "picture.tga", false, 0},
+                    FormatRow{"tga_run_length_named_png", "tga-rle", "picture.png", false, 0},
+                    FormatRow{"pcx_named_png", "pcx", "picture.png", false, 0},
+                    FormatRow{"pcx", "pcx", "picture.pcx", false, 0}),
+    [](const testing::TestParamInfo<FormatRow> &Info) { return std::string(Info.param.Name); });
+
+TEST(PicUtils, DecodesAWindowsMetafileFoundByContent)
+{
+    QTemporaryDir Dir;
+    const QString Path =
+        WriteBytes(Dir, "drawing.png", MetafileWithRectangle(20, qRgb(255, 0, 0)));
+    QImage Bitmap;
+    LoadImageToPicture(Bitmap, Path);
+    ASSERT_EQ(Bitmap.size(), QSize(20, 20));
+    EXPECT_EQ(Bitmap.pixel(10, 10), qRgb(255, 0, 0));
+}
+
+// Alpha 0, 1, 128, 254, 255 with a colour stored under each.
+QImage AlphaRamp()
+{
+    const int Alphas[] = {0, 1, 128, 254, 255};
+    return MakePicture(5, 1, QImage::Format_ARGB32,
+                       [&](int X, int) { return qRgba(200, 100 + X, 50, Alphas[X]); });
+}
+
+TEST(PicUtils, ABitmapDropsAlphaAndKeepsTheStoredColours)
+{
+    QTemporaryDir Dir;
+    const QString Path = WritePicture(Dir, "alpha.png", AlphaRamp(), "png");
+    QImage Bitmap;
+    LoadImageToBitmap(Bitmap, Path);
+    ASSERT_EQ(Bitmap.format(), QImage::Format_RGB32);
+    for (int X = 0; X < 5; ++X)
+        EXPECT_EQ(Bitmap.pixel(X, 0), qRgb(200, 100 + X, 50)) << X;
+}
+
+struct AlphaRow
+{
+    const char *Name;
+    const char *Format;
+};
+
+class AlphaKept : public testing::TestWithParam<AlphaRow>
+{
+};
+
+TEST_P(AlphaKept, ThroughQtAndThroughGraphicsMagick)
+{
+    QTemporaryDir Dir;
+    const QImage Ramp = AlphaRamp();
+    const QString Path = WritePicture(Dir, "alpha.bin", Ramp, GetParam().Format);
+    const QImage Picture = DecodeAlphaPicture(Path);
+    ASSERT_EQ(Picture.format(), QImage::Format_ARGB32);
+    for (int X = 0; X < 5; ++X) {
+        EXPECT_EQ(qAlpha(Picture.pixel(X, 0)), qAlpha(Ramp.pixel(X, 0))) << X;
+        // Colour under alpha 0 is whatever the file stores; check the rest.
+        if (qAlpha(Ramp.pixel(X, 0)) > 0) {
+            EXPECT_EQ(qRgb(qRed(Picture.pixel(X, 0)), qGreen(Picture.pixel(X, 0)),
+                           qBlue(Picture.pixel(X, 0))),
+                      qRgb(200, 100 + X, 50))
+                << X;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, AlphaKept,
+                         testing::Values(AlphaRow{"png", "png"}, AlphaRow{"tga_run_length", "tga-rle"}),
+                         [](const testing::TestParamInfo<AlphaRow> &Info) {
+                             return std::string(Info.param.Name);
+                         });
+
+TEST(PicUtils, APictureWithoutAlphaDecodesOpaque)
+{
+    QTemporaryDir Dir;
+    for (const char *Format : {"bmp", "pcx"}) {
+        const QString Path = WritePicture(Dir, QString("opaque.") + Format, Pattern(), Format);
+        const QImage Picture = DecodeAlphaPicture(Path);
+        ASSERT_FALSE(Picture.isNull()) << Format;
+        EXPECT_EQ(Picture.pixel(2, 0), qRgba(0, 255, 0, 255)) << Format;
+    }
+}
+
+struct MissingRow
+{
+    const char *Name;
+    void (*Load)(QImage &, const QString &);
+    const char *Operation;
+};
+
+class MissingFile : public testing::TestWithParam<MissingRow>
+{
+};
+
+TEST_P(MissingFile, ThrowsWithTheNameAndWhereItWasTestedAndKeepsTheTarget)
+{
+    const MissingRow &Row = GetParam();
+    QTemporaryDir Dir;
+    const QImage Before = SolidPicture(2, 2, qRgb(1, 2, 3));
+    // An empty name, a name with nothing there, and a folder.
+    for (const QString &Name : {QString(), Dir.filePath("nothing.png"), Dir.path()}) {
+        QImage Target = Before;
+        try {
+            Row.Load(Target, Name);
+            ADD_FAILURE() << "no exception for " << Name.toStdString();
+        } catch (const ELumoError &Error) {
+            const QRegularExpression Expected(
+                "^" + QRegularExpression::escape("File not found:" + Name + " src=") +
+                "src/controls/PicUtils\\.cpp:" + Row.Operation + ":[0-9]+$");
+            EXPECT_TRUE(Expected.match(Error.Message()).hasMatch()) << Error.what();
+            EXPECT_EQ(QString::fromUtf8(Error.what()), Error.Message());
+        }
+        EXPECT_EQ(Target, Before);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loaders, MissingFile,
+    testing::Values(MissingRow{"bitmap", LoadImageToBitmap, "LoadImageToBitmap"},
+                    MissingRow{"picture", LoadImageToPicture, "LoadImageToPicture"}),
+    [](const testing::TestParamInfo<MissingRow> &Info) { return std::string(Info.param.Name); });
+
+TEST(PicUtils, AMissingFileDecodesToNothingWithoutAnError)
+{
+    QTemporaryDir Dir;
+    EXPECT_TRUE(DecodeAlphaPicture(Dir.filePath("nothing.png")).isNull());
+}
+
+QByteArray TruncatedPng()
+{
+    QTemporaryDir Dir;
+    QFile File(WritePicture(Dir, "whole.png", SolidPicture(64, 64, qRgb(5, 6, 7)), "png"));
+    File.open(QIODevice::ReadOnly);
+    return File.readAll().left(60);
+}
+
+// A BMP header claiming 60000 x 60000 pixels of 24 bits, and little else.
+QByteArray HugeBmp()
+{
+    QByteArray Bytes(54, '\0');
+    auto Put = [&](int At, quint32 Value, int Size) {
+        for (int I = 0; I < Size; ++I)
+            Bytes[At + I] = char((Value >> (8 * I)) & 0xFF);
+    };
+    Bytes[0] = 'B';
+    Bytes[1] = 'M';
+    Put(2, 54 + 16, 4);
+    Put(10, 54, 4);
+    Put(14, 40, 4);
+    Put(18, 60000, 4);
+    Put(22, 60000, 4);
+    Put(26, 1, 2);
+    Put(28, 24, 2);
+    return Bytes + QByteArray(16, '\x7f');
+}
+
+// A run-length TGA header claiming 20000 x 20000 pixels, with a few runs.
+QByteArray HugeTga()
+{
+    QByteArray Bytes(18, '\0');
+    Bytes[2] = 10;
+    Bytes[12] = char(20000 & 0xFF);
+    Bytes[13] = char(20000 >> 8);
+    Bytes[14] = char(20000 & 0xFF);
+    Bytes[15] = char(20000 >> 8);
+    Bytes[16] = 24;
+    for (int I = 0; I < 64; ++I)
+        Bytes += QByteArray("\xff\x01\x02\x03", 4);
+    return Bytes;
+}
+
+// A PCX header claiming 40000 x 40000 pixels.
+QByteArray HugePcx()
+{
+    QByteArray Bytes(128, '\0');
+    Bytes[0] = 0x0A;
+    Bytes[1] = 5;
+    Bytes[2] = 1;
+    Bytes[3] = 8;
+    Bytes[8] = char(39999 & 0xFF);
+    Bytes[9] = char(39999 >> 8);
+    Bytes[10] = char(39999 & 0xFF);
+    Bytes[11] = char(39999 >> 8);
+    Bytes[65] = 1;
+    Bytes[66] = char(40000 & 0xFF);
+    Bytes[67] = char(40000 >> 8);
+    for (int I = 0; I < 64; ++I)
+        Bytes += QByteArray("\xc1\x05", 2);
+    return Bytes;
+}
+
+struct DamagedRow
+{
+    const char *Name;
+    QByteArray (*Bytes)();
+};
+
+class DamagedFile : public testing::TestWithParam<DamagedRow>
+{
+};
+
+TEST_P(DamagedFile, EmptiesTheTargetWithoutAnError)
+{
+    QTemporaryDir Dir;
+    const QString Path = WriteBytes(Dir, "damaged.png", GetParam().Bytes());
+    QImage Bitmap = SolidPicture(2, 2, qRgb(1, 2, 3));
+    EXPECT_NO_THROW(LoadImageToBitmap(Bitmap, Path));
+    EXPECT_TRUE(Bitmap.isNull());
+    EXPECT_TRUE(DecodeAlphaPicture(Path).isNull());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedFile,
+    testing::Values(DamagedRow{"empty", [] { return QByteArray(); }},
+                    DamagedRow{"text", [] { return QByteArray("not a picture at all\n"); }},
+                    DamagedRow{"truncated_png", TruncatedPng},
+                    DamagedRow{"huge_bmp_header", HugeBmp},
+                    DamagedRow{"huge_tga_header", HugeTga},
+                    DamagedRow{"huge_pcx_header", HugePcx}),
+    [](const testing::TestParamInfo<DamagedRow> &Info) { return std::string(Info.param.Name); });
+
+TEST(PicUtils, AFifoIsNotReadSoNothingWaitsForAWriter)
+{
+    QTemporaryDir Dir;
+    const QString Path = Dir.filePath("pipe.png");
+    ASSERT_EQ(mkfifo(Path.toLocal8Bit().constData(), 0600), 0);
+    QImage Bitmap = SolidPicture(2, 2, qRgb(1, 2, 3));
+    LoadImageToBitmap(Bitmap, Path);
+    EXPECT_TRUE(Bitmap.isNull());
+}
+
+TEST(PicUtils, LoadingAgainReplacesThePicture)
+{
+    QTemporaryDir Dir;
+    QImage Bitmap;
+    LoadImageToBitmap(Bitmap, WritePicture(Dir, "a.png", SolidPicture(3, 3, qRgb(1, 1, 1)), "png"));
+    LoadImageToBitmap(Bitmap, WritePicture(Dir, "b.bmp", SolidPicture(2, 5, qRgb(9, 9, 9)), "bmp"));
+    EXPECT_EQ(Bitmap.size(), QSize(2, 5));
+    EXPECT_EQ(Bitmap.pixel(1, 4), qRgb(9, 9, 9));
+}
+
+} // namespace
