@@ -103,8 +103,13 @@ void TMainForm::PollPlayback()
             Position = Now;
             if (!ClipMode)
                 return;
-            if (EndTime != 0 && Position > EndTime)
-                StopButtonClick();
+            // The flag is already 0 while a stop is under way: the engine reports
+            // the stopped state later, and the poll that the stop runs itself
+            // must not stop again, and again.
+            if (EndTime != 0 && Position > EndTime) {
+                if (Tag(StopButton) != 0)
+                    StopButtonClick();
+            }
             else if (StartTime != 0 && Position < StartTime && Duration != 0)
                 SeekTo(0);
             if (StartTime != 0)

@@ -52,6 +52,7 @@ StartupEnvironment PackageFixture::Environment(const QStringList &Parameters)
     Startup.Parameters = Parameters;
     Startup.CreateMediaControl = [this](QWidget *Parent) {
         Media = new ScriptedMediaControl(Parent);
+        Media->Journal = &Journal;
         return Media;
     };
     Startup.Terminate = [this](int ExitCode) { ExitCodes.append(ExitCode); };

@@ -27,6 +27,7 @@ public:
     std::unique_ptr<TMainForm> MakeForm(const QStringList &Parameters = {});
 
     ScriptedMediaControl *Media = nullptr; // the engine of the last window made
+    QStringList Journal;                   // every call of every engine, kept after it is gone
     QList<int> ExitCodes;                  // what Terminate was called with
 
 private:

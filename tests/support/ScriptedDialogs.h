@@ -3,6 +3,7 @@
 // what was asked. Installed for its lifetime.
 
 #include "Dialogs.h"
+#include "QtPrinters.h"
 
 #include <QList>
 #include <QStringList>

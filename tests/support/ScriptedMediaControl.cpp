@@ -22,16 +22,23 @@ QStringList ScriptedMediaControl::TakeCalls()
     return Taken;
 }
 
+void ScriptedMediaControl::Record(const QString &Call)
+{
+    Calls << Call;
+    if (Journal)
+        *Journal << Call;
+}
+
 void ScriptedMediaControl::setURL(const QString &Path)
 {
     Url = Path;
-    Calls << QStringLiteral("setURL ") + Path;
+    Record(QStringLiteral("setURL ") + Path);
 }
 
 void ScriptedMediaControl::setCurrentPosition(double Seconds)
 {
     PositionValue = Seconds;
-    Calls << QStringLiteral("setCurrentPosition ") + QString::number(Seconds);
+    Record(QStringLiteral("setCurrentPosition ") + QString::number(Seconds));
 }
 
 HResult ScriptedMediaControl::currentPosition(double &Seconds)
@@ -42,17 +49,17 @@ HResult ScriptedMediaControl::currentPosition(double &Seconds)
 
 void ScriptedMediaControl::play()
 {
-    Calls << QStringLiteral("play");
+    Record(QStringLiteral("play"));
 }
 
 void ScriptedMediaControl::pause()
 {
-    Calls << QStringLiteral("pause");
+    Record(QStringLiteral("pause"));
 }
 
 void ScriptedMediaControl::stop()
 {
-    Calls << QStringLiteral("stop");
+    Record(QStringLiteral("stop"));
 }
 
 HResult ScriptedMediaControl::playState(int &Value)
@@ -76,7 +83,7 @@ HResult ScriptedMediaControl::duration(double &Seconds)
 void ScriptedMediaControl::setVolume(int Value)
 {
     VolumeValue = qBound(0, Value, 100);
-    Calls << QStringLiteral("setVolume ") + QString::number(Value);
+    Record(QStringLiteral("setVolume ") + QString::number(Value));
 }
 
 HResult ScriptedMediaControl::volume(int &Value)
@@ -88,13 +95,13 @@ HResult ScriptedMediaControl::volume(int &Value)
 void ScriptedMediaControl::setMute(bool Muted)
 {
     MuteValue = Muted;
-    Calls << QStringLiteral("setMute ") + (Muted ? QStringLiteral("1") : QStringLiteral("0"));
+    Record(QStringLiteral("setMute ") + (Muted ? QStringLiteral("1") : QStringLiteral("0")));
 }
 
 void ScriptedMediaControl::setFullScreen(bool On)
 {
     FullScreenValue = On;
-    Calls << QStringLiteral("setFullScreen ") + (On ? QStringLiteral("1") : QStringLiteral("0"));
+    Record(QStringLiteral("setFullScreen ") + (On ? QStringLiteral("1") : QStringLiteral("0")));
 }
 
 HResult ScriptedMediaControl::fullScreen(bool &On)
@@ -105,5 +112,5 @@ HResult ScriptedMediaControl::fullScreen(bool &On)
 
 void ScriptedMediaControl::RecreateWindow()
 {
-    Calls << QStringLiteral("RecreateWindow");
+    Record(QStringLiteral("RecreateWindow"));
 }

@@ -4,6 +4,7 @@
 // test says so.
 
 #include "MediaControl.h"
+#include "QtPrinters.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -17,6 +18,7 @@ public:
 
     // Test side.
     QStringList Calls;                 // "setURL <path>", "play", "setCurrentPosition 30", ...
+    QStringList *Journal = nullptr;    // also gets every call, and outlives the control
     int State = PlayStates::Undefined; // what playState() reads
     double PositionValue = 0;
     double DurationValue = 0;
@@ -49,6 +51,8 @@ public:
     void RecreateWindow() override;
 
 private:
+    void Record(const QString &Call);
+
     QString Url;
     QWidget *Video;
 };

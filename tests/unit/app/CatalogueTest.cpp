@@ -1,0 +1,259 @@
+// Opening videos and moving through the catalogue, against the scripted engine.
+
+#include "Application.h"
+#include "Lumocomponentutils.h"
+#include "Lumopanel.h"
+#include "PackageFixture.h"
+#include "ScriptedDialogs.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QFile>
+#include <QMenu>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList ThreeIds{QStringLiteral("Intro"), QStringLiteral("Basics"), QStringLiteral("Advanced")};
+
+class Catalogue : public ::testing::Test
+{
+protected:
+    void Start(const QStringList &Ids, const QStringList &Parameters = {}, const QByteArray &More = {})
+    {
+        Package.WriteCatalogue(Ids, More);
+        Form = Package.MakeForm(Parameters);
+        Form->show();
+        Package.Media->TakeCalls();
+    }
+    QString Opened() const
+    {
+        for (const QString &Call : Package.Media->Calls) {
+            if (Call.startsWith(QStringLiteral("setURL ")))
+                return Call.mid(7);
+        }
+        return {};
+    }
+    QString VideoPath(const QString &Id) const { return Package.PathOf(QStringLiteral("Video/") + Id + ".mp4"); }
+
+    PackageFixture Package;
+    std::unique_ptr<TMainForm> Form;
+};
+
+struct StepRow
+{
+    const char *Name;
+    QString Current;
+    bool Next;             // PlayNextVideo, else PlayPrevVideo
+    QString ExpectOpened;  // empty: nothing opens
+};
+
+class CatalogueSteps : public Catalogue, public ::testing::WithParamInterface<StepRow>
+{
+};
+
+TEST_P(CatalogueSteps, OpensTheNeighbourOrNothing)
+{
+    Start(ThreeIds);
+    Form->CurrentVideo = GetParam().Current;
+    if (GetParam().Next)
+        Form->PlayNextVideo();
+    else
+        Form->PlayPrevVideo();
+    EXPECT_EQ(Opened(), GetParam().ExpectOpened.isEmpty() ? QString() : VideoPath(GetParam().ExpectOpened));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CatalogueSteps,
+    ::testing::Values(StepRow{"next_from_first", "Intro", true, "Basics"},
+                      StepRow{"next_from_last", "Advanced", true, ""},
+                      StepRow{"prev_from_last", "Advanced", false, "Basics"},
+                      StepRow{"prev_from_first", "Intro", false, ""},
+                      StepRow{"next_from_nothing", "", true, "Intro"},
+                      StepRow{"prev_from_nothing", "", false, "Intro"},
+                      StepRow{"next_from_unknown", "Elsewhere", true, "Intro"},
+                      StepRow{"prev_from_unknown", "Elsewhere", false, ""},
+                      StepRow{"next_in_other_case", "INTRO", true, "Basics"}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+TEST_F(Catalogue, OpeningSetsNextAndPrevFromThePlace)
+{
+    Start(ThreeIds);
+    const struct { QString Id; bool Next, Prev; } Rows[] = {
+        {"Intro", true, false}, {"Basics", true, true}, {"Advanced", false, true}};
+    for (const auto &Row : Rows) {
+        Form->OpenVideo(Row.Id, 0, true);
+        EXPECT_EQ(Form->NextButton->isEnabled(), Row.Next) << Row.Id.toStdString();
+        EXPECT_EQ(Form->PrevButton->isEnabled(), Row.Prev) << Row.Id.toStdString();
+    }
+}
+
+TEST_F(Catalogue, OneEntryDisablesBothWaysAndArrowKeysFollowTheButtons)
+{
+    Start({QStringLiteral("Only")});
+    Form->OpenVideo(QStringLiteral("Only"), 0, true);
+    EXPECT_FALSE(Form->NextButton->isEnabled());
+    EXPECT_FALSE(Form->PrevButton->isEnabled());
+    Package.Media->TakeCalls();
+    Form->FormKeyUp(Qt::Key_Right);
+    Form->FormKeyUp(Qt::Key_Left);
+    EXPECT_TRUE(Package.Media->Calls.isEmpty());
+}
+
+TEST_F(Catalogue, AnIdInOtherLetterCaseOpensUnderTheSettingsSpelling)
+{
+    Start(ThreeIds);
+    Form->OpenVideo(QStringLiteral("bAsIcS"), 0, true);
+    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("Basics"));
+    EXPECT_EQ(Form->CurrentFile, VideoPath(QStringLiteral("Basics")));
+    EXPECT_EQ(Package.Media->Calls,
+              (QStringList{"setURL " + VideoPath("Basics"), "setCurrentPosition 0", "play"}));
+    EXPECT_DOUBLE_EQ(Form->Duration, 0);
+}
+
+TEST_F(Catalogue, AnUnknownIdRaisesFileIdNotFoundAndOpensNothing)
+{
+    Start(ThreeIds);
+    Form->CurrentVideo = QStringLiteral("Intro");
+    try {
+        Form->OpenVideo(QStringLiteral("Nowhere"), 0, true);
+        ADD_FAILURE() << "an unknown ID must raise";
+    } catch (const Exception &Error) {
+        EXPECT_EQ(Error.Message(), QStringLiteral("File ID not found: Nowhere"));
+    }
+    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("Intro"));
+    EXPECT_TRUE(Package.Media->Calls.isEmpty());
+}
+
+TEST_F(Catalogue, AnUnknownCommandLineIdIsReportedAtAutoPlay)
+{
+    ScriptedDialogs Dialogs;
+    Start(ThreeIds, {QStringLiteral("video=Nowhere"), QStringLiteral("autoplay")});
+    QMetaObject::invokeMethod(Form->PlayTimer, "timeout");
+    ASSERT_EQ(Dialogs.Asked.size(), 1);
+    EXPECT_EQ(Dialogs.Asked[0].Text, QStringLiteral("File ID not found: Nowhere."));
+    EXPECT_FALSE(Form->PlayTimer->isActive());
+    EXPECT_TRUE(Opened().isEmpty());
+}
+
+TEST_F(Catalogue, AnEmptyCatalogueFailsWithTheListIndexError)
+{
+    Start({});
+    EXPECT_FALSE(Form->PlayButton->isEnabled());
+    try {
+        Form->PlayButtonClick();
+        ADD_FAILURE() << "an empty catalogue must raise";
+    } catch (const Exception &Error) {
+        EXPECT_EQ(Error.Message(), QStringLiteral("List index out of bounds (0)"));
+    }
+    EXPECT_TRUE(Opened().isEmpty());
+}
+
+TEST_F(Catalogue, AMissingMediaFileOpensNothingButShowsTheName)
+{
+    Start(ThreeIds);
+    QFile::remove(VideoPath(QStringLiteral("Basics")));
+    Form->OpenVideo(QStringLiteral("Basics"), 0, true);
+    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("Basics"));
+    EXPECT_TRUE(Package.Media->Calls.isEmpty());
+}
+
+TEST_F(Catalogue, AnIdWithoutAFileNameOpensNothing)
+{
+    Start(ThreeIds, {}, "");
+    Package.WriteSettings("[Video]\nEmpty=\nIntro=Intro.mp4\n");
+    Form->LoadSettings(Form->VideoIds);
+    Form->OpenVideo(QStringLiteral("Empty"), 0, true);
+    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("Empty"));
+    EXPECT_TRUE(Package.Media->Calls.isEmpty());
+}
+
+TEST_F(Catalogue, MenuListsEveryIdWithTheCurrentOneMarked)
+{
+    Start({QStringLiteral("Intro"), QStringLiteral("R&D"), QStringLiteral("intro2")});
+    Form->CurrentVideo = QStringLiteral("R&D");
+    Form->PopupMenuPopup();
+    Form->PopupMenuPopup(); // rebuilt, not appended
+    const QList<QAction *> Items = Form->PopupMenu->actions();
+    ASSERT_EQ(Items.size(), 3);
+    for (int Index = 0; Index < Items.size(); ++Index) {
+        EXPECT_EQ(Items[Index]->data().toString(), Form->VideoIds[Index]);
+        EXPECT_EQ(Tag(Items[Index]), Index);
+        EXPECT_EQ(Items[Index]->isChecked(), Index == 1);
+        EXPECT_TRUE(Items[Index]->actionGroup()->isExclusive());
+    }
+    EXPECT_EQ(Items[1]->text(), QStringLiteral("R&&D"));
+
+    Items[1]->trigger();
+    EXPECT_EQ(Opened(), VideoPath(QStringLiteral("R&D")));
+    EXPECT_TRUE(Package.Media->Calls.contains(QStringLiteral("setCurrentPosition 0")));
+}
+
+TEST_F(Catalogue, ClipModeDisablesBrowsing)
+{
+    Start(ThreeIds, {QStringLiteral("video=Basics")});
+    EXPECT_FALSE(Form->NextButton->isEnabled());
+    EXPECT_FALSE(Form->PrevButton->isEnabled());
+    Form->CBoxButtonClick();
+    EXPECT_FALSE(Form->PopupMenu->isVisible());
+    Form->OpenVideo(QStringLiteral("Advanced"), 0, true);
+    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("Basics"));
+    EXPECT_FALSE(Form->NextButton->isEnabled());
+}
+
+struct RepeatRow
+{
+    const char *Name;
+    QStringList Catalogue;
+    QString Word;      // the command-line word naming the clip
+    bool Repeats;
+};
+
+class ClipRepeat : public Catalogue, public ::testing::WithParamInterface<RepeatRow>
+{
+};
+
+TEST_P(ClipRepeat, EndOfTheClipOpensItAgainOnlyWhereTheCatalogueHasANext)
+{
+    Package.WriteFile(QStringLiteral("elsewhere/clip.mp4"), "x");
+    const QString Word = QString(GetParam().Word).replace(QStringLiteral("$DIR"), Package.AppDir());
+    Start(GetParam().Catalogue, {Word, QStringLiteral("starttime=30"), QStringLiteral("autoplay")});
+    Form->PlayTimerTimer();
+    const QString First = Opened();
+    ASSERT_FALSE(First.isEmpty());
+    Package.Media->TakeCalls();
+
+    Package.Media->EmitPlayState(PlayStates::Playing);
+    Package.Media->EmitPlayState(PlayStates::MediaEnded);
+    Package.Media->EmitPlayState(PlayStates::Stopped);
+    ASSERT_TRUE(Form->PlayTimer->isActive());
+    Package.Media->TakeCalls();
+    Form->PlayTimerTimer();
+    if (GetParam().Repeats) {
+        EXPECT_EQ(Opened(), First);
+        EXPECT_TRUE(Package.Media->Calls.contains(QStringLiteral("setCurrentPosition 30")));
+    } else {
+        EXPECT_TRUE(Opened().isEmpty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, ClipRepeat,
+    ::testing::Values(RepeatRow{"id_before_the_last", ThreeIds, "video=Basics", true},
+                      RepeatRow{"id_at_the_last", ThreeIds, "video=Advanced", false},
+                      RepeatRow{"file_with_a_catalogue", ThreeIds, "videofile=$DIRelsewhere/clip.mp4", true},
+                      RepeatRow{"file_without_a_catalogue", {}, "videofile=$DIRelsewhere/clip.mp4", false}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+TEST_F(Catalogue, AFileGivenByPathIsNamedByItsFileName)
+{
+    Package.WriteFile(QStringLiteral("elsewhere/Lesson 4.mp4"), "x");
+    Start(ThreeIds, {QStringLiteral("videofile=") + Package.PathOf(QStringLiteral("elsewhere/Lesson 4.mp4"))});
+    Form->OpenVideo(QString(), 0, true);
+    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("Lesson 4.mp4"));
+    EXPECT_EQ(Opened(), Package.PathOf(QStringLiteral("elsewhere/Lesson 4.mp4")));
+}
+
+} // namespace

@@ -1,0 +1,187 @@
+// The main window's start-up (settings, command line, show) and close.
+
+#include "Application.h"
+#include "Lumocomponentutils.h"
+#include "Lumopanel.h"
+#include "PackageFixture.h"
+#include "ScriptedDialogs.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+#include <QPointer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QMap<QString, QByteArray> Snapshot(const QString &Folder)
+{
+    QMap<QString, QByteArray> Files;
+    QDirIterator It(Folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (It.hasNext()) {
+        const QString Path = It.next();
+        QFile File(Path);
+        File.open(QIODevice::ReadOnly);
+        Files.insert(Path, File.readAll());
+    }
+    return Files;
+}
+
+TEST(MainFormStartUp, CreatesEveryComponentByName)
+{
+    PackageFixture Package;
+    auto Form = Package.MakeForm();
+    for (const char *Name : {"ControlPanel", "ControlImage", "PlayButton", "StopButton", "PauseButton", "PrevButton",
+                             "NextButton", "WebButton", "AboutButton", "CBoxButton", "TimelinePanel", "TimelineImage",
+                             "TimePanel", "TimeImage", "VolSliderPanel", "VolSliderImage", "UpdateDisplayTimer",
+                             "PlayTimer", "PopupMenu", "WMPUTimer", "WMPP", "WMP", "MuteButton", "ApplicationEvents1",
+                             "PositionTimer"}) {
+        EXPECT_NE(Form->findChild<QObject *>(QLatin1String(Name)), nullptr) << Name;
+    }
+    EXPECT_EQ(Form->objectName(), QStringLiteral("MainForm"));
+    EXPECT_EQ(Form->UpdateDisplayTimer->interval(), 50);
+    EXPECT_EQ(Form->PlayTimer->interval(), 100);
+    EXPECT_EQ(Form->WMPUTimer->interval(), 200);
+    EXPECT_EQ(Form->PositionTimer->interval(), 10);
+    for (QTimer *Timer : {Form->UpdateDisplayTimer, Form->PlayTimer, Form->WMPUTimer, Form->PositionTimer})
+        EXPECT_FALSE(Timer->isActive()) << Timer->objectName().toStdString();
+    EXPECT_EQ(Package.Media->Calls, QStringList{QStringLiteral("setFullScreen 0")});
+}
+
+TEST(MainFormStartUp, WithoutSettingsFileEverythingTakesItsDefault)
+{
+    PackageFixture Package;
+    QFile::remove(Package.PathOf(QStringLiteral("Data/tovi.ini")));
+    auto Form = Package.MakeForm();
+    EXPECT_EQ(Application::Title(), QStringLiteral("tovi"));
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("tovi"));
+    EXPECT_FALSE(Form->AutoPlay);
+    EXPECT_TRUE(Form->FullScreenEnabled);
+    EXPECT_TRUE(Form->VideoIds.isEmpty());
+    EXPECT_FALSE(Form->ClipMode);
+    EXPECT_TRUE(Form->PlayButton->toolTip().isEmpty());
+    EXPECT_EQ(Form->AppDir, Package.AppDir());
+}
+
+TEST(MainFormStartUp, ReadsSettingsThenTheCommandLine)
+{
+    PackageFixture Package;
+    Package.WriteCatalogue({QStringLiteral("Intro"), QStringLiteral("Basics"), QStringLiteral("Advanced")},
+                           "[Settings]\nAutoPlay=0x1\nFullScreenEnabled=0\nMainCaption=\"Course One\"\n"
+                           "[Hints]\nPlayButton=Play|it\n");
+    auto Form = Package.MakeForm({QStringLiteral("VIDEO=basics"), QStringLiteral("starttime=30"),
+                                  QStringLiteral("endtime=90.5"), QStringLiteral("ignored")});
+    EXPECT_EQ(Form->VideoIds, (QStringList{"Intro", "Basics", "Advanced"}));
+    EXPECT_TRUE(Form->AutoPlay);
+    EXPECT_FALSE(Form->FullScreenEnabled);
+    EXPECT_EQ(Application::Title(), QStringLiteral("Course One"));
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Course One"));
+    EXPECT_TRUE(Form->ClipMode);
+    EXPECT_TRUE(Form->CmdLineIsId);
+    EXPECT_EQ(Form->CmdLineVideo, QStringLiteral("basics"));
+    EXPECT_DOUBLE_EQ(Form->StartTime, 30);
+    EXPECT_DOUBLE_EQ(Form->EndTime, 90.5);
+    EXPECT_EQ(Form->PlayButton->toolTip(), QStringLiteral("Play\nit"));
+    EXPECT_EQ(Form->VideoFileOf(QStringLiteral("ADVANCED")), Package.PathOf(QStringLiteral("Video/Advanced.mp4")));
+}
+
+TEST(MainFormShow, WithoutAutoPlayNamesTheFirstVideoAndOpensNothing)
+{
+    PackageFixture Package;
+    Package.WriteCatalogue({QStringLiteral("Intro"), QStringLiteral("Basics")});
+    auto Form = Package.MakeForm();
+    EXPECT_EQ(Tag(Form.get()), 0);
+    Form->show();
+    EXPECT_EQ(Tag(Form.get()), 1);
+    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("Intro"));
+    EXPECT_FALSE(Form->PlayTimer->isActive());
+    EXPECT_TRUE(Form->PlayButton->isEnabled());
+    EXPECT_TRUE(Form->NextButton->isEnabled());
+    EXPECT_FALSE(Form->PrevButton->isEnabled());
+    EXPECT_FALSE(Package.Media->Calls.join(' ').contains(QStringLiteral("setURL")));
+}
+
+TEST(MainFormShow, WithAutoPlayOpensTheFirstVideoWhenPlayTimerFires)
+{
+    PackageFixture Package;
+    Package.WriteCatalogue({QStringLiteral("Intro"), QStringLiteral("Basics")}, "[Settings]\nAutoPlay=1\n");
+    auto Form = Package.MakeForm();
+    Form->show();
+    EXPECT_TRUE(Form->CurrentVideo.isEmpty());
+    ASSERT_TRUE(Form->PlayTimer->isActive());
+    EXPECT_FALSE(Package.Media->Calls.join(' ').contains(QStringLiteral("setURL")));
+
+    Package.Media->TakeCalls();
+    Form->PlayTimerTimer();
+    EXPECT_FALSE(Form->PlayTimer->isActive());
+    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("Intro"));
+    EXPECT_EQ(Package.Media->TakeCalls(),
+              (QStringList{QStringLiteral("setURL ") + Package.PathOf(QStringLiteral("Video/Intro.mp4")),
+                           QStringLiteral("setCurrentPosition 0"), QStringLiteral("play")}));
+}
+
+TEST(MainFormShow, ResizeBeforeShowLeavesTheMediaControlAlone)
+{
+    PackageFixture Package;
+    auto Form = Package.MakeForm();
+    Form->resize(900, 600);
+    Form->FormResize();
+    ASSERT_TRUE(Form->WMPUTimer->isActive());
+    Package.Media->TakeCalls();
+    Form->WMPUTimerTimer();
+    EXPECT_TRUE(Package.Media->Calls.isEmpty());
+    EXPECT_TRUE(Form->WMPUTimer->isActive());
+}
+
+TEST(MainFormClose, StopsAndDestroysTheMediaControlAndExitsWithZeroWritingNothing)
+{
+    PackageFixture Package;
+    Package.WriteCatalogue({QStringLiteral("Intro")}, "[Settings]\nAutoPlay=1\n");
+    const auto Before = Snapshot(Package.AppDir());
+    auto Form = Package.MakeForm();
+    Form->show();
+    Form->PlayTimerTimer();
+    Package.Media->EmitPlayState(PlayStates::Playing);
+    ASSERT_TRUE(Form->UpdateDisplayTimer->isActive());
+    QPointer<MediaControl> Media = Package.Media;
+    Package.Journal.clear();
+
+    Form->close();
+    EXPECT_EQ(Package.Journal, QStringList{QStringLiteral("stop")});
+    EXPECT_TRUE(Media.isNull());
+    EXPECT_EQ(Form->WMP, nullptr);
+    EXPECT_FALSE(Form->UpdateDisplayTimer->isActive());
+    EXPECT_EQ(Package.ExitCodes, QList<int>{0});
+    EXPECT_EQ(Snapshot(Package.AppDir()), Before);
+}
+
+TEST(MainFormFailures, AnErrorFromConstructionLeavesTheConstructor)
+{
+    PackageFixture Package;
+    StartupEnvironment Startup = Package.Environment();
+    Startup.CreateMediaControl = [](QWidget *) -> MediaControl * {
+        throw Exception(QStringLiteral("no engine"));
+    };
+    EXPECT_THROW(TMainForm Form(Startup), Exception);
+}
+
+TEST(MainFormFailures, AnErrorInATimerHandlerIsReportedOnceAndTheTimerStops)
+{
+    ScriptedDialogs Dialogs;
+    PackageFixture Package;
+    Package.WriteSettings("[Settings]\nAutoPlay=1\nMainCaption=Course\n");
+    auto Form = Package.MakeForm();
+    Form->show();
+    ASSERT_TRUE(Form->PlayTimer->isActive());
+    // Fired through Qt, as the event loop would.
+    QMetaObject::invokeMethod(Form->PlayTimer, "timeout");
+    ASSERT_EQ(Dialogs.Asked.size(), 1);
+    EXPECT_EQ(Dialogs.Asked[0].Caption, QStringLiteral("Course"));
+    EXPECT_EQ(Dialogs.Asked[0].Text, QStringLiteral("List index out of bounds (0)"));
+    EXPECT_FALSE(Form->PlayTimer->isActive());
+    EXPECT_FALSE(Package.Media->Calls.join(' ').contains(QStringLiteral("setURL")));
+}
+
+} // namespace

@@ -1,0 +1,244 @@
+// Play states, the transport buttons, the poll and the clip window, against the
+// scripted engine.
+
+#include "Lumocomponentutils.h"
+#include "Lumopanel.h"
+#include "PackageFixture.h"
+#include "ScriptedDialogs.h"
+
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Playback : public ::testing::Test
+{
+protected:
+    void Start(const QStringList &Parameters = {})
+    {
+        Package.WriteCatalogue({QStringLiteral("Intro"), QStringLiteral("Basics"), QStringLiteral("Advanced")});
+        Form = Package.MakeForm(Parameters);
+        Form->show();
+        Media = Package.Media;
+        Media->TakeCalls();
+    }
+    // Opens a video and lets the engine report that it plays.
+    void Playing(double Length, double At)
+    {
+        Form->PlayButtonClick();
+        Media->DurationValue = Length;
+        Media->PositionValue = At;
+        Media->EmitPlayState(PlayStates::Playing);
+        Media->TakeCalls();
+    }
+
+    PackageFixture Package;
+    std::unique_ptr<TMainForm> Form;
+    ScriptedMediaControl *Media = nullptr;
+};
+
+struct StateRow
+{
+    const char *Name;
+    int NewState;
+    int FlagBefore;
+    bool PlayTimerOn, DisplayTimerOn;
+    int FlagAfter;
+    bool PlayChecked, PauseChecked;
+};
+
+class PlayStateChange : public Playback, public ::testing::WithParamInterface<StateRow>
+{
+};
+
+TEST_P(PlayStateChange, SetsTimersFlagAndButtons)
+{
+    Start();
+    const StateRow &Row = GetParam();
+    Media->DurationValue = 120;
+    Media->PositionValue = 7;
+    Form->Duration = 60;
+    SetTag(Form->StopButton, Row.FlagBefore);
+    Form->MuteButton->SetChecked(true);
+    Media->EmitPlayState(Row.NewState);
+
+    EXPECT_EQ(Form->PlayState, Row.NewState);
+    EXPECT_EQ(Form->PlayTimer->isActive(), Row.PlayTimerOn);
+    EXPECT_EQ(Form->UpdateDisplayTimer->isActive(), Row.DisplayTimerOn);
+    EXPECT_EQ(Tag(Form->StopButton), Row.FlagAfter);
+    EXPECT_EQ(Form->PlayButton->Checked(), Row.PlayChecked);
+    EXPECT_EQ(Form->PauseButton->Checked(), Row.PauseChecked);
+    EXPECT_TRUE(Media->Calls.contains(QStringLiteral("setMute 1")));
+    const bool Polls = Row.NewState == PlayStates::Playing || Row.NewState == PlayStates::Paused;
+    if (Polls) {
+        EXPECT_DOUBLE_EQ(Form->Duration, 120);
+        EXPECT_DOUBLE_EQ(Form->Position, 7);
+    } else {
+        EXPECT_DOUBLE_EQ(Form->Duration, Row.NewState == PlayStates::Stopped ? 0 : 60);
+        EXPECT_DOUBLE_EQ(Form->Position, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PlayStateChange,
+    ::testing::Values(StateRow{"undefined", 0, 1, false, false, 0, false, false},
+                      StateRow{"stopped_by_itself", 1, 1, true, false, 0, false, false},
+                      StateRow{"stopped_by_the_user", 1, 0, false, false, 0, false, false},
+                      StateRow{"paused", 2, 0, false, true, 1, false, true},
+                      StateRow{"playing", 3, 0, false, true, 1, true, false},
+                      StateRow{"buffering", 6, 0, false, true, 1, false, false},
+                      StateRow{"media_ended", 8, 1, false, true, 1, false, false},
+                      StateRow{"transitioning", 9, 0, false, true, 1, false, false},
+                      StateRow{"ready", 10, 1, false, true, 1, false, false}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+TEST_F(Playback, AVideoThatEndsByItselfIsFollowedByTheNextUntilTheLast)
+{
+    Start({QStringLiteral("autoplay")});
+    for (const char *Id : {"Intro", "Basics", "Advanced"}) {
+        ASSERT_TRUE(Form->PlayTimer->isActive()) << Id;
+        Form->PlayTimerTimer();
+        EXPECT_EQ(Form->CurrentVideo, QLatin1String(Id));
+        Media->EmitPlayState(PlayStates::Transitioning);
+        Media->EmitPlayState(PlayStates::Playing);
+        Media->EmitPlayState(PlayStates::MediaEnded);
+        Media->EmitPlayState(PlayStates::Stopped);
+    }
+    ASSERT_TRUE(Form->PlayTimer->isActive());
+    Media->TakeCalls();
+    Form->PlayTimerTimer();
+    EXPECT_TRUE(Media->Calls.isEmpty());
+    EXPECT_FALSE(Form->PlayTimer->isActive());
+}
+
+TEST_F(Playback, StopClearsTheFlagFirstSoNothingFollows)
+{
+    Start();
+    Playing(100, 10);
+    ASSERT_EQ(Tag(Form->StopButton), 1);
+    Form->StopButtonClick();
+    EXPECT_EQ(Tag(Form->StopButton), 0);
+    EXPECT_EQ(Media->Calls.first(), QStringLiteral("stop"));
+    Media->EmitPlayState(PlayStates::Stopped);
+    EXPECT_FALSE(Form->PlayTimer->isActive());
+    EXPECT_DOUBLE_EQ(Form->Duration, 0);
+    EXPECT_DOUBLE_EQ(Form->Position, 10); // the readout keeps the last time
+}
+
+TEST_F(Playback, PlayResumesWhenPausedAndRestartsOtherwise)
+{
+    Start();
+    Playing(100, 10);
+    Media->State = PlayStates::Paused;
+    Form->PlayButtonClick();
+    EXPECT_EQ(Media->TakeCalls(), QStringList{QStringLiteral("play")});
+
+    Media->State = PlayStates::Playing;
+    Form->PlayButtonClick();
+    const QStringList Calls = Media->TakeCalls();
+    EXPECT_TRUE(Calls.contains(QStringLiteral("setURL ") + Package.PathOf(QStringLiteral("Video/Intro.mp4"))));
+    EXPECT_TRUE(Calls.contains(QStringLiteral("setCurrentPosition 0")));
+    EXPECT_DOUBLE_EQ(Form->Position, 0);
+}
+
+TEST_F(Playback, PauseToggles)
+{
+    Start();
+    Media->State = PlayStates::Stopped;
+    Form->PauseButtonClick();
+    Media->State = PlayStates::Playing;
+    Form->PauseButtonClick();
+    Media->State = PlayStates::Paused;
+    Form->PauseButtonClick();
+    EXPECT_EQ(Media->Calls, (QStringList{"pause", "pause", "play"}));
+}
+
+TEST_F(Playback, DurationNeverShrinksWhilePlaying)
+{
+    Start();
+    Playing(100, 10);
+    Media->DurationValue = 80;
+    Form->UpdateDisplay();
+    EXPECT_DOUBLE_EQ(Form->Duration, 100);
+    Media->DurationValue = 0;
+    Media->HasItemValue = false;
+    Form->UpdateDisplay();
+    EXPECT_DOUBLE_EQ(Form->Duration, 100);
+}
+
+TEST_F(Playback, AFailedReadEndsThePollWhenTheUserStopsIt)
+{
+    ScriptedDialogs Dialogs;
+    Start();
+    Playing(100, 10);
+    Media->ReadResult = HResults::Fail;
+    Media->DurationValue = 200;
+    Media->PositionValue = 20;
+    Dialogs.Answers = {Dialogs::Answer::Yes};
+    Form->UpdateDisplay();
+    EXPECT_DOUBLE_EQ(Form->Duration, 100);
+    EXPECT_DOUBLE_EQ(Form->Position, 10);
+    ASSERT_EQ(Dialogs.Asked.size(), 1);
+    EXPECT_EQ(Dialogs.Asked[0].Caption, QStringLiteral("HRCHECK: "));
+
+    // "Continue" goes on with what was read.
+    Dialogs.Answers = {Dialogs::Answer::No, Dialogs::Answer::No, Dialogs::Answer::No};
+    Form->UpdateDisplay();
+    EXPECT_DOUBLE_EQ(Form->Duration, 200);
+    EXPECT_DOUBLE_EQ(Form->Position, 20);
+}
+
+TEST_F(Playback, ClipWindowStartsAtStartTimeAndStopsPastEndTimeWithoutAdvancing)
+{
+    Start({QStringLiteral("video=Intro"), QStringLiteral("starttime=30"), QStringLiteral("endtime=60")});
+    Form->PlayButtonClick();
+    EXPECT_TRUE(Media->Calls.contains(QStringLiteral("setCurrentPosition 30")));
+    Media->DurationValue = 100;
+    Media->PositionValue = 45;
+    Media->EmitPlayState(PlayStates::Playing);
+    EXPECT_DOUBLE_EQ(Form->Position, 15);
+    Media->TakeCalls();
+
+    Media->PositionValue = 60.02;
+    Form->UpdateDisplay();
+    EXPECT_EQ(Media->Calls.first(), QStringLiteral("stop"));
+    EXPECT_EQ(Tag(Form->StopButton), 0);
+    Media->EmitPlayState(PlayStates::Stopped);
+    EXPECT_FALSE(Form->PlayTimer->isActive());
+}
+
+TEST_F(Playback, ClipWindowHoldsPlaybackBeforeStartTime)
+{
+    Start({QStringLiteral("video=Intro"), QStringLiteral("starttime=30")});
+    Form->PlayButtonClick();
+    Media->DurationValue = 100;
+    Media->PositionValue = 12;
+    Media->EmitPlayState(PlayStates::Playing);
+    EXPECT_TRUE(Media->Calls.contains(QStringLiteral("setCurrentPosition 30")));
+    EXPECT_DOUBLE_EQ(Form->Position, 0);
+}
+
+TEST_F(Playback, TimesWithoutAVideoWordChangeNothing)
+{
+    Start({QStringLiteral("starttime=30"), QStringLiteral("endtime=60")});
+    Form->PlayButtonClick();
+    EXPECT_TRUE(Media->Calls.contains(QStringLiteral("setCurrentPosition 0")));
+    Media->DurationValue = 100;
+    Media->PositionValue = 70;
+    Media->EmitPlayState(PlayStates::Playing);
+    EXPECT_FALSE(Media->Calls.contains(QStringLiteral("stop")));
+    EXPECT_DOUBLE_EQ(Form->Position, 70);
+}
+
+TEST_F(Playback, MuteFollowsTheButtonAtEveryStateChange)
+{
+    Start();
+    Form->MuteButtonClick();
+    EXPECT_EQ(Media->TakeCalls(), QStringList{QStringLiteral("setMute 1")});
+    Form->PlayButtonClick();
+    Media->EmitPlayState(PlayStates::Playing);
+    EXPECT_TRUE(Media->MuteValue);
+}
+
+} // namespace
