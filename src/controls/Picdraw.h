@@ -23,6 +23,10 @@ constexpr int BlendChannel(int Background, int Picture, int Alpha)
 constexpr QRgb BlendPixel(QRgb Background, QRgb Picture)
 {
     const int Alpha = qAlpha(Picture);
+    if (Alpha == 255)
+        return Picture;
+    if (Alpha == 0)
+        return Background | 0xFF000000;
     return qRgb(BlendChannel(qRed(Background), qRed(Picture), Alpha),
                 BlendChannel(qGreen(Background), qGreen(Picture), Alpha),
                 BlendChannel(qBlue(Background), qBlue(Picture), Alpha));

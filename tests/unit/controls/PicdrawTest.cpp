@@ -55,6 +55,11 @@ TEST(DrawAlphaPicture, BlendsEachPixelOverTheBackgroundAtItsPlace)
             const bool Covered = PX >= 0 && PY >= 0 && PX < 4 && PY < 4;
             const QRgb Expected =
                 Covered ? BlendPixel(Before.pixel(X, Y), Picture.pixel(PX, PY)) : Before.pixel(X, Y);
+            // The blend's own arithmetic, channel by channel.
+            if (Covered) {
+                const QRgb Fg = Picture.pixel(PX, PY), Bg = Before.pixel(X, Y);
+                EXPECT_EQ(qBlue(Target.pixel(X, Y)), BlendChannel(qBlue(Bg), qBlue(Fg), qAlpha(Fg)));
+            }
             EXPECT_EQ(Target.pixel(X, Y), Expected) << X << "," << Y;
         }
     // Spot-check one pixel by hand: picture (1, 0) has alpha 1.
