@@ -354,8 +354,9 @@ void TLumoList::Draw()
 
 void TLumoList::paintEvent(QPaintEvent *)
 {
-    // Without items or an idle picture there is nothing of ours to show.
-    if (FItems.isEmpty() || !Loaded(TLumoListState::Idle))
+    // Without items or an idle picture there is nothing of ours to show; an
+    // idle picture that decoded to nothing gives cells of no size.
+    if (FItems.isEmpty() || !Loaded(TLumoListState::Idle) || FItemWidth <= 0 || FItemHeight <= 0)
         return;
     Draw();
     const QSize Cells =

@@ -315,6 +315,8 @@ void TLumoPanel::DrawCaption(QPainter &Painter, const TLumoFont &Font) const
 
 void TLumoPanel::paintEvent(QPaintEvent *)
 {
+    if (width() <= 0 || height() <= 0)
+        return;
     Draw();
     QPainter Painter(this);
     if (FCanvasOpaque)

@@ -120,6 +120,27 @@ TLumoPanel *MakeButton(TSkin &Skin, QWidget *Parent, TImage *Back, const QString
     return Button;
 }
 
+// A slider with square ends, a grooved track that lights up under the
+// pointer, and a knob that turns green while held.
+TLumoSlider *MakeSlider(TSkin &Skin, QWidget *Parent, QRect Place, bool Horizontal)
+{
+    auto *Slider = new TLumoSlider(Parent);
+    Slider->SetHorizontal(Horizontal);
+    Slider->setGeometry(Place);
+    const int Across = Horizontal ? Place.height() : Place.width();
+    auto Piece = [&](int Along) { return Horizontal ? QSize(Along, Across) : QSize(Across, Along); };
+    const QString Kind = Horizontal ? "h-" : "v-";
+    const QColor Frame(90, 100, 120);
+    Slider->SetPicBackgroundLeft(Skin.Solid(Kind + "first", Piece(6), Frame));
+    Slider->SetPicBackgroundRight(Skin.Solid(Kind + "last", Piece(6), Frame));
+    Slider->SetPicSliderIdle(Skin.Solid(Kind + "knob", Piece(12), QColor(220, 220, 230), Qt::black));
+    Slider->SetPicSliderHolded(Skin.Solid(Kind + "held", Piece(12), QColor(20, 255, 20), Qt::black));
+    Slider->SetPicBackgroundIdle(Skin.Groove(Kind + "idle", Piece(16), Horizontal, QColor(80, 90, 110)));
+    Slider->SetPicBackgroundMouseMove(
+        Skin.Groove(Kind + "move", Piece(16), Horizontal, QColor(20, 200, 20)));
+    return Slider;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -162,29 +183,14 @@ int main(int argc, char **argv)
                             : QStringLiteral("Round button unchecked"));
     });
 
-    auto *Volume = new TLumoSlider(&Window);
-    Volume->SetHorizontal(true);
-    Volume->setGeometry(16, 80, 240, 20);
-    Volume->SetPicBackgroundLeft(Skin.Solid("h-left", QSize(6, 20), QColor(90, 100, 120)));
-    Volume->SetPicBackgroundRight(Skin.Solid("h-right", QSize(6, 20), QColor(90, 100, 120)));
-    Volume->SetPicSliderIdle(Skin.Solid("h-knob", QSize(12, 20), QColor(220, 220, 230), Qt::black));
-    Volume->SetPicSliderHolded(Skin.Solid("h-held", QSize(12, 20), QColor(20, 255, 20), Qt::black));
-    Volume->SetPicBackgroundIdle(Skin.Groove("h-idle", QSize(16, 20), true, QColor(80, 90, 110)));
-    Volume->SetPicBackgroundMouseMove(Skin.Groove("h-move", QSize(16, 20), true, QColor(20, 200, 20)));
+    auto *Volume = MakeSlider(Skin, &Window, QRect(16, 80, 240, 20), true);
     Volume->SetPosition(30);
     QObject::connect(Volume, &TLumoSlider::Change,
                      [Volume, Say] { Say(QStringLiteral("Horizontal slider: %1").arg(Volume->Position())); });
 
-    auto *Tall = new TLumoSlider(&Window);
-    Tall->setGeometry(280, 70, 20, 230);
+    auto *Tall = MakeSlider(Skin, &Window, QRect(280, 70, 20, 230), false);
     Tall->SetMinPosition(-50);
     Tall->SetMaxPosition(50);
-    Tall->SetPicBackgroundLeft(Skin.Solid("v-top", QSize(20, 6), QColor(90, 100, 120)));
-    Tall->SetPicBackgroundRight(Skin.Solid("v-bottom", QSize(20, 6), QColor(90, 100, 120)));
-    Tall->SetPicSliderIdle(Skin.Solid("v-knob", QSize(20, 12), QColor(220, 220, 230), Qt::black));
-    Tall->SetPicSliderHolded(Skin.Solid("v-held", QSize(20, 12), QColor(20, 255, 20), Qt::black));
-    Tall->SetPicBackgroundIdle(Skin.Groove("v-idle", QSize(20, 16), false, QColor(80, 90, 110)));
-    Tall->SetPicBackgroundMouseMove(Skin.Groove("v-move", QSize(20, 16), false, QColor(20, 200, 20)));
     QObject::connect(Tall, &TLumoSlider::Change,
                      [Tall, Say] { Say(QStringLiteral("Vertical slider: %1").arg(Tall->Position())); });
 

@@ -277,6 +277,18 @@ TEST_F(LumoListTest, AutoWidthFitsTheCellsToTheLongestItem)
     EXPECT_EQ(List.size(), QSize(80, 60));
 }
 
+TEST_F(LumoListTest, AnUndecodableIdlePictureGivesNoCells)
+{
+    List.resize(30, 30);
+    List.SetPicOnIdle(WriteBytes(Dir, "bad.png", "not a picture"));
+    EXPECT_EQ(List.PicOnIdle(), Dir.filePath("bad.png"));
+    EXPECT_EQ(List.ItemWidth(), 0);
+    Mouse(QEvent::MouseButtonPress, {10, 10}, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, {10, 10}, Qt::NoButton);
+    EXPECT_EQ(List.ItemIndex(), -1);
+    EXPECT_FALSE(Shot(List).isNull());
+}
+
 TEST_F(LumoListTest, PictureErrorsNameTheFileAndEmptyTheProperty)
 {
     const QString Missing = Dir.filePath("missing.png");
