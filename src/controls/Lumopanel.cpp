@@ -262,9 +262,12 @@ void TLumoPanel::Draw()
         const int Shown = FChecked && SlotHolds(LumoChecked) ? LumoChecked : FState;
         ImageDraw(FCanvas, Shown);
         Drawn = true;
-        FontIndex = Shown == LumoChecked                  ? LumoChecked
-                    : FState == LumoMouseMove || FState == LumoMouseDown ? FState
-                                                                          : LumoIdle;
+        if (Shown == LumoChecked)
+            FontIndex = LumoChecked;
+        else if (FState == LumoMouseMove || FState == LumoMouseDown)
+            FontIndex = FState;
+        else
+            FontIndex = LumoIdle;
     } else if (ImageDraw(FCanvas, LumoDisabled)) {
         Drawn = true;
     }

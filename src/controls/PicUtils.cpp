@@ -61,8 +61,11 @@ QImage FromMagick(Magick::Image &Image)
 }
 
 // GraphicsMagick gets the bytes, never the file name: a name would be parsed
-// for format prefixes and frame ranges. TGA has no signature, so it is tried
-// by name when nothing else recognises the content.
+// for format prefixes and frame ranges. Each reader we need is named with a
+// "FORMAT:" prefix, which stops GraphicsMagick from choosing one by itself:
+// left to itself it also takes scripts and documents (MVG, SVG, PostScript)
+// that read other files or start other programs. TGA has no signature and
+// accepts the most, so it comes last.
 QImage DecodeWithMagick(const QString &FileName)
 {
     QFile File(FileName);
@@ -72,18 +75,18 @@ QImage DecodeWithMagick(const QString &FileName)
     if (Data.isEmpty())
         return {};
     InitializeMagickOnce();
-    for (const char *Format : {"", "TGA"}) {
+    for (const std::string Format : {"PCX", "WMF", "TGA"}) {
         try {
             Magick::Blob Blob(Data.constData(), static_cast<size_t>(Data.size()));
             Magick::Image Image;
             Image.quiet(true);
-            if (*Format)
-                Image.magick(Format);
+            Image.magick(Format);
+            Image.fileName(Format + ":");
             Image.read(Blob);
             if (Image.columns() > 0 && Image.rows() > 0)
                 return FromMagick(Image);
         } catch (const Magick::Exception &) {
-            // Undecodable by this reader: try the next one, else the result is empty.
+            // Not this format, or damaged: try the next; none gives an empty picture.
         }
     }
     return {};
@@ -96,17 +99,24 @@ QImage Decode(const QString &FileName)
         return {};
     QImageReader Reader(FileName);
     Reader.setDecideFormatFromContent(true);
-    const QByteArray Format = Reader.format();
-    QImage Image = Reader.read();
-    if (!Image.isNull())
-        return Image;
-    // A format Qt knows by its signature and refused (damaged, or larger than
-    // the allocation limit) is refused. Unknown content goes on, and so do the
-    // formats without a real signature: Qt's ICO and WBMP readers claim TGA
-    // files, and its TGA reader knows no run-length coding.
+    // The formats a skin may use; whatever other plugins Qt has (SVG, XPM...)
+    // stay out, so every machine reads the same files.
+    static const QList<QByteArray> Readable = {"png", "jpeg", "bmp", "gif", "ico",
+                                               "cur", "tiff", "tga", "webp"};
+    // Qt's readers for these have no real signature to go by: its ICO and
+    // WBMP readers claim TGA files, and its TGA reader knows no run-length
+    // coding. When they fail, GraphicsMagick tries.
     static const QList<QByteArray> Unsigned = {"tga", "ico", "cur", "wbmp"};
-    if (!Format.isEmpty() && !Unsigned.contains(Format))
+    const QByteArray Format = Reader.format();
+    if (Readable.contains(Format)) {
+        QImage Image = Reader.read();
+        // A format found by its signature and refused (damaged, or larger than
+        // the allocation limit) stays refused.
+        if (!Image.isNull() || !Unsigned.contains(Format))
+            return Image;
+    } else if (!Format.isEmpty() && !Unsigned.contains(Format)) {
         return {};
+    }
     return DecodeWithMagick(FileName);
 }
 

@@ -281,6 +281,18 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(DamagedRow{"empty", [] { return QByteArray(); }},
                     DamagedRow{"text", [] { return QByteArray("not a picture at all\n"); }},
                     DamagedRow{"truncated_png", TruncatedPng},
+                    // Drawing scripts and documents are not pictures here, even
+                    // though GraphicsMagick could render them.
+                    DamagedRow{"vector_script",
+                               [] { return QByteArray("viewbox 0 0 10 10\nfill red\nrectangle 0,0 10,10\n"); }},
+                    DamagedRow{"svg",
+                               [] {
+                                   return QByteArray("<?xml version=\"1.0\"?>\n<svg "
+                                                     "xmlns=\"http://www.w3.org/2000/svg\" "
+                                                     "width=\"10\" height=\"10\"/>\n");
+                               }},
+                    DamagedRow{"postscript",
+                               [] { return QByteArray("%!PS-Adobe-3.0\n%%BoundingBox: 0 0 10 10\nshowpage\n"); }},
                     DamagedRow{"huge_bmp_header", HugeBmp},
                     DamagedRow{"huge_tga_header", HugeTga},
                     DamagedRow{"huge_pcx_header", HugePcx}),
