@@ -82,7 +82,9 @@ public:
     virtual void RecreateWindow() = 0;
 
 signals:
-    // Queued to the GUI thread, never emitted from inside a call of the player.
+    // On the GUI thread, in order. States are queued, never emitted from inside
+    // a call of the player, except that stop() reports the stopped state before
+    // it returns.
     void playStateChange(int NewState);
     void click();
     void doubleClick();

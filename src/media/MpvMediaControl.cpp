@@ -192,6 +192,7 @@ void MpvMediaControl::HandleEvent(const mpv_event &Event)
         case MPV_END_FILE_REASON_ERROR:
             // Ready, not stopped: a file that cannot be opened must not look like
             // one that has played to its end.
+            LoadFailed = true;
             PostState(PlayStates::Ready);
             break;
         default:
@@ -227,8 +228,20 @@ void MpvMediaControl::PostState(int NewState)
     if (NewState == State)
         return;
     State = NewState;
-    // Queued, so a state never reaches the player inside one of its own calls.
-    QMetaObject::invokeMethod(this, [this, NewState] { emit playStateChange(NewState); }, Qt::QueuedConnection);
+    // Queued, so a state does not reach the player inside one of its own calls
+    // (stop() is the exception); the queue keeps the order.
+    PendingStates.append(NewState);
+    if (!DeliveryPosted) {
+        DeliveryPosted = true;
+        QMetaObject::invokeMethod(this, &MpvMediaControl::DeliverStates, Qt::QueuedConnection);
+    }
+}
+
+void MpvMediaControl::DeliverStates()
+{
+    DeliveryPosted = false;
+    while (!PendingStates.isEmpty())
+        emit playStateChange(PendingStates.takeFirst());
 }
 
 void MpvMediaControl::Command(std::initializer_list<QByteArray> Words)
@@ -254,6 +267,7 @@ void MpvMediaControl::SetDouble(const char *Name, double Value)
 void MpvMediaControl::setURL(const QString &Path)
 {
     Url = Path;
+    LoadFailed = false;
     if (!Mpv)
         return;
     LoadPending = true;
@@ -303,9 +317,10 @@ void MpvMediaControl::play()
             if (FileLoaded && LoadsInFlight == 0)
                 PostState(PlayStates::Playing);
         }
-    } else if (!Url.isEmpty()) {
-        // Stopped, ended or failed: the current media plays again from its start
-        // (or from a position written meanwhile).
+    } else if (!Url.isEmpty() && !LoadFailed) {
+        // Stopped or ended: the current media plays again from its start (or
+        // from a position written meanwhile). A file that failed to open is not
+        // tried again until its URL is written again.
         StartLoad();
     }
 }
@@ -329,7 +344,6 @@ void MpvMediaControl::stop()
     LoadPending = false;
     LoadWhenReady = false;
     StartPosition = 0;
-    Position = 0;
     if (FileLoaded || LoadsInFlight > 0) {
         // Stopped from now on, as the player sees it; the end of the file that
         // mpv reports later belongs to this stop.
@@ -338,8 +352,12 @@ void MpvMediaControl::stop()
         Duration = 0;
         Command({"stop"});
     }
+    // The stopped state is reported before stop() returns, after any state still
+    // on its way: the player clears its auto-advance flag, stops, and then
+    // repaints knowing that playback has stopped.
     if (State != PlayStates::Undefined)
         PostState(PlayStates::Stopped);
+    DeliverStates();
 }
 
 void MpvMediaControl::setCurrentPosition(double Seconds)

@@ -68,6 +68,7 @@ private:
     void HandleEvent(const mpv_event &Event);
     void StartLoad();
     void PostState(int NewState);
+    void DeliverStates();
     void Command(std::initializer_list<QByteArray> Words);
     void SetFlag(const char *Name, bool Value);
     void SetDouble(const char *Name, double Value);
@@ -83,7 +84,8 @@ private:
     bool LoadWhenReady = false;     // a load waits for the render context
     int LoadsInFlight = 0;          // loads handed to mpv whose start has not come back
     bool FileLoaded = false;
-    bool StopPending = false;       // stopped; mpv's end of the file is still to come
+    bool StopPending = false;
+    bool LoadFailed = false;        // the current URL could not be opened       // stopped; mpv's end of the file is still to come
     bool Paused = false;
     double StartPosition = 0;       // where the next load starts
     double SeekAfterLoad = -1;      // a position written while a file was opening
@@ -93,4 +95,6 @@ private:
     bool Muted = false;
     bool FullScreen = false;
     int State = PlayStates::Undefined;
+    QList<int> PendingStates;       // reported states not yet delivered
+    bool DeliveryPosted = false;
 };

@@ -1,0 +1,156 @@
+// The main window with the real engine on a package of generated clips.
+
+#include "Lumocomponentutils.h"
+#include "RealPackage.h"
+#include "ScriptedDialogs.h"
+
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Player : public ::testing::Test
+{
+protected:
+    void Start(const QStringList &Parameters)
+    {
+        Form = Package.MakeRealForm(Parameters);
+        Log = std::make_unique<StateLog>(Package.Engine);
+        Form->show();
+    }
+    bool WaitForState(int State, int TimeoutMs = 20000)
+    {
+        return WaitUntil([&] { return Form->PlayState == State; }, TimeoutMs);
+    }
+
+    ScriptedDialogs Dialogs;
+    RealPackage Package;
+    std::unique_ptr<TMainForm> Form;
+    std::unique_ptr<StateLog> Log;
+};
+
+TEST_F(Player, AClipFromTheCommandLinePlaysToItsEndAndTheWindowClosesWithZero)
+{
+    Start({QStringLiteral("videofile=") + TestClip(QStringLiteral("red.mp4")), QStringLiteral("autoplay")});
+    ASSERT_TRUE(WaitForState(PlayStates::Playing));
+    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("red.mp4"));
+    ASSERT_TRUE(WaitUntil([&] { return Form->Duration > 0 && Form->Position > 0.2; }));
+    EXPECT_NEAR(Form->Duration, 2.0, 0.1);
+    ASSERT_TRUE(WaitForState(PlayStates::Stopped));
+    EXPECT_LT(Log->States.indexOf(PlayStates::Playing), Log->States.indexOf(PlayStates::Stopped));
+    EXPECT_DOUBLE_EQ(Form->Duration, 0);
+
+    Form->close();
+    EXPECT_EQ(Package.ExitCodes, QList<int>{0});
+    EXPECT_TRUE(Dialogs.Asked.isEmpty());
+}
+
+TEST_F(Player, ACatalogueWithAutoPlayPlaysEveryVideoInOrderThenStaysStopped)
+{
+    Package.WriteCatalogueOf({{"One", "red.mp4"}, {"Two", "green.mp4"}, {"Three", "blue.mp4"}});
+    Start({QStringLiteral("autoplay")});
+    QStringList Played;
+    QObject::connect(Package.Engine, &MediaControl::playStateChange, Form.get(), [&](int State) {
+        // The redraw after the first resize pauses and plays once more: count
+        // each file once.
+        const QString File = QFileInfo(Package.Engine->URL()).fileName();
+        if (State == PlayStates::Playing && (Played.isEmpty() || Played.last() != File))
+            Played << File;
+    });
+    ASSERT_TRUE(WaitUntil([&] { return Played.size() == 3 && Form->PlayState == PlayStates::Stopped; }, 40000));
+    QTest::qWait(500);
+    EXPECT_EQ(Played, (QStringList{"red.mp4", "green.mp4", "blue.mp4"}));
+    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("Three"));
+    EXPECT_EQ(Form->PlayState, PlayStates::Stopped);
+    EXPECT_FALSE(Form->PlayTimer->isActive());
+    EXPECT_EQ(Log->States.count(PlayStates::Stopped), 3);
+    EXPECT_TRUE(Dialogs.Asked.isEmpty());
+}
+
+TEST_F(Player, StopDoesNotAdvance)
+{
+    Package.WriteCatalogueOf({{"One", "long.mp4"}, {"Two", "green.mp4"}});
+    Start({QStringLiteral("autoplay")});
+    ASSERT_TRUE(WaitUntil([&] { return Form->Position > 0.3; }));
+    Form->StopButtonClick();
+    ASSERT_TRUE(WaitForState(PlayStates::Stopped));
+    QTest::qWait(500);
+    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("One"));
+    EXPECT_EQ(Form->PlayState, PlayStates::Stopped);
+    EXPECT_FALSE(Form->PlayTimer->isActive());
+}
+
+TEST_F(Player, PlayResumesWhenPausedAndRestartsWhenPlaying)
+{
+    Package.WriteCatalogueOf({{"One", "long.mp4"}});
+    Start({QStringLiteral("autoplay")});
+    ASSERT_TRUE(WaitUntil([&] { return Form->Position > 1.5; }));
+    Form->PauseButtonClick();
+    ASSERT_TRUE(WaitForState(PlayStates::Paused));
+    const double Held = Form->Position;
+    Form->PlayButtonClick();
+    ASSERT_TRUE(WaitForState(PlayStates::Playing));
+    ASSERT_TRUE(WaitUntil([&] { return Form->Position > Held + 0.1; }));
+    EXPECT_LT(Form->Position, Held + 1.0);
+
+    Form->PlayButtonClick();
+    ASSERT_TRUE(WaitUntil([&] { return Form->Position > 0 && Form->Position < 1.0; }));
+    EXPECT_EQ(Log->States.count(PlayStates::Stopped), 0);
+}
+
+TEST_F(Player, AClipWindowStartsAtItsStartAndStopsAfterItsEndWithoutAdvancing)
+{
+    Package.WriteCatalogueOf({{"One", "long.mp4"}, {"Two", "green.mp4"}});
+    Start({QStringLiteral("video=one"), QStringLiteral("starttime=1"), QStringLiteral("endtime=2"),
+           QStringLiteral("autoplay")});
+    double FirstRead = -1;
+    QObject::connect(Form->UpdateDisplayTimer, &QTimer::timeout, Form.get(), [&] {
+        if (FirstRead < 0 && Form->Duration > 0)
+            FirstRead = Form->Position;
+    });
+    ASSERT_TRUE(WaitForState(PlayStates::Playing));
+    ASSERT_TRUE(WaitForState(PlayStates::Stopped));
+    // Positions count from the clip's start.
+    EXPECT_GE(FirstRead, 0);
+    EXPECT_LT(FirstRead, 0.5);
+    EXPECT_GT(Form->Position, 1.0);
+    QTest::qWait(500);
+    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("One"));
+    EXPECT_FALSE(Form->PlayTimer->isActive());
+    EXPECT_EQ(Log->States.count(PlayStates::Stopped), 1);
+}
+
+TEST_F(Player, AMissingMediaFileOpensNothingAndReportsNothing)
+{
+    Package.WriteSettings("[Video]\nGone=gone.mp4\n");
+    Start({QStringLiteral("autoplay")});
+    ASSERT_TRUE(WaitUntil([&] { return !Form->PlayTimer->isActive(); }));
+    QTest::qWait(300);
+    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("Gone"));
+    EXPECT_TRUE(Log->States.isEmpty());
+    EXPECT_TRUE(Dialogs.Asked.isEmpty());
+}
+
+TEST_F(Player, ADamagedFileNeitherCrashesNorLoops)
+{
+    QByteArray Bytes(48 * 1024, 0);
+    QRandomGenerator Random(99);
+    for (char &Byte : Bytes)
+        Byte = char(Random.bounded(256));
+    Package.WriteFile(QStringLiteral("Video/broken.mp4"), Bytes);
+    Package.WriteCatalogueOf({{"Broken", "broken.mp4"}, {"Two", "green.mp4"}});
+    Package.WriteFile(QStringLiteral("Video/broken.mp4"), Bytes);
+    Start({QStringLiteral("autoplay")});
+    ASSERT_TRUE(WaitForState(PlayStates::Ready));
+    QTest::qWait(1000);
+    EXPECT_EQ(Log->States, (QList<int>{PlayStates::Transitioning, PlayStates::Ready}));
+    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("Broken"));
+    EXPECT_FALSE(Form->PlayTimer->isActive());
+    EXPECT_TRUE(Dialogs.Asked.isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,41 @@
+#include "RealPackage.h"
+
+#include <QFile>
+#include <QTest>
+
+QString TestClip(const QString &Name)
+{
+    return QStringLiteral(TOVI_TEST_MEDIA_DIR "/") + Name;
+}
+
+bool WaitUntil(const std::function<bool()> &Condition, int TimeoutMs)
+{
+    return QTest::qWaitFor(Condition, TimeoutMs);
+}
+
+StateLog::StateLog(MediaControl *Media)
+{
+    QObject::connect(Media, &MediaControl::playStateChange, Media, [this](int State) { States.append(State); });
+}
+
+RealPackage::RealPackage() = default;
+
+void RealPackage::WriteCatalogueOf(const QList<QPair<QString, QString>> &IdsAndClips, const QByteArray &MoreSettings)
+{
+    QByteArray Ini = "[Video]\n";
+    for (const auto &[Id, Clip] : IdsAndClips) {
+        QFile::copy(TestClip(Clip), PathOf(QStringLiteral("Video/") + Clip));
+        Ini += Id.toUtf8() + "=" + Clip.toUtf8() + "\n";
+    }
+    WriteSettings(Ini + MoreSettings);
+}
+
+std::unique_ptr<TMainForm> RealPackage::MakeRealForm(const QStringList &Parameters)
+{
+    StartupEnvironment Startup = Environment(Parameters);
+    Startup.CreateMediaControl = [this](QWidget *Parent) {
+        Engine = new MpvMediaControl(MpvMediaControl::SurfaceKind::Software, Parent);
+        return Engine;
+    };
+    return std::make_unique<TMainForm>(Startup);
+}
