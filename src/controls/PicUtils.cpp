@@ -60,6 +60,15 @@ QImage FromMagick(Magick::Image &Image)
     return Result;
 }
 
+// A placeable metafile's key, or the header of a plain one (in memory or on
+// disk, nine words long).
+bool LooksLikeMetafile(const QByteArray &Data)
+{
+    return Data.startsWith(QByteArrayLiteral("\xD7\xCD\xC6\x9A")) ||
+           Data.startsWith(QByteArrayLiteral("\x01\x00\x09\x00")) ||
+           Data.startsWith(QByteArrayLiteral("\x02\x00\x09\x00"));
+}
+
 // GraphicsMagick gets the bytes, never the file name: a name would be parsed
 // for format prefixes and frame ranges. Each reader we need is named with a
 // "FORMAT:" prefix, which stops GraphicsMagick from choosing one by itself:
@@ -76,6 +85,9 @@ QImage DecodeWithMagick(const QString &FileName)
         return {};
     InitializeMagickOnce();
     for (const std::string Format : {"PCX", "WMF", "TGA"}) {
+        // The metafile library complains on the console about anything else.
+        if (Format == "WMF" && !LooksLikeMetafile(Data))
+            continue;
         try {
             Magick::Blob Blob(Data.constData(), static_cast<size_t>(Data.size()));
             Magick::Image Image;
