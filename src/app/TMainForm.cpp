@@ -113,6 +113,7 @@ void TMainForm::CreateComponents()
     FormFont.setPixelSize(11);
     setFont(FormFont);
     resize(714, 496);
+    setMinimumSize(FormCanResize(QSize(0, 0)));
 
     auto *Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(0, 0, 0, 0);

@@ -7,6 +7,8 @@
 
 #include "MediaControl.h"
 
+#include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QStringList>
 #include <QWidget>
@@ -85,6 +87,12 @@ public:
     double StartTime = 0;
     double EndTime = 0;
     QString AppDir;
+    // The canvas fonts of the time readout and of the panel image (video name).
+    QFont TimeCanvasFont;
+    QFont NameCanvasFont;
+
+    // The colour of everything drawn on the panel: text and the timeline fill.
+    static inline const QColor PanelTextColor = QColor(20, 255, 20);
 
     // Start-up and close.
     void FormCreate();

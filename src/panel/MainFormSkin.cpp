@@ -3,17 +3,104 @@
 
 #include "TMainForm.h"
 
+#include "Imagecontrol.h"
 #include "Lumopanel.h"
+#include "Miscfuncs.h"
+#include "Paths.h"
+#include "PicUtils.h"
+#include "Picdraw.h"
 
+#include <QPainter>
 #include <QTimer>
+
+namespace {
+
+constexpr int WindowWidth = 800;
+constexpr int PanelHeight = 81;
+constexpr int StretchMargin = 50;              // right-hand columns kept at the right edge
+constexpr QSize MinimumWindowSize{804, 500};
+const QRect VideoNameBox{QPoint(18, 20), QPoint(287, 33)};
+
+struct SkinButton
+{
+    TLumoPanel *TMainForm::*Button;
+    QRect Place;
+    const char *Pictures[5]; // idle, mouse over, mouse down, checked, disabled
+};
+
+const SkinButton SkinButtons[] = {
+    {&TMainForm::MuteButton, {12, 47, 21, 16}, {"Speaker01.png", "Speaker02.png", "Speaker02.png", "Speaker03.png", nullptr}},
+    {&TMainForm::PlayButton, {484, 6, 48, 52}, {"Play01.png", "Play02.png", "Play03.png", "Play03.png", "Play04.png"}},
+    {&TMainForm::StopButton, {390, 6, 48, 52}, {"Stop01.png", "Stop02.png", "Stop03.png", nullptr, "Stop04.png"}},
+    {&TMainForm::PauseButton, {437, 3, 46, 58}, {"Pause01.png", "Pause02.png", "Pause03.png", "Pause03.png", "Pause04.png"}},
+    {&TMainForm::NextButton, {533, 6, 64, 52}, {"Next01.png", "Next02.png", "Next03.png", nullptr, "Next04.png"}},
+    {&TMainForm::PrevButton, {323, 6, 64, 52}, {"Prev01.png", "Prev02.png", "Prev03.png", nullptr, "Prev04.png"}},
+    {&TMainForm::WebButton, {745, 7, 47, 24}, {"Web01.png", "Web02.png", "Web03.png", nullptr, nullptr}},
+    {&TMainForm::AboutButton, {745, 32, 47, 24}, {"About01.png", "About02.png", "About03.png", nullptr, nullptr}},
+    {&TMainForm::CBoxButton, {278, 20, 15, 15}, {"CBox01.png", "CBox02.png", "CBox03.png", nullptr, nullptr}},
+};
+
+void PlaceImagePanel(QWidget *Panel, TImage *Image, const QRect &Place)
+{
+    Panel->setGeometry(Place);
+    Image->SetPictureSize(Place.width(), Place.height());
+}
+
+QFont CanvasFont(const char *Family, int Points, bool Bold)
+{
+    QFont Font{QLatin1String(Family)};
+    Font.setPixelSize(Miscfuncs::PointsToPixels(Points));
+    Font.setBold(Bold);
+    Miscfuncs::SetFontAntialiased(Font);
+    return Font;
+}
+
+} // namespace
 
 void TMainForm::LoadSkin()
 {
+    const QString Skin = AppDir + QStringLiteral("Data/pics/");
+    auto SkinFile = [&](const char *Name) { return JoinPackagePath(Skin, QLatin1String(Name)); };
+
+    BackBitmap = QImage();
+    LoadImageToBitmap(BackBitmap, SkinFile("Back.png"));
+
+    resize(WindowWidth, height());
+    ControlPanel->setFixedHeight(PanelHeight);
+    ControlImage->SetPictureSize(ControlImage->Picture.width(), PanelHeight);
+    DrawOpaquePicture(ControlImage->Picture, 0, 0, BackBitmap);
+
+    using Setter = void (TLumoPanel::*)(const QString &);
+    const Setter PictureSetters[5] = {&TLumoPanel::SetPicOnIdle, &TLumoPanel::SetPicOnMouseMove,
+                                      &TLumoPanel::SetPicOnMouseDown, &TLumoPanel::SetPicOnChecked,
+                                      &TLumoPanel::SetPicOnDisabled};
+    for (const SkinButton &Entry : SkinButtons) {
+        TLumoPanel *Button = this->*Entry.Button;
+        Button->setGeometry(Entry.Place);
+        for (int Index = 0; Index < 5; ++Index) {
+            if (Entry.Pictures[Index])
+                (Button->*PictureSetters[Index])(SkinFile(Entry.Pictures[Index]));
+        }
+    }
+
+    PlaceImagePanel(TimePanel, TimeImage, {649, 14, 80, 34});
+    TimeCanvasFont = CanvasFont("Tahoma", 14, true);
+    DrawTime();
+
+    PlaceImagePanel(TimelinePanel, TimelineImage, {168, 66, 566, 8});
+    DrawTimeline();
+
+    PlaceImagePanel(VolSliderPanel, VolSliderImage, {7, 62, 147, 16});
+    VolTrackImage = DecodeAlphaPicture(SkinFile("vol01.png"));
+    VolLevelImage = DecodeAlphaPicture(SkinFile("vol02.png"));
+    DrawVolume();
+
+    NameCanvasFont = CanvasFont("Arial", 8, false);
 }
 
 QSize TMainForm::FormCanResize(QSize Requested) const
 {
-    return Requested.expandedTo(QSize(804, 500));
+    return Requested.expandedTo(MinimumWindowSize);
 }
 
 void TMainForm::FormResize()
@@ -24,12 +111,51 @@ void TMainForm::FormResize()
     WMPUTimer->start();
 }
 
-void TMainForm::LayoutControlPanel(bool)
+void TMainForm::LayoutControlPanel(bool Refresh)
 {
+    QImage &Panel = ControlImage->Picture;
+    ResizeBitmap(Panel, ControlImage->width(), ControlImage->height());
+    const int Width = Panel.width();
+    const int Height = Panel.height();
+    const int BackWidth = BackBitmap.width();
+
+    CopyRect(Panel, 0, 0, BackBitmap, 0, 0, BackWidth - StretchMargin, Height);
+    // After the left part: where the two overlap, the right-hand part wins.
+    CopyRect(Panel, Width - StretchMargin, 0, BackBitmap, BackWidth - StretchMargin, 0, StretchMargin, Height);
+
+    // A panel wider than the picture: each row of the gap takes the colour of
+    // the panel's own first gap column, which neither copy reaches.
+    const int GapStart = BackWidth - StretchMargin;
+    const int GapEnd = Width - StretchMargin;
+    if (GapStart < GapEnd) {
+        for (int Row = 0; Row < Height; ++Row) {
+            const QRgb Colour = GapStart >= 0 ? Panel.pixel(GapStart, Row) : qRgb(0, 0, 0);
+            auto *Line = reinterpret_cast<QRgb *>(Panel.scanLine(Row));
+            std::fill(Line + qMax(0, GapStart), Line + GapEnd, Colour);
+        }
+    }
+    DrawVideoName(Refresh);
+    if (Refresh)
+        ControlImage->repaint();
 }
 
-void TMainForm::DrawVideoName(bool)
+void TMainForm::DrawVideoName(bool Refresh)
 {
+    QImage &Panel = ControlImage->Picture;
+    CopyRect(Panel, VideoNameBox.x(), VideoNameBox.y(), BackBitmap, VideoNameBox.x(), VideoNameBox.y(),
+             VideoNameBox.width(), VideoNameBox.height());
+    if (!CurrentVideo.isEmpty() && !Panel.isNull()) {
+        QPainter Painter(&Panel);
+        Painter.setFont(NameCanvasFont);
+        Painter.setPen(PanelTextColor);
+        Painter.setClipRect(VideoNameBox);
+        // The bottom of the text cell lies one row below the box, so that row is cut.
+        const QFontMetrics Metrics(NameCanvasFont, &Panel);
+        const int Top = VideoNameBox.y() + 15 - Metrics.height();
+        Painter.drawText(VideoNameBox.x(), Top + Metrics.ascent(), CurrentVideo);
+    }
+    if (Refresh)
+        ControlImage->repaint();
 }
 
 void TMainForm::UpdateButtonStates()

@@ -2,6 +2,25 @@
 
 #include "TMainForm.h"
 
+#include "Imagecontrol.h"
+#include "Picdraw.h"
+#include "Timefuncs.h"
+
+#include <QPainter>
+
 void TMainForm::DrawTime()
 {
+    QImage &Readout = TimeImage->Picture;
+    CopyRect(Readout, 0, 0, BackBitmap, TimePanel->x(), TimePanel->y(), Readout.width(), Readout.height());
+    if (!Readout.isNull()) {
+        const QString Text = FormatSeconds(Position, false);
+        const QFontMetrics Metrics(TimeCanvasFont, &Readout);
+        const int Left = (Readout.width() - Metrics.horizontalAdvance(Text)) / 2;
+        const int Top = (Readout.height() - Metrics.height()) / 2;
+        QPainter Painter(&Readout);
+        Painter.setFont(TimeCanvasFont);
+        Painter.setPen(PanelTextColor);
+        Painter.drawText(Left, Top + Metrics.ascent(), Text);
+    }
+    TimeImage->repaint();
 }

@@ -2,12 +2,48 @@
 
 #include "TMainForm.h"
 
+#include "Imagecontrol.h"
 #include "Lumocomponentutils.h"
+#include "Picdraw.h"
+#include "Timeline.h"
 
+#include <QPainter>
 #include <QTimer>
+
+#include <cmath>
+
+int TimelineFillEnd(int Width, double Fraction)
+{
+    // Far beyond the bar is as good as its edge, and keeps the cast defined.
+    const double End = (Width - 4) * Fraction + 2;
+    if (!(End > -1.0))
+        return 0;
+    return int(std::min(End, double(Width) + 1.0));
+}
+
+double TimelineFraction(double PendingSeek, double Position, double Duration, bool ClipMode, double StartTime,
+                        double EndTime)
+{
+    if (PendingSeek != 0)
+        return PendingSeek;
+    if (Duration == 0)
+        return 0;
+    const double ClipLength = EndTime - StartTime;
+    const double Length = ClipMode && ClipLength > 0 ? ClipLength : Duration;
+    return Position / Length;
+}
 
 void TMainForm::DrawTimeline()
 {
+    QImage &Bar = TimelineImage->Picture;
+    CopyRect(Bar, 0, 0, BackBitmap, TimelinePanel->x(), TimelinePanel->y(), Bar.width(), Bar.height());
+    const double Fraction = TimelineFraction(PendingSeek, Position, Duration, ClipMode, StartTime, EndTime);
+    const int Right = TimelineFillEnd(TimelinePanel->width(), Fraction);
+    if (Right > 2 && !Bar.isNull()) {
+        QPainter Painter(&Bar);
+        Painter.fillRect(QRect(QPoint(2, 2), QPoint(Right - 1, Bar.height() - 2)), PanelTextColor);
+    }
+    TimelineImage->repaint();
 }
 
 void TMainForm::SeekTo(double Fraction)

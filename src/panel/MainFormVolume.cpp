@@ -4,10 +4,32 @@
 #include "TMainForm.h"
 
 #include "HResultCheck.h"
+#include "Imagecontrol.h"
 #include "Lumopanel.h"
+#include "Picdraw.h"
+#include "Volume.h"
+
+int VolumeKnobOffset(int Width, int KnobWidth, float Fraction)
+{
+    return int(float(Width - KnobWidth) * Fraction);
+}
+
+float VolumeAtPointer(int X, int Width, int KnobWidth)
+{
+    const float Fraction = float(X - KnobWidth / 2) / float(Width - KnobWidth);
+    if (!(Fraction >= 0))
+        return 0;
+    return Fraction > 1 ? 1 : Fraction;
+}
 
 void TMainForm::DrawVolume()
 {
+    QImage &Slider = VolSliderImage->Picture;
+    CopyRect(Slider, 0, 0, BackBitmap, VolSliderPanel->x(), VolSliderPanel->y(), Slider.width(), Slider.height());
+    const float Fraction = GetVolume();
+    const int Left = VolumeKnobOffset(VolSliderPanel->width(), VolTrackImage.width(), Fraction);
+    DrawAlphaPicture(Slider, Left, 0, VolDragging ? VolLevelImage : VolTrackImage);
+    VolSliderImage->repaint();
 }
 
 float TMainForm::GetVolume()
@@ -20,7 +42,7 @@ float TMainForm::GetVolume()
 
 void TMainForm::SetVolume(float Fraction)
 {
-    WMP->setVolume(int(100 * Fraction));
+    WMP->setVolume(int(100.0f * Fraction));
     DrawVolume();
 }
 
@@ -31,8 +53,10 @@ void TMainForm::VolSliderImageMouseDown(int X)
     DrawVolume();
 }
 
-void TMainForm::VolSliderImageMouseMove(int)
+void TMainForm::VolSliderImageMouseMove(int X)
 {
+    if (VolDragging)
+        SetVolume(VolumeAtPointer(X, VolSliderPanel->width(), VolTrackImage.width()));
 }
 
 void TMainForm::VolSliderImageMouseUp()

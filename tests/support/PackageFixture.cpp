@@ -1,13 +1,15 @@
 #include "PackageFixture.h"
 
+#include "TestSkin.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 PackageFixture::PackageFixture()
 {
-    QDir(Dir.path()).mkpath(QStringLiteral("Data/pics"));
     QDir(Dir.path()).mkpath(QStringLiteral("Video"));
+    WriteTestSkin(PathOf(QStringLiteral("Data/pics")));
 }
 
 QString PackageFixture::AppDir() const

@@ -1,6 +1,7 @@
 #pragma once
-// PackageFixture: a package folder (Data/, Video/, the settings file) in a
-// temporary directory, and a main window started on it with the scripted engine.
+// PackageFixture: a package folder (Data/ with the test skin, Video/, the
+// settings file) in a temporary directory, and a main window started on it with
+// the scripted engine.
 
 #include "ScriptedMediaControl.h"
 #include "TMainForm.h"

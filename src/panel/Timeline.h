@@ -1,0 +1,13 @@
+#pragma once
+// The arithmetic of the timeline bar.
+
+// The bar's fill runs from column 2 up to (not including) this column:
+// (Width - 4) x Fraction + 2, truncated; fractions far outside 0..1 are held near
+// the bar's edges.
+int TimelineFillEnd(int Width, double Fraction);
+
+// The fraction of the bar to show: a pending seek, else the position over the
+// span (the clip window in clip mode when it is positive, else the duration);
+// 0 while the duration is unknown.
+double TimelineFraction(double PendingSeek, double Position, double Duration, bool ClipMode, double StartTime,
+                        double EndTime);
