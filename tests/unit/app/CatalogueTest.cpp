@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 const QStringList ThreeIds{QStringLiteral("Intro"), QStringLiteral("Basics"), QStringLiteral("Advanced")};
@@ -48,6 +50,8 @@ struct StepRow
     QString Current;
     bool Next;             // PlayNextVideo, else PlayPrevVideo
     QString ExpectOpened;  // empty: nothing opens
+
+    friend void PrintTo(const StepRow &Row, std::ostream *Out) { *Out << Row.Name; }
 };
 
 class CatalogueSteps : public Catalogue, public ::testing::WithParamInterface<StepRow>
@@ -209,6 +213,8 @@ struct RepeatRow
     QStringList Catalogue;
     QString Word;      // the command-line word naming the clip
     bool Repeats;
+
+    friend void PrintTo(const RepeatRow &Row, std::ostream *Out) { *Out << Row.Name; }
 };
 
 class ClipRepeat : public Catalogue, public ::testing::WithParamInterface<RepeatRow>

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct ReportRow
@@ -13,6 +15,8 @@ struct ReportRow
     const char *Name;
     QString Message;
     QString Shown;
+
+    friend void PrintTo(const ReportRow &Row, std::ostream *Out) { *Out << Row.Name; }
 };
 
 class ErrorReportText : public ::testing::TestWithParam<ReportRow>

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 class Playback : public ::testing::Test
@@ -46,6 +48,8 @@ struct StateRow
     bool PlayTimerOn, DisplayTimerOn;
     int FlagAfter;
     bool PlayChecked, PauseChecked;
+
+    friend void PrintTo(const StateRow &Row, std::ostream *Out) { *Out << Row.Name; }
 };
 
 class PlayStateChange : public Playback, public ::testing::WithParamInterface<StateRow>

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct HitRow
@@ -17,6 +19,8 @@ struct HitRow
     QPoint Point;
     bool Horizontal;
     int Index;
+
+    friend void PrintTo(const HitRow &Row, std::ostream *Out) { *Out << Row.Name; }
 };
 
 class ListHit : public testing::TestWithParam<HitRow>

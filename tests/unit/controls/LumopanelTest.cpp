@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <functional>
 
 namespace {
@@ -67,6 +69,8 @@ struct StateRow
     const char *Pictures;
     std::function<void(TLumoPanel &)> Act;
     QRgb Expected;
+
+    friend void PrintTo(const StateRow &Row, std::ostream *Out) { *Out << Row.Name; }
 };
 
 class StatePictures : public LumoPanelTest, public testing::WithParamInterface<StateRow>
@@ -331,6 +335,8 @@ struct CutRow
     QString Text;
     int MarginX, ControlWidth;
     TCaptionLine Expected;
+
+    friend void PrintTo(const CutRow &Row, std::ostream *Out) { *Out << Row.Name; }
 };
 
 class CaptionCut : public testing::TestWithParam<CutRow>

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <climits>
 
 namespace {
@@ -17,6 +19,8 @@ struct OffsetRow
 {
     const char *Name;
     int Position, Min, Max, Space, Offset;
+
+    friend void PrintTo(const OffsetRow &Row, std::ostream *Out) { *Out << Row.Name; }
 };
 
 class SliderOffset : public testing::TestWithParam<OffsetRow>
@@ -43,6 +47,8 @@ struct KnobRow
 {
     const char *Name;
     int Pointer, Margin, Knob, Space, Offset;
+
+    friend void PrintTo(const KnobRow &Row, std::ostream *Out) { *Out << Row.Name; }
 };
 
 class KnobAt : public testing::TestWithParam<KnobRow>
@@ -69,6 +75,8 @@ struct PositionRow
 {
     const char *Name;
     int Offset, Min, Max, Space, Current, Position;
+
+    friend void PrintTo(const PositionRow &Row, std::ostream *Out) { *Out << Row.Name; }
 };
 
 class PositionOf : public testing::TestWithParam<PositionRow>

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <sys/stat.h>
 
 namespace {
@@ -29,6 +31,8 @@ struct FormatRow
     const char *FileName; // a name that does not tell the format
     bool Solid;           // lossy formats get one colour
     int Tolerance;
+
+    friend void PrintTo(const FormatRow &Row, std::ostream *Out) { *Out << Row.Name; }
 };
 
 class FormatFromContent : public testing::TestWithParam<FormatRow>
@@ -106,6 +110,8 @@ struct AlphaRow
 {
     const char *Name;
     const char *Format;
+
+    friend void PrintTo(const AlphaRow &Row, std::ostream *Out) { *Out << Row.Name; }
 };
 
 class AlphaKept : public testing::TestWithParam<AlphaRow>
@@ -153,6 +159,8 @@ struct MissingRow
     const char *Name;
     void (*Load)(QImage &, const QString &);
     const char *Operation;
+
+    friend void PrintTo(const MissingRow &Row, std::ostream *Out) { *Out << Row.Name; }
 };
 
 class MissingFile : public testing::TestWithParam<MissingRow>
@@ -260,6 +268,8 @@ struct DamagedRow
 {
     const char *Name;
     QByteArray (*Bytes)();
+
+    friend void PrintTo(const DamagedRow &Row, std::ostream *Out) { *Out << Row.Name; }
 };
 
 class DamagedFile : public testing::TestWithParam<DamagedRow>

@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 struct BlendRow
 {
     const char *Name;
     int Background, Picture, Alpha, Expected;
+
+    friend void PrintTo(const BlendRow &Row, std::ostream *Out) { *Out << Row.Name; }
 };
 
 class BlendChannelTest : public testing::TestWithParam<BlendRow>
