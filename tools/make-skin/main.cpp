@@ -1,0 +1,80 @@
+// make-skin: draws the bundled skin of the player, every picture from the
+// palette in Palette.h, and writes it where the player looks for it.
+//
+//   make-skin OUTPUT_DIR [--preview FILE]
+//
+// writes the panel pictures to OUTPUT_DIR/pics/ and Splash.png to OUTPUT_DIR/;
+// with --preview, also a sheet showing the panel put together and every
+// button in all its states.
+
+#include "SkinPictures.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+bool Save(const QImage &Image, const QString &Path)
+{
+    if (Image.save(Path, "PNG"))
+        return true;
+    std::fprintf(stderr, "make-skin: cannot write %s\n", qPrintable(QDir::toNativeSeparators(Path)));
+    return false;
+}
+
+int Usage()
+{
+    std::fprintf(stderr, "usage: make-skin OUTPUT_DIR [--preview FILE]\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Fonts need a GUI application, but nothing here needs a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication App(argc, argv);
+
+    QString Output;
+    QString Preview;
+    const QStringList Arguments = App.arguments().mid(1);
+    for (int Index = 0; Index < Arguments.size(); ++Index) {
+        if (Arguments[Index] == QLatin1String("--preview") && Index + 1 < Arguments.size())
+            Preview = Arguments[++Index];
+        else if (Output.isEmpty() && !Arguments[Index].startsWith(QLatin1Char('-')))
+            Output = Arguments[Index];
+        else
+            return Usage();
+    }
+    if (Output.isEmpty())
+        return Usage();
+
+    const QDir Folder(Output);
+    if (!Folder.mkpath(QStringLiteral("pics"))) {
+        std::fprintf(stderr, "make-skin: cannot create %s\n",
+                     qPrintable(QDir::toNativeSeparators(Folder.filePath(QStringLiteral("pics")))));
+        return 1;
+    }
+    const QDir Pics(Folder.filePath(QStringLiteral("pics")));
+
+    const TSkinPalette Palette;
+    const QImage Back = DrawBack(Palette);
+    const std::vector<TSkinButton> Buttons = DrawButtons(Palette);
+    const std::vector<TSkinPicture> Knobs = DrawKnobs(Palette);
+
+    bool Written = Save(Back, Pics.filePath(QStringLiteral("Back.png")));
+    for (const TSkinButton &Button : Buttons)
+        for (const TSkinPicture &Picture : Button.Pictures)
+            Written = Save(Picture.Image, Pics.filePath(Picture.FileName)) && Written;
+    for (const TSkinPicture &Knob : Knobs)
+        Written = Save(Knob.Image, Pics.filePath(Knob.FileName)) && Written;
+    Written = Save(DrawSplash(Palette), Folder.filePath(QStringLiteral("Splash.png"))) && Written;
+    if (!Preview.isEmpty())
+        Written = Save(DrawPreview(Back, Buttons, Knobs), Preview) && Written;
+    return Written ? 0 : 1;
+}
