@@ -67,7 +67,9 @@ void TMainForm::LoadSkin()
 
     resize(WindowWidth, height());
     ControlPanel->setFixedHeight(PanelHeight);
-    ControlImage->SetPictureSize(ControlImage->Picture.width(), PanelHeight);
+    // Wide enough for the whole background: until the first layout the panel
+    // image holds it all, and the layout's gap fill reads its column bw - 50.
+    ControlImage->SetPictureSize(qMax(ControlImage->Picture.width(), BackBitmap.width()), PanelHeight);
     DrawOpaquePicture(ControlImage->Picture, 0, 0, BackBitmap);
 
     using Setter = void (TLumoPanel::*)(const QString &);
@@ -113,8 +115,11 @@ void TMainForm::FormResize()
 
 void TMainForm::LayoutControlPanel(bool Refresh)
 {
+    // The panel spans the window's width; its image control fills it. Taken
+    // from the window, since at the first showing the window's resize comes
+    // before its children have been laid out.
     QImage &Panel = ControlImage->Picture;
-    ResizeBitmap(Panel, ControlImage->width(), ControlImage->height());
+    ResizeBitmap(Panel, width(), ControlPanel->height());
     const int Width = Panel.width();
     const int Height = Panel.height();
     const int BackWidth = BackBitmap.width();

@@ -1,5 +1,6 @@
 #include "PackageFixture.h"
 
+#include "Application.h"
 #include "TestSkin.h"
 
 #include <QDir>
@@ -8,6 +9,8 @@
 
 PackageFixture::PackageFixture()
 {
+    // As at the start of the program.
+    Application::SetTitle(QStringLiteral("Tovi"));
     QDir(Dir.path()).mkpath(QStringLiteral("Video"));
     WriteTestSkin(PathOf(QStringLiteral("Data/pics")));
 }
