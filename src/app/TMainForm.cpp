@@ -1,6 +1,7 @@
 #include "TMainForm.h"
 
 #include "Application.h"
+#include "Applicationevents.h"
 #include "Imagecontrol.h"
 #include "Lumocomponentutils.h"
 #include "Lumopanel.h"
@@ -173,6 +174,7 @@ void TMainForm::CreateComponents()
 
     WMP = Environment.CreateMediaControl(this);
     WMP->setObjectName(QStringLiteral("WMP"));
+    WMP->FullScreenPresenter = [this](bool On) { PresentFullScreen(On); };
     if (QWidget *Video = WMP->VideoWidget()) {
         Video->setObjectName(QStringLiteral("WMP"));
         VideoLayout->addWidget(Video);
@@ -187,8 +189,12 @@ void TMainForm::CreateComponents()
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
 
-    ApplicationEvents1 = new QObject(this);
+    ApplicationEvents1 = new TApplicationEvents(this);
     ApplicationEvents1->setObjectName(QStringLiteral("ApplicationEvents1"));
+    ApplicationEvents1->OnMessage = [this](QObject *, QEvent *Message) {
+        ApplicationEvents1Message(Message);
+        return false;
+    };
 }
 
 void TMainForm::WireEvents()

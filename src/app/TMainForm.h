@@ -18,6 +18,7 @@
 class QMenu;
 class QAction;
 class QTimer;
+class TApplicationEvents;
 class TImage;
 class TLumoPanel;
 class ProfileFile;
@@ -64,7 +65,7 @@ public:
     QWidget *WMPP = nullptr;
     MediaControl *WMP = nullptr;
     TLumoPanel *MuteButton = nullptr;
-    QObject *ApplicationEvents1 = nullptr;
+    TApplicationEvents *ApplicationEvents1 = nullptr;
     QTimer *PositionTimer = nullptr;
 
     // State shared by the window's operations.
@@ -167,6 +168,9 @@ public:
     void WMP_Click();
     void ToggleFullScreen(bool On);
     void WMPUTimerTimer();
+    void ApplicationEvents1Message(QEvent *Message);
+    // Shows the video alone on the whole screen, or the window as it was.
+    void PresentFullScreen(bool On);
 
     // Splash.
     void ShowSplash();
@@ -185,6 +189,7 @@ private:
 
     StartupEnvironment Environment;
     bool Shown = false;
+    bool WasMaximized = false;  // the window's state when full screen began
 };
 
 // The one main window, for code outside it that needs its folder or caption.

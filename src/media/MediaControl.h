@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
+
 class QWidget;
 
 // A result code of a read: 0 or more succeeded, below 0 failed.
@@ -80,6 +82,10 @@ public:
 
     // Rebuilds the video output at the widget's current size (after a resize).
     virtual void RecreateWindow() = 0;
+
+    // How the window around the video shows full screen, set by that window;
+    // without one the video widget's own window goes full screen.
+    std::function<void(bool On)> FullScreenPresenter;
 
 signals:
     // On the GUI thread, in order. States are queued, never emitted from inside

@@ -53,8 +53,6 @@ public:
     HResult fullScreen(bool &On) override;
     void RecreateWindow() override;
 
-    // Shows or leaves full screen; without one, the video widget's window does.
-    std::function<void(bool On)> FullScreenPresenter;
     // Called on the GUI thread after each frame shown in the widget.
     std::function<void()> OnFramePresented;
 

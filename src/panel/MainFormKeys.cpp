@@ -5,6 +5,7 @@
 
 #include "Lumocomponentutils.h"
 
+#include <QKeyEvent>
 #include <QTimer>
 
 void TMainForm::FormKeyDown(int)
@@ -78,4 +79,33 @@ void TMainForm::WMPUTimerTimer()
             WMP->pause();
     }
     WMPUTimer->stop();
+}
+
+void TMainForm::ApplicationEvents1Message(QEvent *Message)
+{
+    // Keys held with Alt reach the key handlers as plain keys.
+    if (Message->type() == QEvent::KeyPress || Message->type() == QEvent::KeyRelease) {
+        auto *Key = static_cast<QKeyEvent *>(Message);
+        if (Key->modifiers() & Qt::AltModifier)
+            Key->setModifiers(Key->modifiers() & ~Qt::AltModifier);
+    }
+}
+
+void TMainForm::PresentFullScreen(bool On)
+{
+    if (On == isFullScreen()) {
+        ControlPanel->setVisible(!On);
+        return;
+    }
+    if (On) {
+        WasMaximized = isMaximized();
+        ControlPanel->hide();
+        showFullScreen();
+    } else {
+        ControlPanel->show();
+        if (WasMaximized)
+            showMaximized();
+        else
+            showNormal();
+    }
 }

@@ -153,4 +153,34 @@ TEST_F(Player, ADamagedFileNeitherCrashesNorLoops)
     EXPECT_TRUE(Dialogs.Asked.isEmpty());
 }
 
+TEST_F(Player, AClickOnTheTimelineWhileStoppedStartsTheVideoAndLandsThere)
+{
+    Package.WriteCatalogueOf({{"One", "long.mp4"}});
+    Start({});
+    ASSERT_TRUE(WaitUntil([&] { return Tag(Form.get()) == 1; }));
+    Form->TimelineImageMouseDown(283); // half of 6 seconds
+    Form->TimelineImageMouseUp();
+    ASSERT_TRUE(WaitForState(PlayStates::Playing));
+    ASSERT_TRUE(WaitUntil([&] { return !Form->PositionTimer->isActive(); }));
+    ASSERT_TRUE(WaitUntil([&] { return Form->Position >= 2.9; }, 3000));
+    EXPECT_LT(Form->Position, 4.0);
+    EXPECT_DOUBLE_EQ(Form->PendingSeek, 0);
+}
+
+TEST_F(Player, AClickOnTheTimelineWhilePausedMovesAndStaysPaused)
+{
+    Package.WriteCatalogueOf({{"One", "long.mp4"}});
+    Start({QStringLiteral("autoplay")});
+    ASSERT_TRUE(WaitUntil([&] { return Form->Position > 0.5 && Form->Duration > 0; }));
+    Form->PauseButtonClick();
+    ASSERT_TRUE(WaitForState(PlayStates::Paused));
+    Form->TimelineImageMouseDown(566 * 3 / 4);
+    Form->TimelineImageMouseUp();
+    EXPECT_NEAR(Form->Position, 4.5, 0.05);
+    QTest::qWait(600);
+    Form->UpdateDisplay();
+    EXPECT_EQ(Form->PlayState, PlayStates::Paused);
+    EXPECT_NEAR(Form->Position, 4.5, 0.1);
+}
+
 } // namespace

@@ -102,6 +102,8 @@ void ScriptedMediaControl::setFullScreen(bool On)
 {
     FullScreenValue = On;
     Record(QStringLiteral("setFullScreen ") + (On ? QStringLiteral("1") : QStringLiteral("0")));
+    if (FullScreenPresenter)
+        FullScreenPresenter(On);
 }
 
 HResult ScriptedMediaControl::fullScreen(bool &On)

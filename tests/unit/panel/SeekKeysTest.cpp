@@ -1,0 +1,324 @@
+// Seeking on the timeline, the pending seek, keys and full screen, against the
+// scripted engine.
+
+#include "Imagecontrol.h"
+#include "Lumocomponentutils.h"
+#include "Lumopanel.h"
+#include "PackageFixture.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+class Player : public ::testing::Test
+{
+protected:
+    void Start(const QStringList &Parameters = {}, const QByteArray &More = {})
+    {
+        Package.WriteCatalogue({QStringLiteral("Intro"), QStringLiteral("Basics"), QStringLiteral("Advanced")}, More);
+        Form = Package.MakeForm(Parameters);
+        Form->show();
+        Media = Package.Media;
+        Media->TakeCalls();
+    }
+    void Report(int State)
+    {
+        Media->EmitPlayState(State);
+        Media->TakeCalls();
+    }
+    void Playing(double Length)
+    {
+        Form->PlayButtonClick();
+        Media->DurationValue = Length;
+        Report(PlayStates::Playing);
+    }
+    int Opened() const { return Media->Calls.filter(QStringLiteral("setURL")).size(); }
+
+    PackageFixture Package;
+    std::unique_ptr<TMainForm> Form;
+    ScriptedMediaControl *Media = nullptr;
+};
+
+struct SeekRow
+{
+    const char *Name;
+    QStringList Parameters;
+    double Fraction;
+    double Written;   // the position written to the engine
+    double Position;  // Position afterwards (from the clip's start in clip mode)
+
+    friend void PrintTo(const SeekRow &Row, std::ostream *Out) { *Out << Row.Name; }
+};
+
+class SeekArithmetic : public Player, public ::testing::WithParamInterface<SeekRow>
+{
+};
+
+TEST_P(SeekArithmetic, LandsAtTheSpanStartPlusTheFractionOfItsLength)
+{
+    Start(GetParam().Parameters);
+    Playing(100);
+    Form->SeekTo(GetParam().Fraction);
+    EXPECT_EQ(Media->Calls.first(), QStringLiteral("setCurrentPosition ") + QString::number(GetParam().Written));
+    EXPECT_DOUBLE_EQ(Form->Position, GetParam().Position);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SeekArithmetic,
+    ::testing::Values(
+        SeekRow{"whole_file", {}, 0.5, 50, 50}, SeekRow{"whole_file_past_the_end", {}, 1.2, 120, 120},
+        SeekRow{"whole_file_before_the_start", {}, -0.25, -25, -25},
+        SeekRow{"clip_middle", {"video=Intro", "starttime=30", "endtime=90"}, 0.5, 60, 30},
+        SeekRow{"clip_start_only", {"video=Intro", "starttime=30"}, 0.5, 80, 50},
+        SeekRow{"clip_end_only", {"video=Intro", "endtime=60"}, 0.5, 30, 30},
+        SeekRow{"clip_reversed_window_uses_duration", {"video=Intro", "starttime=60", "endtime=40"}, 0.25, 85, 25},
+        SeekRow{"clip_before_its_start", {"video=Intro", "starttime=30", "endtime=90"}, -1, -30, 0},
+        SeekRow{"times_without_a_video_word", {"starttime=30", "endtime=90"}, 0.5, 50, 50}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+TEST_F(Player, SeekingBeforeTheDurationIsKnownDoesNothing)
+{
+    Start();
+    Form->SeekTo(0.5);
+    EXPECT_TRUE(Media->Calls.isEmpty());
+}
+
+TEST_F(Player, AClickWhileStoppedStartsPlaybackAndLandsOnceTheDurationIsKnown)
+{
+    Start();
+    Form->TimelineImageMouseDown(283); // the middle of the 566-pixel bar
+    EXPECT_EQ(Opened(), 1);
+    EXPECT_DOUBLE_EQ(Form->PendingSeek, 0.5);
+    ASSERT_TRUE(Form->PositionTimer->isActive());
+    EXPECT_EQ(Tag(Form->PositionTimer), 0);
+    // Shown from the first state the engine reports, before playback gets there.
+    Report(PlayStates::Transitioning);
+    EXPECT_EQ(Form->TimelineImage->Picture.pixel(282, 4), qRgb(20, 255, 20));
+    Form->TimelineImageMouseUp();
+
+    Form->PositionTimerTimer();
+    EXPECT_TRUE(Form->PositionTimer->isActive());
+    EXPECT_EQ(Tag(Form->PositionTimer), 1);
+
+    Media->DurationValue = 200;
+    Report(PlayStates::Playing);
+    Form->PositionTimerTimer();
+    EXPECT_TRUE(Media->Calls.contains(QStringLiteral("setCurrentPosition 100")));
+    EXPECT_FALSE(Form->PositionTimer->isActive());
+    EXPECT_DOUBLE_EQ(Form->PendingSeek, 0);
+    EXPECT_EQ(Tag(Form->PositionTimer), 2);
+}
+
+TEST_F(Player, APendingSeekThatNeverSeesADurationIsDroppedAfterTwoHundredAndTwoTicks)
+{
+    Start();
+    Form->TimelineImageMouseDown(100);
+    for (int Tick = 1; Tick <= 201; ++Tick)
+        Form->PositionTimerTimer();
+    EXPECT_TRUE(Form->PositionTimer->isActive());
+    Form->PositionTimerTimer();
+    EXPECT_FALSE(Form->PositionTimer->isActive());
+    EXPECT_DOUBLE_EQ(Form->PendingSeek, 0);
+    EXPECT_FALSE(Media->Calls.join(' ').contains(QStringLiteral("setCurrentPosition 1")));
+}
+
+TEST_F(Player, FurtherClicksWhileArmedOnlyDragAndAClickWhilePlayingDisarms)
+{
+    Start();
+    Form->TimelineImageMouseDown(283);
+    Form->TimelineImageMouseUp();
+    Form->TimelineImageMouseDown(100);
+    EXPECT_EQ(Opened(), 1);
+    EXPECT_DOUBLE_EQ(Form->PendingSeek, 0.5);
+    Form->TimelineImageMouseUp();
+
+    Media->DurationValue = 100;
+    Report(PlayStates::Playing);
+    Form->TimelineImageMouseDown(0);
+    EXPECT_DOUBLE_EQ(Form->PendingSeek, 0);
+    EXPECT_FALSE(Form->PositionTimer->isActive());
+}
+
+TEST_F(Player, AClickAtTheLeftEdgeArmsNothingVisibleYetStillSeeksToTheStart)
+{
+    Start({QStringLiteral("video=Intro"), QStringLiteral("starttime=30")});
+    Form->TimelineImageMouseDown(0);
+    EXPECT_DOUBLE_EQ(Form->PendingSeek, 0);
+    ASSERT_TRUE(Form->PositionTimer->isActive());
+    Media->DurationValue = 100;
+    Media->PositionValue = 30;
+    Report(PlayStates::Playing);
+    Form->PositionTimerTimer();
+    EXPECT_TRUE(Media->Calls.contains(QStringLiteral("setCurrentPosition 30")));
+}
+
+TEST_F(Player, AClickWhilePausedMovesAndStaysPaused)
+{
+    Start();
+    Playing(100);
+    Report(PlayStates::Paused);
+    Form->TimelineImageMouseDown(283);
+    Form->TimelineImageMouseUp();
+    EXPECT_EQ(Media->Calls, QStringList{QStringLiteral("setCurrentPosition 50")});
+    EXPECT_DOUBLE_EQ(Form->Position, 50);
+}
+
+TEST_F(Player, DraggingSeeksBeyondBothEndsUntilTheButtonIsUp)
+{
+    Start();
+    Playing(100);
+    Form->TimelineImageMouseDown(0);
+    Form->TimelineImageMouseMove(-283);
+    Form->TimelineImageMouseMove(849);
+    Form->TimelineImageMouseUp();
+    Form->TimelineImageMouseMove(283);
+    EXPECT_EQ(Media->Calls, (QStringList{"setCurrentPosition 0", "setCurrentPosition -50", "setCurrentPosition 150"}));
+}
+
+struct KeyRow
+{
+    const char *Name;
+    int State;
+    int Key;
+    QStringList Calls;  // engine calls the key makes (setURL reduced to "open")
+
+    friend void PrintTo(const KeyRow &Row, std::ostream *Out) { *Out << Row.Name; }
+};
+
+class Keys : public Player, public ::testing::WithParamInterface<KeyRow>
+{
+};
+
+TEST_P(Keys, ActOnRelease)
+{
+    Start();
+    Form->CurrentVideo = QStringLiteral("Basics");
+    Form->UpdateButtonStates();
+    Media->State = GetParam().State;
+    Form->PlayState = GetParam().State;
+    Media->TakeCalls();
+    QKeyEvent Press(QEvent::KeyPress, GetParam().Key, Qt::NoModifier);
+    QApplication::sendEvent(Form.get(), &Press);
+    EXPECT_TRUE(Media->Calls.isEmpty());
+    QKeyEvent Release(QEvent::KeyRelease, GetParam().Key, Qt::AltModifier);
+    QApplication::sendEvent(Form.get(), &Release);
+    QStringList Calls;
+    for (const QString &Call : Media->Calls) {
+        if (Call.startsWith(QStringLiteral("setURL ")))
+            Calls << QStringLiteral("open ") + QFileInfo(Call.mid(7)).baseName();
+        else
+            Calls << Call;
+    }
+    EXPECT_EQ(Calls, GetParam().Calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Keys,
+    ::testing::Values(
+        KeyRow{"space_before_anything", 0, Qt::Key_Space, {"open Basics", "setCurrentPosition 0", "play"}},
+        KeyRow{"space_stopped", 1, Qt::Key_Space, {"open Basics", "setCurrentPosition 0", "play"}},
+        KeyRow{"space_paused", 2, Qt::Key_Space, {"play"}},
+        KeyRow{"space_playing", 3, Qt::Key_Space, {"pause"}},
+        KeyRow{"right", 3, Qt::Key_Right, {"open Advanced", "setCurrentPosition 0", "play"}},
+        KeyRow{"left", 3, Qt::Key_Left, {"open Intro", "setCurrentPosition 0", "play"}},
+        KeyRow{"escape_playing", 3, Qt::Key_Escape, {"setFullScreen 0"}},
+        KeyRow{"escape_paused", 2, Qt::Key_Escape, {"setFullScreen 0", "play", "pause"}},
+        KeyRow{"other_key", 3, Qt::Key_A, {}}),
+    [](const auto &Info) { return std::string(Info.param.Name); });
+
+TEST_F(Player, AHeldKeyActsOnceAtItsRelease)
+{
+    Start();
+    Form->CurrentVideo = QStringLiteral("Intro");
+    Form->UpdateButtonStates();
+    for (int Repeat = 0; Repeat < 5; ++Repeat) {
+        QKeyEvent Press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), Repeat > 0);
+        QApplication::sendEvent(Form.get(), &Press);
+        QKeyEvent Release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(Form.get(), &Release);
+    }
+    EXPECT_EQ(Opened(), 0);
+    QKeyEvent Release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(Form.get(), &Release);
+    EXPECT_EQ(Opened(), 1);
+    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("Basics"));
+}
+
+TEST_F(Player, KeysOfTheVideoReachTheWindowsKeyHandling)
+{
+    Start();
+    Form->PlayState = PlayStates::Playing;
+    emit Media->keyDown(Qt::Key_Space);
+    EXPECT_TRUE(Media->Calls.isEmpty());
+    emit Media->keyUp(Qt::Key_Space);
+    EXPECT_EQ(Media->Calls, QStringList{QStringLiteral("pause")});
+}
+
+TEST_F(Player, DoubleClickTogglesFullScreenAndTheWindowComesBackAsItWas)
+{
+    Start();
+    Form->resize(900, 600);
+    const QRect Before = Form->geometry();
+    emit Media->doubleClick();
+    EXPECT_TRUE(Media->FullScreenValue);
+    EXPECT_TRUE(Form->isFullScreen());
+    EXPECT_FALSE(Form->ControlPanel->isVisible());
+    emit Media->doubleClick();
+    EXPECT_FALSE(Form->isFullScreen());
+    EXPECT_TRUE(Form->ControlPanel->isVisible());
+    EXPECT_EQ(Form->geometry(), Before);
+
+    emit Media->doubleClick();
+    emit Media->click();
+    EXPECT_FALSE(Form->isFullScreen());
+    EXPECT_EQ(Form->geometry(), Before);
+}
+
+TEST_F(Player, WithFullScreenDisabledNothingChangesIt)
+{
+    Start({}, "[Settings]\nFullScreenEnabled=0\n");
+    Form->PlayState = PlayStates::Paused;
+    emit Media->doubleClick();
+    emit Media->click();
+    Form->FormKeyUp(Qt::Key_Escape);
+    EXPECT_TRUE(Media->Calls.isEmpty());
+    EXPECT_FALSE(Form->isFullScreen());
+}
+
+TEST_F(Player, TheRedrawAfterAResizeKeepsTheStateAndRunsOnce)
+{
+    Start();
+    const struct { int State; QStringList Calls; } Rows[] = {
+        {PlayStates::Stopped, {"RecreateWindow"}},
+        {PlayStates::Playing, {"RecreateWindow", "pause", "play"}},
+        {PlayStates::Paused, {"RecreateWindow", "pause", "play", "pause"}},
+    };
+    for (const auto &Row : Rows) {
+        Form->PlayState = Row.State;
+        Form->FormResize();
+        ASSERT_TRUE(Form->WMPUTimer->isActive());
+        Media->TakeCalls();
+        Form->WMPUTimerTimer();
+        EXPECT_EQ(Media->TakeCalls(), Row.Calls) << Row.State;
+        EXPECT_FALSE(Form->WMPUTimer->isActive());
+    }
+}
+
+TEST_F(Player, MuteTogglesTheButtonAndTheEngine)
+{
+    Start();
+    Form->MuteButtonClick();
+    EXPECT_TRUE(Form->MuteButton->Checked());
+    Form->MuteButtonClick();
+    EXPECT_FALSE(Form->MuteButton->Checked());
+    EXPECT_EQ(Media->Calls, (QStringList{"setMute 1", "setMute 0"}));
+}
+
+} // namespace
