@@ -1,0 +1,80 @@
+// How far past its end a clip window actually stops: the player opens
+// `video=Clip starttime=1 endtime=2 autoplay` on a real clip through libmpv, and
+// when the stopped state arrives the engine's position is read. Repeated, then the
+// median and the worst overshoot are printed.
+//   clip_end CLIP [RUNS]
+
+#include "MpvMediaControl.h"
+#include "TMainForm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <clocale>
+#include <cstdio>
+#include <vector>
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication App(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: clip_end CLIP [RUNS]\n");
+        return 2;
+    }
+    const int Runs = argc > 2 ? std::max(1, atoi(argv[2])) : 20;
+    constexpr double EndTime = 2.0;
+
+    QTemporaryDir Package;
+    QDir(Package.path()).mkpath(QStringLiteral("Data/pics"));
+    QDir(Package.path()).mkpath(QStringLiteral("Video"));
+    QFile::copy(QString::fromLocal8Bit(argv[1]), Package.filePath(QStringLiteral("Video/clip.mp4")));
+    const QDir Skin(QStringLiteral(TOVI_DEMO_DATA "/pics"));
+    for (const QString &Name : Skin.entryList(QDir::Files))
+        QFile::copy(Skin.filePath(Name), Package.filePath(QStringLiteral("Data/pics/") + Name));
+    QFile Ini(Package.filePath(QStringLiteral("Data/tovi.ini")));
+    Ini.open(QIODevice::WriteOnly);
+    Ini.write("[Settings]\nShowSplashSec=0\n[Video]\nClip=clip.mp4\n");
+    Ini.close();
+
+    std::vector<double> Overshoots;
+    for (int Run = 0; Run < Runs; ++Run) {
+        MpvMediaControl *Engine = nullptr;
+        StartupEnvironment Startup;
+        Startup.AppDir = Package.path() + QLatin1Char('/');
+        Startup.ExeFileName = QStringLiteral("tovi");
+        Startup.Parameters = {QStringLiteral("video=Clip"), QStringLiteral("starttime=1"),
+                              QStringLiteral("endtime=2"), QStringLiteral("autoplay")};
+        Startup.CreateMediaControl = [&Engine](QWidget *Parent) {
+            Engine = new MpvMediaControl(MpvMediaControl::SurfaceKind::Software, Parent);
+            return Engine;
+        };
+        Startup.Terminate = [](int) {};
+        TMainForm Form(Startup);
+        Form.show();
+        double StoppedAt = -1;
+        QObject::connect(Engine, &MediaControl::playStateChange, &Form, [&](int State) {
+            if (State == PlayStates::Stopped && StoppedAt < 0)
+                Engine->currentPosition(StoppedAt);
+        });
+        if (!QTest::qWaitFor([&] { return StoppedAt >= 0; }, 20000)) {
+            std::fprintf(stderr, "clip_end: run %d did not stop\n", Run + 1);
+            return 1;
+        }
+        Overshoots.push_back(StoppedAt - EndTime);
+    }
+    std::vector<double> Sorted = Overshoots;
+    std::sort(Sorted.begin(), Sorted.end());
+    const double Median = Sorted.size() % 2 ? Sorted[Sorted.size() / 2]
+                                            : (Sorted[Sorted.size() / 2 - 1] + Sorted[Sorted.size() / 2]) / 2;
+    std::printf("clip window end: position read right after the stop, past endtime=%.0f s (%d runs)\n", EndTime, Runs);
+    std::printf("  median overshoot  %6.1f ms\n", Median * 1000);
+    std::printf("  worst overshoot   %6.1f ms\n", Sorted.back() * 1000);
+    std::printf("  best overshoot    %6.1f ms\n", Sorted.front() * 1000);
+    return 0;
+}

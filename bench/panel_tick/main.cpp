@@ -1,0 +1,84 @@
+// Repeats one piece of the control panel's work N times on the demo skin, for
+// instruction counts under callgrind (run twice with different N and take the
+// difference over the difference of N, so start-up cancels out):
+//   panel_tick tick N     one UpdateDisplay while playing: poll, time readout, timeline
+//   panel_tick layout N   one LayoutControlPanel at 1920 pixels wide
+//   panel_tick spin N     a fixed arithmetic loop, for this machine's instructions per
+//                         second (time it natively, count it under callgrind)
+
+#include "ScriptedMediaControl.h"
+#include "TMainForm.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <clocale>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+volatile unsigned long long SpinSink;
+
+void Spin(long Count)
+{
+    unsigned long long Value = 1;
+    for (long Step = 0; Step < Count * 1000; ++Step)
+        Value = Value * 6364136223846793005ULL + 1442695040888963407ULL;
+    SpinSink = Value;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication App(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: panel_tick tick|layout|spin N\n");
+        return 2;
+    }
+    const long Count = std::atol(argv[2]);
+    if (std::strcmp(argv[1], "spin") == 0) {
+        Spin(Count);
+        return 0;
+    }
+
+    QTemporaryDir Package;
+    QDir(Package.path()).mkpath(QStringLiteral("Data/pics"));
+    const QDir Skin(QStringLiteral(TOVI_DEMO_DATA "/pics"));
+    for (const QString &Name : Skin.entryList(QDir::Files))
+        QFile::copy(Skin.filePath(Name), Package.filePath(QStringLiteral("Data/pics/") + Name));
+
+    ScriptedMediaControl *Engine = nullptr;
+    StartupEnvironment Startup;
+    Startup.AppDir = Package.path() + QLatin1Char('/');
+    Startup.ExeFileName = QStringLiteral("tovi");
+    Startup.CreateMediaControl = [&Engine](QWidget *Parent) {
+        Engine = new ScriptedMediaControl(Parent);
+        return Engine;
+    };
+    Startup.Terminate = [](int) {};
+    TMainForm Form(Startup);
+    Form.show();
+    Form.resize(1920, 600);
+    QApplication::processEvents();
+
+    Form.CurrentVideo = QStringLiteral("Welcome");
+    Engine->DurationValue = 600;
+    Engine->EmitPlayState(PlayStates::Playing);
+    if (std::strcmp(argv[1], "tick") == 0) {
+        for (long Tick = 0; Tick < Count; ++Tick) {
+            Engine->PositionValue = 12.0 + Tick * 0.05;
+            Form.UpdateDisplay();
+        }
+    } else {
+        for (long Step = 0; Step < Count; ++Step)
+            Form.LayoutControlPanel(true);
+    }
+    Engine->Calls.clear();
+    return 0;
+}
