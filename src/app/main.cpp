@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "MpvMediaControl.h"
 #include "Paths.h"
+#include "TAboutForm.h"
 #include "TMainForm.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -46,8 +48,13 @@ int main(int argc, char **argv)
     };
 
     TMainForm *Form = nullptr;
+    std::unique_ptr<TAboutForm> About;
     try {
         Form = new TMainForm(Startup);
+        // After the main window: the About caption defaults to the title that
+        // the main window read from the settings.
+        About = std::make_unique<TAboutForm>(Form->AppDir, Form->SettingsFileName(), Form->windowTitle());
+        AboutForm = About.get();
     } catch (...) {
         Application::HandleException();
         return 0;

@@ -83,6 +83,10 @@ public:
     // Rebuilds the video output at the widget's current size (after a resize).
     virtual void RecreateWindow() = 0;
 
+    // Whether the engine can decode video of the given codec, named as FFmpeg
+    // names its decoders ("tscc").
+    virtual bool HasVideoDecoder(const QString &Codec) const = 0;
+
     // How the window around the video shows full screen, set by that window;
     // without one the video widget's own window goes full screen.
     std::function<void(bool On)> FullScreenPresenter;

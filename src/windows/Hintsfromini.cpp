@@ -36,6 +36,8 @@ QString FormatHint(const QString &Value)
 
 void LoadHints(QWidget *Control, const ProfileFile &Settings, const QString &Prefix)
 {
+    if (!Control)
+        return;
     try {
         const QString Section = Prefix + QStringLiteral("Hints");
         QString Value;
@@ -47,9 +49,11 @@ void LoadHints(QWidget *Control, const ProfileFile &Settings, const QString &Pre
         const QString Hint = FormatHint(Value);
         Control->setToolTip(Hint);
         Control->setProperty("ShowHint", !Hint.isEmpty());
-        // The child list is read afresh at each step.
+        // The child list is read afresh at each step. Child windows (the popup
+        // menu, dialogs) are not controls of this window and get no hint.
         for (int Index = 0; Index < Control->children().size(); ++Index) {
-            if (auto *Child = qobject_cast<QWidget *>(Control->children().at(Index)))
+            auto *Child = qobject_cast<QWidget *>(Control->children().at(Index));
+            if (Child && !Child->isWindow())
                 LoadHints(Child, Settings, Prefix);
         }
     } catch (...) {

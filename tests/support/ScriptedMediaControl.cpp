@@ -116,3 +116,8 @@ void ScriptedMediaControl::RecreateWindow()
 {
     Record(QStringLiteral("RecreateWindow"));
 }
+
+bool ScriptedMediaControl::HasVideoDecoder(const QString &) const
+{
+    return HasDecoderValue;
+}

@@ -27,6 +27,7 @@ public:
     bool MuteValue = false;
     bool FullScreenValue = false;
     HResult ReadResult = HResults::Ok; // the result code of every checked read
+    bool HasDecoderValue = true;       // what HasVideoDecoder() answers, for any codec
     // Sets the state and reports it now, as the engine's event would.
     void EmitPlayState(int NewState);
     // Calls since the last TakeCalls(), and forgets them.
@@ -49,6 +50,7 @@ public:
     void setFullScreen(bool On) override;
     HResult fullScreen(bool &On) override;
     void RecreateWindow() override;
+    bool HasVideoDecoder(const QString &Codec) const override;
 
 private:
     void Record(const QString &Call);

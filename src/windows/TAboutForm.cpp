@@ -1,0 +1,104 @@
+#include "TAboutForm.h"
+
+#include "Paths.h"
+#include "ProfileFile.h"
+#include "TAboutViewer.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QPushButton>
+#include <QStringDecoder>
+#include <QVBoxLayout>
+
+TAboutForm *AboutForm = nullptr;
+
+namespace {
+
+// An HTML document may name its encoding; anything else is read like the
+// settings file, so that text written on Windows shows right.
+QString DecodeDocument(const QByteArray &Bytes, bool Html)
+{
+    if (Html) {
+        if (const auto Encoding = QStringConverter::encodingForHtml(Bytes)) {
+            QStringDecoder Decoder(*Encoding);
+            return Decoder(Bytes);
+        }
+    }
+    return DecodeProfileText(Bytes);
+}
+
+} // namespace
+
+TAboutForm::TAboutForm(const QString &AppDir, const QString &SettingsFile, const QString &DefaultCaption,
+                       QWidget *Parent)
+    : QDialog(Parent)
+{
+    setObjectName(QStringLiteral("AboutForm"));
+    setWindowTitle(QStringLiteral("About"));
+    QFont FormFont(QStringLiteral("MS Sans Serif"));
+    FormFont.setPixelSize(11);
+    setFont(FormFont);
+    setFixedSize(510, 483);
+
+    OK = new QPushButton(QStringLiteral("OK"), this);
+    OK->setObjectName(QStringLiteral("OK"));
+    OK->setGeometry(216, 448, 105, 25);
+    OK->setDefault(true);
+    connect(OK, &QPushButton::clicked, this, &QDialog::accept);
+
+    ScripPanel = new QFrame(this);
+    ScripPanel->setObjectName(QStringLiteral("ScripPanel"));
+    ScripPanel->setGeometry(8, 8, 489, 425);
+    ScripPanel->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
+    auto *Layout = new QVBoxLayout(ScripPanel);
+    Layout->setContentsMargins(0, 0, 0, 0);
+    Web = new TAboutViewer(ResolveCaseInsensitive(AppDir + QStringLiteral("Data")) + QLatin1Char('/'), ScripPanel);
+    Web->setObjectName(QStringLiteral("Web"));
+    Layout->addWidget(Web);
+    setTabOrder(Web, OK);
+
+    const ProfileFile Settings(SettingsFile);
+    FDocumentFile = JoinPackagePath(
+        AppDir + QStringLiteral("Data/"),
+        Settings.ReadString(QStringLiteral("Settings"), QStringLiteral("AboutFile"), QStringLiteral("About.txt")));
+    try {
+        Navigate(FDocumentFile);
+    } catch (...) {
+        // A document that cannot be shown leaves the viewer empty; the window
+        // is made all the same.
+    }
+    setWindowTitle(Settings.ReadString(QStringLiteral("Settings"), QStringLiteral("AboutCaption"), DefaultCaption));
+}
+
+TAboutForm::~TAboutForm()
+{
+    if (AboutForm == this)
+        AboutForm = nullptr;
+}
+
+void TAboutForm::Navigate(const QString &FileName)
+{
+    Web->clear();
+    // Only a regular file of sensible size: a pipe or a device named by the
+    // settings would never end reading.
+    const QFileInfo Info(FileName);
+    if (!Info.isFile() || Info.size() > MaxDocumentBytes)
+        return;
+    QFile Document(FileName);
+    if (!Document.open(QIODevice::ReadOnly))
+        return;
+    const bool Html = IsHtmlDocument(FileName);
+    const QString Text = DecodeDocument(Document.read(MaxDocumentBytes), Html);
+    if (Html)
+        Web->setHtml(Text);
+    else
+        Web->setPlainText(Text);
+}
+
+bool IsHtmlDocument(const QString &FileName)
+{
+    const QString Suffix = QFileInfo(FileName).suffix();
+    return Suffix.compare(QLatin1String("htm"), Qt::CaseInsensitive) == 0
+           || Suffix.compare(QLatin1String("html"), Qt::CaseInsensitive) == 0;
+}

@@ -1,0 +1,96 @@
+// The web-site button: the address it hands to the desktop, read at each
+// click, and the addresses it refuses to open.
+
+#include "Lumopanel.h"
+#include "MainFormServices.h"
+#include "PackageFixture.h"
+#include "WindowsTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Puts a recorder in place of the desktop's opener while it lives.
+class OpenedAddresses
+{
+public:
+    OpenedAddresses() : Previous(OpenWebAddress)
+    {
+        OpenWebAddress = [this](const QUrl &Address) {
+            Opened << Address.toString();
+            return true;
+        };
+    }
+    ~OpenedAddresses() { OpenWebAddress = Previous; }
+    QStringList Opened;
+
+private:
+    std::function<bool(const QUrl &)> Previous;
+};
+
+QStringList ClickWith(const QByteArray &Settings)
+{
+    PackageFixture Package;
+    Package.WriteSettings(Settings);
+    auto Form = Package.MakeForm();
+    OpenedAddresses Desktop;
+    Form->WebButtonClick();
+    return Desktop.Opened;
+}
+
+TEST(WebButton, OpensThePublishersSiteWithoutASetting)
+{
+    EXPECT_EQ(ClickWith("[Settings]\n"), QStringList{QString::fromLatin1(PublisherWebSite)});
+}
+
+TEST(WebButton, ReadsTheAddressAtEachClick)
+{
+    PackageFixture Package;
+    Package.WriteSettings("[Settings]\nWebSite=https://example.org/one\n");
+    auto Form = Package.MakeForm();
+    OpenedAddresses Desktop;
+    emit Form->WebButton->Click();
+    Package.WriteSettings("[Settings]\nWebSite=https://example.org/two\n");
+    emit Form->WebButton->Click();
+    EXPECT_EQ(Desktop.Opened, (QStringList{"https://example.org/one", "https://example.org/two"}));
+}
+
+struct AddressRow
+{
+    const char *Name;
+    QString Value;
+    QString Opened; // empty: nothing is opened
+
+    friend void PrintTo(const AddressRow &Row, std::ostream *Out) { *Out << Row.Name; }
+};
+
+class WebAddresses : public ::testing::TestWithParam<AddressRow>
+{
+};
+
+TEST_P(WebAddresses, OpenOnlyWebAndMailAddresses)
+{
+    const AddressRow &Row = GetParam();
+    const QStringList Opened = ClickWith("[Settings]\nWebSite=" + Row.Value.toUtf8() + "\n");
+    EXPECT_EQ(Opened, Row.Opened.isEmpty() ? QStringList() : QStringList{Row.Opened});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, WebAddresses,
+    ::testing::Values(
+        AddressRow{"Https", QStringLiteral("https://example.org/course?id=3"), QStringLiteral("https://example.org/course?id=3")},
+        AddressRow{"Http", QStringLiteral("http://example.org"), QStringLiteral("http://example.org")},
+        AddressRow{"SchemeInCapitals", QStringLiteral("HTTPS://Example.org/"), QStringLiteral("https://example.org/")},
+        AddressRow{"Mailto", QStringLiteral("mailto:info@example.org"), QStringLiteral("mailto:info@example.org")},
+        AddressRow{"FileAddress", QStringLiteral("file:///etc/passwd"), QString()},
+        AddressRow{"LocalPath", QStringLiteral("/usr/bin/xterm"), QString()},
+        AddressRow{"WindowsPath", QStringLiteral("C:\\Windows\\notepad.exe"), QString()},
+        AddressRow{"CommandLine", QStringLiteral("xterm -e sh"), QString()},
+        AddressRow{"Script", QStringLiteral("javascript:alert(1)"), QString()},
+        AddressRow{"OtherScheme", QStringLiteral("smb://server/share"), QString()},
+        AddressRow{"HttpWithoutHost", QStringLiteral("http:readme.txt"), QString()},
+        AddressRow{"NotStrictlyAnAddress", QStringLiteral("https://exa mple.org/"), QString()},
+        AddressRow{"Empty", QString(), QString()}),
+    RowName());
+
+} // namespace
