@@ -1,0 +1,92 @@
+// The screen-capture codec with the real engine: the recording the project's
+// writer makes plays through libmpv, and the start-up codec check finds the
+// decoder and asks nothing.
+
+#include "RealPackage.h"
+
+#include <QImage>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+
+// The test recording: 3 s at 5 frames a second, 320 x 200 (see CMakeLists.txt).
+constexpr double RecordingSeconds = 3.0;
+
+bool Near(QRgb Pixel, QColor Expected)
+{
+    const int Tolerance = 8;
+    return std::abs(qRed(Pixel) - Expected.red()) <= Tolerance && std::abs(qGreen(Pixel) - Expected.green()) <= Tolerance
+           && std::abs(qBlue(Pixel) - Expected.blue()) <= Tolerance;
+}
+
+std::string Describe(QRgb Pixel)
+{
+    return QColor(Pixel).name().toStdString();
+}
+
+TEST(ScreenCapture, TheEngineHasTheDecoder)
+{
+    MpvMediaControl Media(MpvMediaControl::SurfaceKind::Software);
+    std::unique_ptr<QWidget> Video(Media.VideoWidget());
+    ASSERT_TRUE(Media.EngineReady());
+    EXPECT_TRUE(Media.HasVideoDecoder(QStringLiteral("tscc")));
+    EXPECT_TRUE(Media.HasVideoDecoder(QStringLiteral("TSCC")));
+    (void)Video.release(); // the control frees its surface itself
+}
+
+TEST(ScreenCapture, ARecordingPlaysToItsEndShowingItsPicture)
+{
+    MpvMediaControl Media(MpvMediaControl::SurfaceKind::Software);
+    StateLog Log(&Media);
+    std::unique_ptr<QWidget> Video(Media.VideoWidget());
+    // The recording's own size, so that its pixels land where they were drawn.
+    Video->resize(320, 200);
+    Video->show();
+    Media.setURL(TestClip(QStringLiteral("screen.avi")));
+    Media.play();
+    ASSERT_TRUE(WaitUntil([&] { return Log.Saw(PlayStates::Playing); }));
+    double Length = 0;
+    ASSERT_TRUE(WaitUntil([&] { return Media.duration(Length) == HResults::Ok && Length > 0; }));
+    EXPECT_NEAR(Length, RecordingSeconds, 0.25);
+    double Position = 0;
+    ASSERT_TRUE(WaitUntil([&] { return Media.currentPosition(Position) == HResults::Ok && Position > 0.5; }));
+
+    // The desktop above the window and the taskbar at the bottom of the screen.
+    const QImage Frame = Video->grab().toImage();
+    ASSERT_EQ(Frame.size(), QSize(320, 200));
+    EXPECT_TRUE(Near(Frame.pixel(8, 6), QColor(58, 110, 165))) << Describe(Frame.pixel(8, 6));
+    EXPECT_TRUE(Near(Frame.pixel(160, 196), QColor(192, 192, 192))) << Describe(Frame.pixel(160, 196));
+
+    ASSERT_TRUE(WaitUntil([&] { return Log.Saw(PlayStates::Stopped); }));
+    EXPECT_EQ(Log.States, (QList<int>{PlayStates::Transitioning, PlayStates::Playing, PlayStates::MediaEnded,
+                                      PlayStates::Stopped}));
+    (void)Video.release();
+}
+
+TEST(ScreenCapture, TheCodecCheckAtStartUpFindsTheDecoderAndAsksNothing)
+{
+    // A question would fail the test: no dialogs are scripted.
+    RealPackage Package;
+    Package.WriteCatalogueOf({{QStringLiteral("Recording"), QStringLiteral("screen.avi")}});
+    auto Form = Package.MakeRealForm();
+    EXPECT_EQ(Form->CheckCodec(), 0);
+}
+
+TEST(ScreenCapture, ThePlayerPlaysARecordingFromItsCatalogue)
+{
+    RealPackage Package;
+    Package.WriteCatalogueOf({{QStringLiteral("Recording"), QStringLiteral("screen.avi")}}, "[Settings]\nAutoPlay=1\n");
+    auto Form = Package.MakeRealForm();
+    Form->show();
+    ASSERT_TRUE(WaitUntil([&] { return Form->PlayState == PlayStates::Playing; }));
+    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("Recording"));
+    ASSERT_TRUE(WaitUntil([&] { return Form->Duration > 0; }));
+    EXPECT_NEAR(Form->Duration, RecordingSeconds, 0.25);
+    ASSERT_TRUE(WaitUntil([&] { return Form->PlayState == PlayStates::Stopped; }));
+}
+
+} // namespace
