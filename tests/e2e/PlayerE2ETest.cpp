@@ -1,0 +1,262 @@
+// The whole player as a user meets it: the built binary in a package of its own,
+// driven with real X input and read from screenshots, its exit code and its files.
+
+#include "Desktop.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QFile>
+#include <QMap>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Desktop;
+
+// Places on the control panel (client coordinates of the skin).
+const QPoint PlayCentre(508, 32), PauseCentre(460, 32), StopCentre(414, 32), NextCentre(565, 32);
+const QRect PlayRect(484, 6, 48, 52), PauseRect(437, 3, 46, 58), TimeRect(649, 14, 80, 34);
+const QRect SliderRect(7, 62, 147, 16);
+constexpr int TimelineLeft = 168, TimelineTop = 66, TimelineWidth = 566;
+
+bool IsPanelGreen(QRgb Pixel)
+{
+    return qGreen(Pixel) > 180 && qRed(Pixel) < 150 && qBlue(Pixel) < 150;
+}
+
+// How many pixels of a control glow in the panel colour: its checked look.
+int GreenPixels(const QImage &Image)
+{
+    int Count = 0;
+    for (int Y = 0; Y < Image.height(); ++Y) {
+        for (int X = 0; X < Image.width(); ++X)
+            Count += IsPanelGreen(Image.pixel(X, Y)) ? 1 : 0;
+    }
+    return Count;
+}
+
+QMap<QString, QByteArray> Digests(const QString &Folder)
+{
+    QMap<QString, QByteArray> Files;
+    QDirIterator It(Folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (It.hasNext()) {
+        const QString Path = It.next();
+        QFile File(Path);
+        File.open(QIODevice::ReadOnly);
+        Files.insert(Path, QCryptographicHash::hash(File.readAll(), QCryptographicHash::Sha256));
+    }
+    return Files;
+}
+
+class EndToEnd : public ::testing::Test
+{
+protected:
+    void Launch(const QList<QPair<QString, QString>> &Catalogue, const QStringList &Arguments,
+                const QByteArray &Settings = {})
+    {
+        Player = std::make_unique<PlayerProcess>(Catalogue, Settings);
+        ASSERT_TRUE(Player->Start(Arguments)) << "the player's window did not appear";
+    }
+    void ClickOn(const QPoint &ClientPoint)
+    {
+        Click(Player->At(ClientPoint.x(), ClientPoint.y()));
+        // Away from the panel, so no control shows its hover look.
+        Desktop::Run(QStringLiteral("xdotool"), {"mousemove", "--sync", "1279", "799"});
+    }
+    QString VideoColour() const { return ColourName(PixelAt(Player->VideoCentre())); }
+    bool WaitForVideo(const QString &Colour, int TimeoutMs = 15000)
+    {
+        return WaitUntil([&] { return VideoColour() == Colour; }, TimeoutMs);
+    }
+    QImage VideoArea() const
+    {
+        const QRect Client = Player->Client();
+        return Player->Grab(QRect(0, 81, Client.width(), Client.height() - 81));
+    }
+    bool TimelineFilledAt(int X) const { return IsPanelGreen(Player->Pixel(TimelineLeft + X, TimelineTop + 4)); }
+    bool PlayChecked() const { return GreenPixels(Player->Grab(PlayRect)) > 30; }
+    bool PauseChecked() const { return GreenPixels(Player->Grab(PauseRect)) > 30; }
+    void TearDown() override
+    {
+        if (HasFailure()) {
+            const QString Name = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
+            Screenshot().save(QStringLiteral("/tmp/tovi-e2e-") + Name + QStringLiteral(".png"));
+        }
+        if (Player && Player->Process.state() != QProcess::NotRunning)
+            EXPECT_EQ(Player->Close(), 0);
+    }
+
+    std::unique_ptr<PlayerProcess> Player;
+};
+
+const QList<QPair<QString, QString>> Primaries{{"One", "red.mp4"}, {"Two", "green.mp4"}, {"Three", "blue.mp4"}};
+const QList<QPair<QString, QString>> Longs{{"Cyan", "cyan.mp4"}, {"Magenta", "magenta.mp4"}, {"Yellow", "yellow.mp4"}};
+
+TEST_F(EndToEnd, AutoPlayShowsEveryVideoInOrderThenStops)
+{
+    Launch(Primaries, {QStringLiteral("autoplay")});
+    QStringList Seen;
+    WaitUntil([&] {
+        const QString Colour = VideoColour();
+        if ((Colour == "red" || Colour == "green" || Colour == "blue") && (Seen.isEmpty() || Seen.last() != Colour))
+            Seen << Colour;
+        return Seen.size() == 3 && !PlayChecked();
+    }, 25000);
+    EXPECT_EQ(Seen, (QStringList{"red", "green", "blue"}));
+    Pause(1500);
+    EXPECT_FALSE(PlayChecked());
+    EXPECT_FALSE(TimelineFilledAt(10));
+    const QImage Time = Player->Grab(TimeRect);
+    Pause(600);
+    EXPECT_EQ(Player->Grab(TimeRect), Time);
+}
+
+TEST_F(EndToEnd, PlayPauseStopAndNextByClickingTheButtons)
+{
+    Launch(Longs, {});
+    EXPECT_FALSE(PlayChecked());
+    ClickOn(PlayCentre);
+    ASSERT_TRUE(WaitForVideo("cyan"));
+    EXPECT_TRUE(WaitUntil([&] { return PlayChecked(); }));
+    EXPECT_FALSE(PauseChecked());
+
+    ClickOn(PauseCentre);
+    EXPECT_TRUE(WaitUntil([&] { return PauseChecked() && !PlayChecked(); }));
+    const QImage Time = Player->Grab(TimeRect);
+    Pause(1200);
+    EXPECT_EQ(Player->Grab(TimeRect), Time) << "the time must stand still while paused";
+
+    ClickOn(NextCentre);
+    ASSERT_TRUE(WaitForVideo("magenta"));
+    EXPECT_TRUE(WaitUntil([&] { return PlayChecked(); }));
+
+    ClickOn(StopCentre);
+    EXPECT_TRUE(WaitUntil([&] { return !PlayChecked() && !PauseChecked() && !TimelineFilledAt(10); }));
+    Pause(1500);
+    EXPECT_NE(VideoColour(), QStringLiteral("yellow")) << "a stop by the user must not advance";
+}
+
+TEST_F(EndToEnd, SpaceAndTheArrowKeys)
+{
+    Launch(Longs, {});
+    Key(QStringLiteral("space"));
+    ASSERT_TRUE(WaitForVideo("cyan"));
+    Key(QStringLiteral("Right"));
+    ASSERT_TRUE(WaitForVideo("magenta"));
+    Key(QStringLiteral("Right"));
+    ASSERT_TRUE(WaitForVideo("yellow"));
+    Key(QStringLiteral("Right")); // the last video: nothing follows
+    Pause(800);
+    EXPECT_EQ(VideoColour(), QStringLiteral("yellow"));
+    Key(QStringLiteral("Left"));
+    ASSERT_TRUE(WaitForVideo("magenta"));
+    EXPECT_TRUE(WaitUntil([&] { return PlayChecked(); }));
+    Key(QStringLiteral("space"));
+    EXPECT_TRUE(WaitUntil([&] { return PauseChecked(); }));
+    Key(QStringLiteral("space"));
+    EXPECT_TRUE(WaitUntil([&] { return PlayChecked(); }));
+    // Alt held: the arrow still acts as a plain arrow. (Alt with Space is the
+    // window manager's own menu on X11; it never reaches the player.)
+    Key(QStringLiteral("alt+Right"));
+    ASSERT_TRUE(WaitForVideo("yellow"));
+}
+
+TEST_F(EndToEnd, AClickOnTheTimelineWhilePausedFillsItToThatPoint)
+{
+    Launch({{"Count", "count.mp4"}}, {QStringLiteral("autoplay")});
+    ASSERT_TRUE(WaitUntil([&] { return TimelineFilledAt(40); }));
+    ClickOn(PauseCentre);
+    ASSERT_TRUE(WaitUntil([&] { return PauseChecked(); }));
+    ClickOn({TimelineLeft + TimelineWidth / 2, TimelineTop + 4});
+    EXPECT_TRUE(WaitUntil([&] { return TimelineFilledAt(TimelineWidth / 2 - 15) && !TimelineFilledAt(TimelineWidth / 2 + 15); }));
+    const QImage Frame = VideoArea();
+    Pause(800);
+    EXPECT_TRUE(PauseChecked());
+    EXPECT_EQ(VideoArea(), Frame) << "the video must stay paused";
+    EXPECT_FALSE(TimelineFilledAt(TimelineWidth / 2 + 15));
+}
+
+TEST_F(EndToEnd, TheVolumeKnobDraggedToTheLeftEnd)
+{
+    Launch(Longs, {});
+    auto KnobLeft = [&] {
+        // The knob is the brightest thing on the slider.
+        const QImage Slider = Player->Grab(SliderRect);
+        int Best = -1, BestX = -1;
+        for (int X = 0; X < Slider.width(); ++X) {
+            const int Light = qGray(Slider.pixel(X, 8));
+            if (Light > Best) {
+                Best = Light;
+                BestX = X;
+            }
+        }
+        return BestX;
+    };
+    const int Before = KnobLeft();
+    EXPECT_NEAR(Before, 73, 10);
+    const QPoint Knob = Player->At(SliderRect.x() + 73, SliderRect.y() + 8);
+    Drag(Knob, Knob - QPoint(150, 0));
+    Desktop::Run(QStringLiteral("xdotool"), {"mousemove", "--sync", "1279", "799"});
+    EXPECT_TRUE(WaitUntil([&] { return KnobLeft() < 13; }));
+}
+
+TEST_F(EndToEnd, DoubleClickGoesFullScreenAndEscapeComesBack)
+{
+    Launch(Longs, {QStringLiteral("autoplay")});
+    ASSERT_TRUE(WaitForVideo("cyan"));
+    const QRect Before = Player->Client();
+    DoubleClick(Player->VideoCentre());
+    ASSERT_TRUE(WaitUntil([&] { return Player->Client().size() == QSize(1280, 800); }));
+    Pause(500);
+    // The video fills the screen: no control panel at the top.
+    EXPECT_EQ(ColourName(PixelAt({640, 20})), QStringLiteral("cyan"));
+    Key(QStringLiteral("Escape"));
+    ASSERT_TRUE(WaitUntil([&] { return Player->Client() == Before; }));
+    Pause(300);
+    EXPECT_TRUE(PlayChecked());
+}
+
+TEST_F(EndToEnd, DraggingTheWindowWiderMovesWebAndAboutWithTheEdge)
+{
+    Launch(Longs, {});
+    const QRect Before = Player->Client();
+    const QRect WebBefore(Before.width() - 59, 7, 47, 49);
+    const QImage WebAndAbout = Player->Grab(WebBefore);
+    const QImage Play = Player->Grab(PlayRect);
+    // Openbox resizes a window dragged with Alt and the right button.
+    const QPoint Grip = Player->At(Before.width() - 20, Before.height() - 20);
+    Drag(Grip, Grip + QPoint(250, 0), 3, QStringLiteral("alt"));
+    ASSERT_TRUE(WaitUntil([&] { return Player->Client().width() > Before.width() + 150; }));
+    Pause(500);
+    const QRect After = Player->Client();
+    EXPECT_EQ(Player->Grab(QRect(After.width() - 59, 7, 47, 49)), WebAndAbout);
+    // The transport buttons stay where they were.
+    EXPECT_EQ(Player->Grab(PlayRect), Play);
+}
+
+TEST_F(EndToEnd, ADeepLinkPlaysItsClipAndStopsAtItsEnd)
+{
+    Launch({{"Count", "count.mp4"}, {"Cyan", "cyan.mp4"}},
+           {QStringLiteral("video=count"), QStringLiteral("starttime=2"), QStringLiteral("endtime=4"),
+            QStringLiteral("autoplay")});
+    ASSERT_TRUE(WaitUntil([&] { return PlayChecked(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !PlayChecked(); }, 10000));
+    const QImage Frame = VideoArea();
+    Pause(1000);
+    EXPECT_NE(VideoColour(), QStringLiteral("cyan"));
+    EXPECT_EQ(VideoArea(), Frame);
+    EXPECT_FALSE(TimelineFilledAt(10));
+}
+
+TEST_F(EndToEnd, ClosingGivesExitCodeZeroAndLeavesThePackageAsItWas)
+{
+    Player = std::make_unique<PlayerProcess>(Primaries);
+    const auto Before = Digests(Player->PackagePath());
+    ASSERT_TRUE(Player->Start({QStringLiteral("autoplay")}));
+    ASSERT_TRUE(WaitForVideo("red"));
+    EXPECT_EQ(Player->Close(), 0);
+    EXPECT_EQ(Digests(Player->PackagePath()), Before);
+}
+
+} // namespace
