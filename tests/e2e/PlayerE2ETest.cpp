@@ -83,8 +83,9 @@ protected:
             const QString Name = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
             Screenshot().save(QStringLiteral("/tmp/tovi-e2e-") + Name + QStringLiteral(".png"));
         }
-        if (Player && Player->Process.state() != QProcess::NotRunning)
+        if (Player && Player->Process.state() != QProcess::NotRunning) {
             EXPECT_EQ(Player->Close(), 0);
+        }
     }
 
     std::unique_ptr<PlayerProcess> Player;
