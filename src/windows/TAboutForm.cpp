@@ -32,7 +32,8 @@ QString DecodeDocument(const QByteArray &Bytes, bool Html)
 
 TAboutForm::TAboutForm(const QString &AppDir, const QString &SettingsFile, const QString &DefaultCaption,
                        QWidget *Parent)
-    : QDialog(Parent)
+    : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("AboutForm"));
     setWindowTitle(QStringLiteral("About"));

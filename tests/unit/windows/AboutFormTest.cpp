@@ -28,6 +28,8 @@ TEST(AboutForm, HasItsFixedLayout)
     const auto About = MakeAbout(Package);
     EXPECT_EQ(About->size(), QSize(510, 483));
     EXPECT_EQ(About->minimumSize(), About->maximumSize()) << "not resizable";
+    EXPECT_FALSE(About->windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
+    EXPECT_TRUE(About->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_EQ(About->OK->geometry(), QRect(216, 448, 105, 25));
     EXPECT_EQ(About->OK->text(), QStringLiteral("OK"));
     EXPECT_TRUE(About->OK->isDefault());
