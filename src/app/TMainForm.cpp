@@ -99,6 +99,10 @@ TMainForm::TMainForm(const StartupEnvironment &Startup, QWidget *Parent) : QWidg
 
 TMainForm::~TMainForm()
 {
+    // The application-wide event filter calls into this window: it goes before
+    // the children, whose deletion still dispatches events.
+    delete ApplicationEvents1;
+    ApplicationEvents1 = nullptr;
     // The media control's surface lives in WMPP; the control goes first.
     delete WMP;
     WMP = nullptr;

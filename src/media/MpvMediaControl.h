@@ -58,7 +58,7 @@ public:
 
     // Whether the engine can decode video of the given codec (an FFmpeg decoder
     // name such as "tscc"), asked of libmpv's own decoder list.
-    bool HasVideoDecoder(const QString &Codec) const;
+    bool HasVideoDecoder(const QString &Codec) const override;
 
 private:
     static void OnWakeup(void *Context);

@@ -72,17 +72,21 @@ void TMainForm::LoadSkin()
     ControlImage->SetPictureSize(qMax(ControlImage->Picture.width(), BackBitmap.width()), PanelHeight);
     DrawOpaquePicture(ControlImage->Picture, 0, 0, BackBitmap);
 
-    using Setter = void (TLumoPanel::*)(const QString &);
-    const Setter PictureSetters[5] = {&TLumoPanel::SetPicOnIdle, &TLumoPanel::SetPicOnMouseMove,
-                                      &TLumoPanel::SetPicOnMouseDown, &TLumoPanel::SetPicOnChecked,
-                                      &TLumoPanel::SetPicOnDisabled};
     for (const SkinButton &Entry : SkinButtons) {
         TLumoPanel *Button = this->*Entry.Button;
         Button->setGeometry(Entry.Place);
-        for (int Index = 0; Index < 5; ++Index) {
-            if (Entry.Pictures[Index])
-                (Button->*PictureSetters[Index])(SkinFile(Entry.Pictures[Index]));
-        }
+        // In the order idle, mouse over, mouse down, checked, disabled.
+        auto Picture = [&](int Index) { return SkinFile(Entry.Pictures[Index]); };
+        if (Entry.Pictures[0])
+            Button->SetPicOnIdle(Picture(0));
+        if (Entry.Pictures[1])
+            Button->SetPicOnMouseMove(Picture(1));
+        if (Entry.Pictures[2])
+            Button->SetPicOnMouseDown(Picture(2));
+        if (Entry.Pictures[3])
+            Button->SetPicOnChecked(Picture(3));
+        if (Entry.Pictures[4])
+            Button->SetPicOnDisabled(Picture(4));
     }
 
     PlaceImagePanel(TimePanel, TimeImage, {649, 14, 80, 34});
