@@ -90,7 +90,7 @@ void DrawTitles(QPainter &Painter, const TSkinPalette &Palette, qreal Left)
     Painter.setFont(SplashFont("DejaVu Sans", 12, QFont::Normal));
     Painter.setPen(Palette.SplashText);
     Painter.drawText(QPointF(Left + 2, Baseline + 74),
-                     QStringLiteral("Three short videos show you around the player."));
+                     QStringLiteral("Short videos show you around the player."));
 }
 
 void DrawFooter(QPainter &Painter, const TSkinPalette &Palette)
