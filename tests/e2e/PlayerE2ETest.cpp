@@ -236,6 +236,23 @@ TEST_F(EndToEnd, DraggingTheWindowWiderMovesWebAndAboutWithTheEdge)
     EXPECT_EQ(Player->Grab(PlayRect), Play);
 }
 
+TEST_F(EndToEnd, TheAboutWindowOpensOnItsButtonAndClosesWithOk)
+{
+    Launch(Longs, {});
+    auto AboutWindows = [] {
+        return Desktop::Run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "About E2E"});
+    };
+    EXPECT_TRUE(AboutWindows().isEmpty());
+    ClickOn({745 + 23, 32 + 12});
+    ASSERT_TRUE(WaitUntil([&] { return !AboutWindows().isEmpty(); }));
+    Pause(300);
+    Key(QStringLiteral("Return"));
+    EXPECT_TRUE(WaitUntil([&] { return AboutWindows().isEmpty(); }));
+    // The player goes on as before.
+    ClickOn(PlayCentre);
+    EXPECT_TRUE(WaitForVideo("cyan"));
+}
+
 TEST_F(EndToEnd, ADeepLinkPlaysItsClipAndStopsAtItsEnd)
 {
     Launch({{"Count", "count.mp4"}, {"Cyan", "cyan.mp4"}},
