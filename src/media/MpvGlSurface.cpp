@@ -26,6 +26,13 @@ void MpvGlSurface::FreeRenderContext()
     RenderContext = nullptr;
 }
 
+void MpvGlSurface::ContextGoing()
+{
+    makeCurrent();
+    FreeRenderContext();
+    doneCurrent();
+}
+
 void *MpvGlSurface::GetProcAddress(void *, const char *Name)
 {
     QOpenGLContext *Context = QOpenGLContext::currentContext();
@@ -36,11 +43,8 @@ void MpvGlSurface::initializeGL()
 {
     // Moving the widget to another top-level window recreates its GL context; the
     // render context belongs to the old one and must go with it.
-    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, [this] {
-        makeCurrent();
-        FreeRenderContext();
-        doneCurrent();
-    }, Qt::UniqueConnection);
+    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &MpvGlSurface::ContextGoing,
+            Qt::UniqueConnection);
 
     mpv_opengl_init_params GlInit{&MpvGlSurface::GetProcAddress, nullptr};
     char ApiType[] = MPV_RENDER_API_TYPE_OPENGL;

@@ -30,6 +30,7 @@ private:
     static void OnMpvUpdate(void *Context);
     static void *GetProcAddress(void *Context, const char *Name);
     void FreeRenderContext();
+    void ContextGoing();
 
     mpv_handle *Mpv;
     mpv_render_context *RenderContext = nullptr;

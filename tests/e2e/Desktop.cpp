@@ -126,13 +126,14 @@ PlayerProcess::~PlayerProcess()
     }
 }
 
-bool PlayerProcess::Start(const QStringList &Arguments)
+bool PlayerProcess::Start(const QStringList &Arguments, const QProcessEnvironment &Extra)
 {
     // What the player and its engine say goes to a log beside, not inside, the package.
     Process.setProcessChannelMode(QProcess::MergedChannels);
     Process.setStandardOutputFile(Log.filePath(QStringLiteral("player.log")));
     QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
     Environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    Environment.insert(Extra);
     Process.setProcessEnvironment(Environment);
     Process.start(QDir(Package.path()).filePath(QStringLiteral("tovi")), Arguments);
     if (!Process.waitForStarted(10000))

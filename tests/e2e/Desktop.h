@@ -38,7 +38,8 @@ public:
     PlayerProcess(const QList<QPair<QString, QString>> &IdsAndClips, const QByteArray &Settings = {});
     ~PlayerProcess();
 
-    bool Start(const QStringList &Arguments);
+    // Extra is added to the player's environment.
+    bool Start(const QStringList &Arguments, const QProcessEnvironment &Extra = {});
     // The main window's client area on the screen.
     QRect Client() const;
     QPoint At(int X, int Y) const { return Client().topLeft() + QPoint(X, Y); }

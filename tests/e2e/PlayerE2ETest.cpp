@@ -113,6 +113,17 @@ TEST_F(EndToEnd, AutoPlayShowsEveryVideoInOrderThenStops)
     EXPECT_EQ(Player->Grab(TimeRect), Time);
 }
 
+TEST_F(EndToEnd, TheOpenGlVideoSurfacePlaysToo)
+{
+    // Xvfb's OpenGL is a software rasteriser, so the player picks its software
+    // surface by itself; here the OpenGL one is forced.
+    Player = std::make_unique<PlayerProcess>(Primaries);
+    QProcessEnvironment Surface;
+    Surface.insert(QStringLiteral("TOVI_VIDEO_SURFACE"), QStringLiteral("gl"));
+    ASSERT_TRUE(Player->Start({QStringLiteral("video=Two"), QStringLiteral("autoplay")}, Surface));
+    EXPECT_TRUE(WaitForVideo("green"));
+}
+
 TEST_F(EndToEnd, PlayPauseStopAndNextByClickingTheButtons)
 {
     Launch(Longs, {});
