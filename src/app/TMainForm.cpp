@@ -15,8 +15,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-TMainForm *MainForm = nullptr;
-
 namespace {
 
 // Runs a handler reached from Qt under the standard error report.
@@ -89,7 +87,6 @@ private:
 
 TMainForm::TMainForm(const StartupEnvironment &Startup, QWidget *Parent) : QWidget(Parent), Environment(Startup)
 {
-    MainForm = this;
     CreateComponents();
     WireEvents();
     ConstructorBody();
@@ -106,8 +103,6 @@ TMainForm::~TMainForm()
     // The media control's surface lives in WMPP; the control goes first.
     delete WMP;
     WMP = nullptr;
-    if (MainForm == this)
-        MainForm = nullptr;
 }
 
 void TMainForm::CreateComponents()

@@ -191,6 +191,3 @@ private:
     bool Shown = false;
     bool WasMaximized = false;  // the window's state when full screen began
 };
-
-// The one main window, for code outside it that needs its folder or caption.
-extern TMainForm *MainForm;
