@@ -1,6 +1,7 @@
 // The splash window: where it stands, how long it stays, what closes it, and
 // when the main window's creation shows it.
 
+#include "Application.h"
 #include "Imagecontrol.h"
 #include "PackageFixture.h"
 #include "TSplashForm.h"
@@ -209,7 +210,7 @@ TEST(ShowSplash, TheMainWindowsCreationShowsItModallyUntilItCloses)
         Interval = Splash->Timer->interval();
         Ticking = Splash->Timer->isActive();
         // The settings were read before the splash.
-        Title = MainForm ? MainForm->windowTitle() : QString();
+        Title = Application::Title();
         Splash->TimerTimer();
     });
     auto Form = Package.MakeForm();
