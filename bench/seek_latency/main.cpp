@@ -114,15 +114,7 @@ std::vector<double> MpvLatencies(const QString &Clip, int Runs)
         Ipc.connectToServer(Socket);
         return Ipc.waitForConnected(100);
     });
-    const QString Info = Desktop::Run(QStringLiteral("xwininfo"), {"-id", Window});
-    auto Field = [&](const char *Name) {
-        for (const QString &Line : Info.split('\n'))
-            if (Line.trimmed().startsWith(QLatin1String(Name)))
-                return Line.section(':', 1).trimmed().toInt();
-        return 0;
-    };
-    const QPoint Centre(Field("Absolute upper-left X") + Field("Width") / 2,
-                        Field("Absolute upper-left Y") + Field("Height") / 2);
+    const QPoint Centre = Desktop::WindowRect(Window).center();
     Desktop::WaitUntil([&] { return ColourName(Desktop::PixelAt(Centre)) == QLatin1String("red"); });
     for (int Run = 0; Run < Runs; ++Run) {
         const bool ToBlue = Run % 2 == 0;

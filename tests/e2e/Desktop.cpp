@@ -61,6 +61,20 @@ void Key(const QString &Name)
     Run(QStringLiteral("xdotool"), {"key", Name});
 }
 
+QRect WindowRect(const QString &Window)
+{
+    const QString Info = Run(QStringLiteral("xwininfo"), {"-id", Window});
+    auto Field = [&](const QString &Name) {
+        for (const QString &Line : Info.split('\n')) {
+            if (Line.trimmed().startsWith(Name))
+                return Line.section(':', 1).trimmed().toInt();
+        }
+        return 0;
+    };
+    return {Field(QStringLiteral("Absolute upper-left X")), Field(QStringLiteral("Absolute upper-left Y")),
+            Field(QStringLiteral("Width")), Field(QStringLiteral("Height"))};
+}
+
 bool WaitUntil(const std::function<bool()> &Condition, int TimeoutMs)
 {
     return QTest::qWaitFor(Condition, TimeoutMs);
@@ -157,18 +171,7 @@ bool PlayerProcess::Start(const QStringList &Arguments, const QProcessEnvironmen
 
 QRect PlayerProcess::Client() const
 {
-    // xwininfo gives the client area's true place inside the window manager's
-    // frame (xdotool's geometry counts the frame offset twice).
-    const QString Info = Desktop::Run(QStringLiteral("xwininfo"), {"-id", QString::number(MainWindow)});
-    auto Field = [&](const QString &Name) {
-        for (const QString &Line : Info.split('\n')) {
-            if (Line.trimmed().startsWith(Name))
-                return Line.section(':', 1).trimmed().toInt();
-        }
-        return 0;
-    };
-    return {Field(QStringLiteral("Absolute upper-left X")), Field(QStringLiteral("Absolute upper-left Y")),
-            Field(QStringLiteral("Width")), Field(QStringLiteral("Height"))};
+    return Desktop::WindowRect(QString::number(MainWindow));
 }
 
 QPoint PlayerProcess::VideoCentre() const

@@ -22,6 +22,9 @@ void DoubleClick(const QPoint &Point);
 // Presses at From, moves in steps to To, releases there; with the keys held.
 void Drag(const QPoint &From, const QPoint &To, int Button = 1, const QString &HeldKey = QString());
 void Key(const QString &Name);
+// A window's client area on the screen. xwininfo gives its true place inside
+// the window manager's frame (xdotool's geometry counts the frame offset twice).
+QRect WindowRect(const QString &Window);
 bool WaitUntil(const std::function<bool()> &Condition, int TimeoutMs = 15000);
 void Pause(int Milliseconds);
 
