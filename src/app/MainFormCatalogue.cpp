@@ -35,10 +35,7 @@ void TMainForm::OpenVideo(QString Name, int StartOffset, bool IsId)
         Name = CurrentVideo;
     const int Index = Name.isEmpty() ? 0 : CatalogueIndexOf(Name);
     const int Count = VideoIds.size();
-    NextButton->setEnabled(Count > 0 && Index < Count - 1 && !ClipMode);
-    PrevButton->setEnabled(Count > 0 && Index > 0 && !ClipMode);
-    NextButton->repaint();
-    PrevButton->repaint();
+    SetNextPrevEnabled(Index);
 
     if (IsId) {
         if (Index < 0)

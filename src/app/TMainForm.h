@@ -138,6 +138,9 @@ public:
     void LayoutControlPanel(bool Refresh);
     void DrawVideoName(bool Refresh);
     void UpdateButtonStates();
+    // Next and Prev are available from the catalogue place Index, never in
+    // clip mode; both are repainted.
+    void SetNextPrevEnabled(int Index);
 
     // Timeline and seeking.
     void DrawTimeline();

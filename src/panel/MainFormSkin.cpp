@@ -175,6 +175,12 @@ void TMainForm::UpdateButtonStates()
         Button->setEnabled(Count > 0);
         Button->repaint();
     }
+    SetNextPrevEnabled(Index);
+}
+
+void TMainForm::SetNextPrevEnabled(int Index)
+{
+    const int Count = VideoIds.size();
     NextButton->setEnabled(Count > 0 && Index < Count - 1 && !ClipMode);
     PrevButton->setEnabled(Count > 0 && Index > 0 && !ClipMode);
     NextButton->repaint();
