@@ -68,11 +68,11 @@ int main(int argc, char **argv)
     QApplication::processEvents();
 
     Form.CurrentVideo = QStringLiteral("Welcome");
-    Engine->DurationValue = 600;
+    Engine->SetDuration(600);
     Engine->EmitPlayState(PlayStates::Playing);
     if (std::strcmp(argv[1], "tick") == 0) {
         for (long Tick = 0; Tick < Count; ++Tick) {
-            Engine->PositionValue = 12.0 + Tick * 0.05;
+            Engine->SetPosition(12.0 + Tick * 0.05);
             Form.UpdateDisplay();
         }
     } else {

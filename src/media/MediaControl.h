@@ -46,6 +46,10 @@ public:
     using QObject::QObject;
     ~MediaControl() override = default;
 
+    // Why the engine could not start, for the user; empty when it runs. Without
+    // an engine every operation does nothing.
+    virtual QString EngineError() const = 0;
+
     // The widget that shows the video, for the caller to place; nullptr when the
     // implementation shows nothing.
     virtual QWidget *VideoWidget() = 0;
@@ -94,7 +98,8 @@ public:
 signals:
     // On the GUI thread, in order. States are queued, never emitted from inside
     // a call of the player, except that stop() reports the stopped state before
-    // it returns.
+    // it returns; states still queued then are dropped, since they belong to
+    // what was stopped. A state is reported only when it changes.
     void playStateChange(int NewState);
     void click();
     void doubleClick();

@@ -1,6 +1,7 @@
 #include "MpvGlSurface.h"
 
 #include <QOpenGLContext>
+#include <QOpenGLFunctions>
 
 #include <mpv/client.h>
 #include <mpv/render_gl.h>
@@ -74,10 +75,20 @@ void MpvGlSurface::OnMpvUpdate(void *Context)
     }
 }
 
+void MpvGlSurface::ShowBlack()
+{
+    Black = true;
+    update();
+}
+
 void MpvGlSurface::paintGL()
 {
-    if (!RenderContext)
+    if (!RenderContext || Black) {
+        QOpenGLFunctions *Gl = context()->functions();
+        Gl->glClearColor(0, 0, 0, 1);
+        Gl->glClear(GL_COLOR_BUFFER_BIT);
         return;
+    }
     const qreal Ratio = devicePixelRatioF();
     mpv_opengl_fbo Fbo{static_cast<int>(defaultFramebufferObject()), static_cast<int>(width() * Ratio),
                        static_cast<int>(height() * Ratio), 0};

@@ -21,6 +21,12 @@ public:
     QWidget *Widget() override { return this; }
     bool RenderReady() const override { return RenderContext != nullptr; }
     void Redraw() override { update(); }
+    void ShowBlack() override;
+    void ShowVideo() override
+    {
+        Black = false;
+        update();
+    }
 
 protected:
     void initializeGL() override;
@@ -35,4 +41,5 @@ private:
     mpv_handle *Mpv;
     mpv_render_context *RenderContext = nullptr;
     std::atomic<bool> UpdatePosted{false};
+    bool Black = false;
 };

@@ -13,12 +13,13 @@
 
 #include <mpv/client.h>
 
+#include <clocale>
 #include <vector>
 
 namespace {
 
 // Reply ids of the observed properties.
-enum : uint64_t { ObservePause = 1, ObserveTimePos, ObserveDuration };
+enum : uint64_t { ObserveTimePos = 1, ObserveDuration };
 
 bool IsSoftwareRenderer(const QByteArray &Renderer)
 {
@@ -59,8 +60,13 @@ MpvMediaControl::SurfaceKind MpvMediaControl::ChooseSurfaceKind()
 MpvMediaControl::MpvMediaControl(SurfaceKind Kind, QObject *Parent) : MediaControl(Parent), Surface(Kind)
 {
     Mpv = mpv_create();
-    if (!Mpv)
+    if (!Mpv) {
+        // libmpv refuses to start when the numeric locale is not "C", and when
+        // it cannot allocate its core.
+        StartError = QStringLiteral("libmpv could not create its player (numeric locale \"%1\")")
+                         .arg(QString::fromLocal8Bit(setlocale(LC_NUMERIC, nullptr)));
         return;
+    }
     const std::pair<const char *, const char *> Options[] = {
         {"vo", "libmpv"}, // otherwise libmpv opens a window of its own
         {"audio-fallback-to-null", "yes"}, // no sound device must not fail a good file
@@ -80,12 +86,12 @@ MpvMediaControl::MpvMediaControl(SurfaceKind Kind, QObject *Parent) : MediaContr
     };
     for (const auto &[Name, Value] : Options)
         mpv_set_option_string(Mpv, Name, Value);
-    if (mpv_initialize(Mpv) < 0) {
+    if (const int Error = mpv_initialize(Mpv); Error < 0) {
+        StartError = QStringLiteral("libmpv could not start: %1").arg(QString::fromUtf8(mpv_error_string(Error)));
         mpv_terminate_destroy(Mpv);
         Mpv = nullptr;
         return;
     }
-    mpv_observe_property(Mpv, ObservePause, "pause", MPV_FORMAT_FLAG);
     mpv_observe_property(Mpv, ObserveTimePos, "time-pos", MPV_FORMAT_DOUBLE);
     mpv_observe_property(Mpv, ObserveDuration, "duration", MPV_FORMAT_DOUBLE);
     mpv_set_wakeup_callback(Mpv, &MpvMediaControl::OnWakeup, this);
@@ -151,74 +157,126 @@ void MpvMediaControl::DrainEvents()
 void MpvMediaControl::HandleEvent(const mpv_event &Event)
 {
     switch (Event.event_id) {
-    case MPV_EVENT_START_FILE:
-        if (LoadsInFlight > 0)
-            --LoadsInFlight;
-        FileLoaded = false;
-        break;
-    case MPV_EVENT_FILE_LOADED:
-        // A newer load is on its way, or a stop: this file is about to go.
-        if (LoadsInFlight > 0 || StopPending)
-            break;
-        FileLoaded = true;
-        if (SeekAfterLoad >= 0) {
-            const double Target = SeekAfterLoad;
-            SeekAfterLoad = -1;
-            setCurrentPosition(Target);
-        }
-        PostState(Paused ? PlayStates::Paused : PlayStates::Playing);
-        break;
-    case MPV_EVENT_END_FILE: {
-        // The end of a file that a newer load replaced is no stop: the player
-        // would take it for the end of playback and move on.
-        if (LoadsInFlight > 0)
-            break;
-        FileLoaded = false;
-        Duration = 0;
-        if (StopPending) {
-            // Stopped already, when stop() was called.
-            StopPending = false;
-            break;
-        }
-        const auto *End = static_cast<const mpv_event_end_file *>(Event.data);
-        switch (End->reason) {
-        case MPV_END_FILE_REASON_EOF:
-            PostState(PlayStates::MediaEnded);
-            PostState(PlayStates::Stopped);
-            break;
-        case MPV_END_FILE_REASON_STOP:
-            PostState(PlayStates::Stopped);
-            break;
-        case MPV_END_FILE_REASON_ERROR:
-            // Ready, not stopped: a file that cannot be opened must not look like
-            // one that has played to its end.
-            LoadFailed = true;
-            PostState(PlayStates::Ready);
-            break;
-        default:
-            break;
-        }
-        break;
+    case MPV_EVENT_COMMAND_REPLY: OnCommandReply(Event); break;
+    case MPV_EVENT_START_FILE: OnStartFile(Event); break;
+    case MPV_EVENT_FILE_LOADED: OnFileLoaded(); break;
+    case MPV_EVENT_END_FILE: OnEndFile(Event); break;
+    case MPV_EVENT_PROPERTY_CHANGE: OnPropertyChange(Event); break;
+    case MPV_EVENT_PLAYBACK_RESTART: OnPlaybackRestart(); break;
+    case MPV_EVENT_SHUTDOWN: mpv_set_wakeup_callback(Mpv, nullptr, nullptr); break;
+    default: break;
     }
-    case MPV_EVENT_PROPERTY_CHANGE: {
-        const auto *Property = static_cast<const mpv_event_property *>(Event.data);
-        if (Event.reply_userdata == ObservePause && Property->format == MPV_FORMAT_FLAG) {
-            Paused = *static_cast<int *>(Property->data) != 0;
-            if (FileLoaded && LoadsInFlight == 0 && !StopPending)
-                PostState(Paused ? PlayStates::Paused : PlayStates::Playing);
-        } else if (Event.reply_userdata == ObserveTimePos && Property->format == MPV_FORMAT_DOUBLE) {
-            if (FileLoaded && LoadsInFlight == 0)
-                Position = *static_cast<double *>(Property->data);
-        } else if (Event.reply_userdata == ObserveDuration && Property->format == MPV_FORMAT_DOUBLE) {
-            if (LoadsInFlight == 0)
-                Duration = *static_cast<double *>(Property->data);
-        }
-        break;
+}
+
+void MpvMediaControl::OnCommandReply(const mpv_event &Event)
+{
+    // Only the reply to the newest load matters; the others were replaced.
+    if (Event.reply_userdata == 0 || Event.reply_userdata != WantedLoad)
+        return;
+    if (Event.error < 0) {
+        WantedFileEnded(MPV_END_FILE_REASON_ERROR);
+        return;
     }
-    case MPV_EVENT_SHUTDOWN:
-        mpv_set_wakeup_callback(Mpv, nullptr, nullptr);
+    const auto *Reply = static_cast<const mpv_event_command *>(Event.data);
+    const mpv_node &Result = Reply->result;
+    if (Result.format == MPV_FORMAT_NODE_MAP) {
+        for (int Index = 0; Index < Result.u.list->num; ++Index) {
+            const mpv_node &Value = Result.u.list->values[Index];
+            if (qstrcmp(Result.u.list->keys[Index], "playlist_entry_id") == 0 && Value.format == MPV_FORMAT_INT64)
+                WantedEntry = Value.u.int64;
+        }
+    }
+    // mpv sends the reply before it starts the file, but should the file have
+    // loaded or ended already, it is taken up now.
+    if (WantedEntry < 0)
+        return;
+    if (FileLoaded())
+        WantedFileLoaded();
+    else if (EarlyEndEntry == WantedEntry)
+        WantedFileEnded(EarlyEndReason);
+}
+
+void MpvMediaControl::OnStartFile(const mpv_event &Event)
+{
+    StartedEntry = static_cast<const mpv_event_start_file *>(Event.data)->playlist_entry_id;
+}
+
+void MpvMediaControl::OnFileLoaded()
+{
+    // file-loaded carries no entry: it belongs to the last one started.
+    LoadedEntry = StartedEntry;
+    if (FileLoaded())
+        WantedFileLoaded();
+}
+
+void MpvMediaControl::OnEndFile(const mpv_event &Event)
+{
+    const auto *End = static_cast<const mpv_event_end_file *>(Event.data);
+    if (End->playlist_entry_id == LoadedEntry)
+        LoadedEntry = -1;
+    if (WantedEntry >= 0 && End->playlist_entry_id == WantedEntry) {
+        WantedFileEnded(End->reason);
+    } else if (WantedLoad != 0 && WantedEntry < 0) {
+        // Perhaps the wanted file's end, before the reply that names it.
+        EarlyEndEntry = End->playlist_entry_id;
+        EarlyEndReason = End->reason;
+    }
+    // The end of any other file (one that a newer load replaced, or one stopped
+    // by the player) is no news: the player would take it for the end of playback.
+}
+
+void MpvMediaControl::OnPlaybackRestart()
+{
+    // The wanted file's first frame is ready: from here on, frames are its own,
+    // not a stopped file's that mpv still held.
+    if (FileLoaded() && VideoSurface)
+        VideoSurface->ShowVideo();
+}
+
+void MpvMediaControl::OnPropertyChange(const mpv_event &Event)
+{
+    const auto *Property = static_cast<const mpv_event_property *>(Event.data);
+    // Values while another file is still playing or opening are not this file's.
+    if (Property->format != MPV_FORMAT_DOUBLE || !FileLoaded() || StartedEntry != WantedEntry)
+        return;
+    const double Value = *static_cast<double *>(Property->data);
+    if (Event.reply_userdata == ObserveTimePos)
+        Position = Value;
+    else if (Event.reply_userdata == ObserveDuration)
+        Duration = Value;
+}
+
+void MpvMediaControl::WantedFileLoaded()
+{
+    if (SeekAfterLoad >= 0) {
+        const double Target = SeekAfterLoad;
+        SeekAfterLoad = -1;
+        setCurrentPosition(Target);
+    }
+    PostState(Paused ? PlayStates::Paused : PlayStates::Playing);
+}
+
+void MpvMediaControl::WantedFileEnded(int Reason)
+{
+    WantedLoad = 0;
+    WantedEntry = -1;
+    Duration = 0;
+    switch (Reason) {
+    case MPV_END_FILE_REASON_EOF:
+        ShowBlack();
+        PostState(PlayStates::MediaEnded);
+        PostState(PlayStates::Stopped);
+        break;
+    case MPV_END_FILE_REASON_ERROR:
+        // Ready, not stopped: a file that cannot be opened must not look like
+        // one that has played to its end.
+        LoadFailed = true;
+        ShowBlack();
+        PostState(PlayStates::Ready);
         break;
     default:
+        // Stopped by mpv itself (it quits, or the file redirects elsewhere).
+        PostState(PlayStates::Stopped);
         break;
     }
 }
@@ -240,8 +298,11 @@ void MpvMediaControl::PostState(int NewState)
 void MpvMediaControl::DeliverStates()
 {
     DeliveryPosted = false;
-    while (!PendingStates.isEmpty())
-        emit playStateChange(PendingStates.takeFirst());
+    // A handler may stop the control, which empties the queue.
+    while (!PendingStates.isEmpty()) {
+        Reported = PendingStates.takeFirst();
+        emit playStateChange(Reported);
+    }
 }
 
 void MpvMediaControl::Command(std::initializer_list<QByteArray> Words)
@@ -262,6 +323,12 @@ void MpvMediaControl::SetFlag(const char *Name, bool Value)
 void MpvMediaControl::SetDouble(const char *Name, double Value)
 {
     mpv_set_property_async(Mpv, 0, Name, MPV_FORMAT_DOUBLE, &Value);
+}
+
+void MpvMediaControl::ShowBlack()
+{
+    if (VideoSurface)
+        VideoSurface->ShowBlack();
 }
 
 void MpvMediaControl::setURL(const QString &Path)
@@ -292,15 +359,44 @@ void MpvMediaControl::StartLoad()
     Duration = 0;
     Paused = false;
     SeekAfterLoad = -1;
-    StopPending = false;
-    // An absolute local path, so that no name is taken for a protocol or an option.
-    const QByteArray File = QFileInfo(Url).absoluteFilePath().toUtf8();
-    const QByteArray Options = "start=" + QByteArray::number(qMax(0.0, StartPosition), 'f', 3);
-    StartPosition = 0;
+    LoadFailed = false;
+    WantedLoad = ++LastLoad;
+    WantedEntry = -1;
+    EarlyEndEntry = -1;
     SetFlag("pause", false);
-    Command({"loadfile", File, "replace", Options});
-    ++LoadsInFlight;
+    // An absolute local path, so that no name is taken for a protocol or an option.
+    LoadFile(QFileInfo(Url).absoluteFilePath().toUtf8(), qMax(0.0, StartPosition));
+    StartPosition = 0;
     PostState(PlayStates::Transitioning);
+}
+
+void MpvMediaControl::LoadFile(const QByteArray &File, double Start)
+{
+    // Named arguments: libmpv 0.38 put an index before loadfile's options, and
+    // names mean the same to every version.
+    const QByteArray StartText = QByteArray::number(Start, 'f', 3);
+    mpv_node StartValue{};
+    StartValue.format = MPV_FORMAT_STRING;
+    StartValue.u.string = const_cast<char *>(StartText.constData());
+    char *OptionKeys[] = {const_cast<char *>("start")};
+    mpv_node_list OptionList{1, &StartValue, OptionKeys};
+
+    mpv_node Values[4] = {};
+    const char *Strings[3] = {"loadfile", File.constData(), "replace"};
+    for (int Index = 0; Index < 3; ++Index) {
+        Values[Index].format = MPV_FORMAT_STRING;
+        Values[Index].u.string = const_cast<char *>(Strings[Index]);
+    }
+    Values[3].format = MPV_FORMAT_NODE_MAP;
+    Values[3].u.list = &OptionList;
+    char *Keys[] = {const_cast<char *>("name"), const_cast<char *>("url"), const_cast<char *>("flags"),
+                    const_cast<char *>("options")};
+    mpv_node_list Arguments{4, Values, Keys};
+    mpv_node Command{};
+    Command.format = MPV_FORMAT_NODE_MAP;
+    Command.u.list = &Arguments;
+    // The reply names the playlist entry of this load.
+    mpv_command_node_async(Mpv, WantedLoad, &Command);
 }
 
 void MpvMediaControl::play()
@@ -310,11 +406,12 @@ void MpvMediaControl::play()
     if (LoadPending || LoadWhenReady) {
         LoadWhenReady = false;
         StartLoad();
-    } else if (FileLoaded || LoadsInFlight > 0) {
+    } else if (WantedLoad != 0) {
+        // Opening or open: a paused file resumes, one that plays goes on.
         if (Paused) {
             Paused = false;
             SetFlag("pause", false);
-            if (FileLoaded && LoadsInFlight == 0)
+            if (FileLoaded())
                 PostState(PlayStates::Playing);
         }
     } else if (!Url.isEmpty() && !LoadFailed) {
@@ -327,14 +424,12 @@ void MpvMediaControl::play()
 
 void MpvMediaControl::pause()
 {
-    if (!Mpv || Paused)
+    if (!Mpv || Paused || WantedLoad == 0)
         return;
-    if (FileLoaded || LoadsInFlight > 0) {
-        Paused = true;
-        SetFlag("pause", true);
-        if (FileLoaded && LoadsInFlight == 0)
-            PostState(PlayStates::Paused);
-    }
+    Paused = true;
+    SetFlag("pause", true);
+    if (FileLoaded())
+        PostState(PlayStates::Paused);
 }
 
 void MpvMediaControl::stop()
@@ -344,32 +439,39 @@ void MpvMediaControl::stop()
     LoadPending = false;
     LoadWhenReady = false;
     StartPosition = 0;
-    if (FileLoaded || LoadsInFlight > 0) {
-        // Stopped from now on, as the player sees it; the end of the file that
-        // mpv reports later belongs to this stop.
-        StopPending = true;
-        FileLoaded = false;
-        Duration = 0;
+    SeekAfterLoad = -1;
+    if (LastLoad != 0)
         Command({"stop"});
+    // Stopped from now on, as the player sees it: whatever mpv still reports of
+    // the file belongs to another entry than the wanted one, and is dropped.
+    WantedLoad = 0;
+    WantedEntry = -1;
+    Duration = 0;
+    Paused = false;
+    ShowBlack();
+    // The stopped state is reported before stop() returns, and states still on
+    // their way are dropped: a queued playing or ended state delivered now would
+    // tell the player that something plays, and then that it ended by itself.
+    PendingStates.clear();
+    if (State == PlayStates::Undefined)
+        return;
+    State = PlayStates::Stopped;
+    if (Reported != PlayStates::Stopped) {
+        Reported = PlayStates::Stopped;
+        emit playStateChange(PlayStates::Stopped);
     }
-    // The stopped state is reported before stop() returns, after any state still
-    // on its way: the player clears its auto-advance flag, stops, and then
-    // repaints knowing that playback has stopped.
-    if (State != PlayStates::Undefined)
-        PostState(PlayStates::Stopped);
-    DeliverStates();
 }
 
 void MpvMediaControl::setCurrentPosition(double Seconds)
 {
     if (!Mpv)
         return;
-    if (LoadPending || LoadWhenReady || (!FileLoaded && LoadsInFlight == 0)) {
+    if (LoadPending || LoadWhenReady || WantedLoad == 0) {
         StartPosition = Seconds;
         Position = Seconds;
         return;
     }
-    if (!FileLoaded || LoadsInFlight > 0) {
+    if (!FileLoaded()) {
         SeekAfterLoad = Seconds;
         Position = Seconds;
         return;
@@ -382,10 +484,12 @@ void MpvMediaControl::setCurrentPosition(double Seconds)
     Position = Target;
 }
 
+// Without an engine the reads give what was written, and succeed: the user has
+// been told once that the engine is missing, and every read would ask again.
 HResult MpvMediaControl::currentPosition(double &Seconds)
 {
-    Seconds = Mpv ? Position : 0;
-    return Mpv ? HResults::Ok : HResults::Fail;
+    Seconds = Position;
+    return HResults::Ok;
 }
 
 HResult MpvMediaControl::playState(int &Value)
@@ -402,7 +506,7 @@ HResult MpvMediaControl::currentItem(bool &HasItem)
 
 HResult MpvMediaControl::duration(double &Seconds)
 {
-    Seconds = (FileLoaded && LoadsInFlight == 0) ? Duration : 0;
+    Seconds = FileLoaded() ? Duration : 0;
     return HResults::Ok;
 }
 
@@ -416,7 +520,7 @@ void MpvMediaControl::setVolume(int Value)
 HResult MpvMediaControl::volume(int &Value)
 {
     Value = Volume;
-    return Mpv ? HResults::Ok : HResults::Fail;
+    return HResults::Ok;
 }
 
 void MpvMediaControl::setMute(bool Value)

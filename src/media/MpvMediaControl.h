@@ -33,6 +33,7 @@ public:
 
     // Whether libmpv started; without it every operation does nothing.
     bool EngineReady() const { return Mpv != nullptr; }
+    QString EngineError() const override { return StartError; }
     SurfaceKind Kind() const { return Surface; }
 
     QWidget *VideoWidget() override;
@@ -64,14 +65,28 @@ private:
     static void OnWakeup(void *Context);
     void DrainEvents();
     void HandleEvent(const mpv_event &Event);
+    void OnCommandReply(const mpv_event &Event);
+    void OnStartFile(const mpv_event &Event);
+    void OnFileLoaded();
+    void OnEndFile(const mpv_event &Event);
+    void OnPropertyChange(const mpv_event &Event);
+    void OnPlaybackRestart();
+    void WantedFileLoaded();
+    void WantedFileEnded(int Reason);
     void StartLoad();
+    void LoadFile(const QByteArray &File, double Start);
     void PostState(int NewState);
     void DeliverStates();
     void Command(std::initializer_list<QByteArray> Words);
     void SetFlag(const char *Name, bool Value);
     void SetDouble(const char *Name, double Value);
+    void ShowBlack();
+
+    // Whether the file of the last load is open in mpv.
+    bool FileLoaded() const { return WantedEntry >= 0 && LoadedEntry == WantedEntry; }
 
     mpv_handle *Mpv = nullptr;
+    QString StartError;             // why libmpv did not start; empty when it did
     SurfaceKind Surface;
     MpvVideoSurface *VideoSurface = nullptr;
     QPointer<QWidget> SurfaceWidget;
@@ -80,19 +95,30 @@ private:
     QString Url;
     bool LoadPending = false;       // URL written, file not yet handed to mpv
     bool LoadWhenReady = false;     // a load waits for the render context
-    int LoadsInFlight = 0;          // loads handed to mpv whose start has not come back
-    bool FileLoaded = false;
-    bool StopPending = false;
-    bool LoadFailed = false;        // the current URL could not be opened       // stopped; mpv's end of the file is still to come
-    bool Paused = false;
+    bool LoadFailed = false;        // the current URL could not be opened
     double StartPosition = 0;       // where the next load starts
     double SeekAfterLoad = -1;      // a position written while a file was opening
+
+    // mpv tells files apart by their playlist entry: the reply to a loadfile
+    // names the entry, and start-file and end-file carry it. One loadfile does
+    // not always give one start (a newer loadfile or a stop that reaches mpv
+    // first cancels it), so loads are matched by id, never counted.
+    uint64_t LastLoad = 0;          // serial of the last loadfile sent (its reply id)
+    uint64_t WantedLoad = 0;        // the load that should play; 0 when stopped
+    int64_t WantedEntry = -1;       // its playlist entry, once the reply has come
+    int64_t StartedEntry = -1;      // the entry mpv started last
+    int64_t LoadedEntry = -1;       // the entry whose file is loaded, until it ends
+    int64_t EarlyEndEntry = -1;     // an end that came before the reply naming its entry
+    int EarlyEndReason = 0;
+
+    bool Paused = false;
     double Position = 0;
     double Duration = 0;
     int Volume = 50;
     bool Muted = false;
     bool FullScreen = false;
-    int State = PlayStates::Undefined;
-    QList<int> PendingStates;       // reported states not yet delivered
+    int State = PlayStates::Undefined;    // the newest state, delivered or not
+    int Reported = PlayStates::Undefined; // the last state the player was told
+    QList<int> PendingStates;             // states not yet delivered
     bool DeliveryPosted = false;
 };

@@ -50,11 +50,16 @@ void MpvSoftwareSurface::HandleUpdate()
     UpdatePosted = false;
     if (!RenderContext)
         return;
-    if (mpv_render_context_update(RenderContext) & MPV_RENDER_UPDATE_FRAME) {
-        RenderFrame();
-        HasFrame = true;
-        update();
+    if (!(mpv_render_context_update(RenderContext) & MPV_RENDER_UPDATE_FRAME))
+        return;
+    // A frame that comes while black waits for ShowVideo().
+    if (Black) {
+        FrameWhileBlack = true;
+        return;
     }
+    RenderFrame();
+    HasFrame = true;
+    update();
 }
 
 void MpvSoftwareSurface::RenderFrame()
@@ -88,6 +93,28 @@ void MpvSoftwareSurface::Redraw()
 {
     if (RenderContext && HasFrame) {
         RenderFrame();
+        update();
+    }
+}
+
+void MpvSoftwareSurface::ShowBlack()
+{
+    Black = true;
+    FrameWhileBlack = false;
+    HasFrame = false;
+    update();
+}
+
+void MpvSoftwareSurface::ShowVideo()
+{
+    if (!Black)
+        return;
+    Black = false;
+    // The first frame may have come already, and a paused file sends no other.
+    if (FrameWhileBlack && RenderContext) {
+        FrameWhileBlack = false;
+        RenderFrame();
+        HasFrame = true;
         update();
     }
 }

@@ -23,6 +23,8 @@ public:
     QWidget *Widget() override { return this; }
     bool RenderReady() const override { return RenderContext != nullptr; }
     void Redraw() override;
+    void ShowBlack() override;
+    void ShowVideo() override;
 
 protected:
     void paintEvent(QPaintEvent *Event) override;
@@ -37,4 +39,6 @@ private:
     std::atomic<bool> UpdatePosted{false};
     QImage Frame;
     bool HasFrame = false;
+    bool Black = false;
+    bool FrameWhileBlack = false; // a frame came while black, not shown
 };

@@ -20,6 +20,12 @@ public:
     // Draws the current frame again at the widget's present size.
     virtual void Redraw() = 0;
 
+    // Shows black instead of video until ShowVideo(): a stopped, ended or failed
+    // file leaves no picture behind, and late frames of it are not shown.
+    virtual void ShowBlack() = 0;
+    // Shows mpv's frames again, from the next one on.
+    virtual void ShowVideo() = 0;
+
     // Called once, on the GUI thread, when the render context has been created.
     std::function<void()> OnRenderReady;
     // Called on the GUI thread after each frame that reached the widget.

@@ -1,14 +1,17 @@
 // The libmpv media control on real clips: the play states the player relies on,
 // positions, volume, and files it cannot open.
 
+#include "BusyCores.h"
 #include "RealPackage.h"
 
 #include <QFile>
+#include <QSet>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
 
 namespace {
 
@@ -37,6 +40,31 @@ protected:
         int Value = -1;
         Media.playState(Value);
         return Value;
+    }
+
+    // The colour at the centre of the video widget, roughly named.
+    QString ShownColour()
+    {
+        const QRgb Pixel = Video->grab().toImage().pixel(Video->width() / 2, Video->height() / 2);
+        const int R = qRed(Pixel), G = qGreen(Pixel), B = qBlue(Pixel);
+        if (R < 40 && G < 40 && B < 40)
+            return QStringLiteral("black");
+        if (R > 150 && G < 90 && B < 90)
+            return QStringLiteral("red");
+        if (G > 150 && R < 90 && B < 90)
+            return QStringLiteral("green");
+        if (B > 150 && R < 90 && G < 90)
+            return QStringLiteral("blue");
+        return QStringLiteral("other");
+    }
+    // Opens each file in turn, all in this one turn of the event loop.
+    void OpenInOneTurn(const QStringList &Clips)
+    {
+        for (const QString &Clip : Clips) {
+            Media.setURL(TestClip(Clip));
+            Media.setCurrentPosition(0);
+            Media.play();
+        }
     }
 
     MpvMediaControl Media;
@@ -137,6 +165,120 @@ TEST_F(Engine, AFileItCannotOpenReportsReadyOnceAndNothingElse)
     QTest::qWait(500);
     EXPECT_EQ(Log.States, (QList<int>{PlayStates::Transitioning, PlayStates::Ready}));
     EXPECT_EQ(Read(&MediaControl::duration), 0);
+}
+
+// Two or three openings in one turn of the event loop: mpv starts only the last
+// file, and the control follows it to its end. Run with every core busy, where
+// the engine's events come late and bunched.
+TEST_F(Engine, OpeningsInOneTurnEndWithTheLastFilePlayingToItsEnd)
+{
+    BusyCores Busy;
+    const QStringList Clips{"red-short.mp4", "green-short.mp4", "blue-short.mp4"};
+    for (int Round = 0; Round < 40; ++Round) {
+        const int Count = Round % 2 == 0 ? 2 : 3;
+        QStringList Opened;
+        for (int Index = 0; Index < Count; ++Index)
+            Opened << Clips[(Round + Index) % Clips.size()];
+        const QString Last = QString(Opened.last()).remove(QStringLiteral("-short.mp4"));
+        Log.States.clear();
+        OpenInOneTurn(Opened);
+        QStringList Shown; // the colours shown while playing, each run once
+        const bool Ended = WaitUntil([&] {
+            const QString Colour = ShownColour();
+            if (State() == PlayStates::Playing && Colour != QStringLiteral("black")
+                && (Shown.isEmpty() || Shown.last() != Colour))
+                Shown << Colour;
+            return Log.Saw(PlayStates::Stopped);
+        });
+        ASSERT_TRUE(Ended) << "round " << Round << ": stuck at " << State() << " after " << DebugText(Log.States);
+        EXPECT_EQ(Log.States, (QList<int>{PlayStates::Transitioning, PlayStates::Playing, PlayStates::MediaEnded,
+                                          PlayStates::Stopped}))
+            << "round " << Round;
+        // mpv may have begun an earlier file of the round before the next
+        // loadfile reached it; its frame can show until the last file's first.
+        ASSERT_FALSE(Shown.isEmpty()) << "round " << Round;
+        EXPECT_EQ(Shown.last(), Last) << "round " << Round << ": " << Shown.join(QStringLiteral(" > ")).toStdString();
+    }
+}
+
+// An opening and a stop in one turn: stopped at once, and nothing comes later;
+// the next opening plays as if nothing had happened. (The opening's own state
+// was still queued, so after the first round the stop is no change to report.)
+TEST_F(Engine, AnOpeningStoppedInItsOwnTurnStaysStoppedAndTheNextPlays)
+{
+    BusyCores Busy;
+    for (int Round = 0; Round < 20; ++Round) {
+        OpenInOneTurn({QStringLiteral("red-short.mp4")});
+        Media.stop();
+        EXPECT_EQ(State(), PlayStates::Stopped);
+        EXPECT_EQ(Log.States, QList<int>{PlayStates::Stopped}) << "round " << Round;
+        QTest::qWait(150);
+        EXPECT_EQ(Log.States, QList<int>{PlayStates::Stopped}) << "round " << Round;
+    }
+    Log.States.clear();
+    OpenInOneTurn({QStringLiteral("green-short.mp4")});
+    ASSERT_TRUE(WaitUntil([&] { return Log.Saw(PlayStates::Stopped); }));
+    EXPECT_EQ(Log.States, (QList<int>{PlayStates::Transitioning, PlayStates::Playing, PlayStates::MediaEnded,
+                                      PlayStates::Stopped}));
+}
+
+// States still queued when stop() comes are dropped: after the stop nothing
+// says that a file plays, or that it ended by itself.
+TEST_F(Engine, AStopDropsTheStatesStillOnTheirWay)
+{
+    OpenInOneTurn({QStringLiteral("long.mp4")});
+    ASSERT_TRUE(WaitUntil([&] { return Read(&MediaControl::currentPosition) > 0.3; }));
+    Log.States.clear();
+    Media.pause();
+    Media.play();
+    Media.stop();
+    QTest::qWait(300);
+    EXPECT_EQ(Log.States, QList<int>{PlayStates::Stopped});
+}
+
+// A stopped, ended or failed file leaves no picture behind.
+TEST_F(Engine, TheVideoIsBlackAfterStopAtTheEndAndAfterAFailedOpening)
+{
+    OpenInOneTurn({QStringLiteral("long.mp4")});
+    ASSERT_TRUE(WaitUntil([&] { return ShownColour() != QStringLiteral("black"); }));
+    Media.stop();
+    EXPECT_EQ(ShownColour(), QStringLiteral("black")) << "after stop";
+    QTest::qWait(300);
+    EXPECT_EQ(ShownColour(), QStringLiteral("black")) << "after stop, once mpv has stopped";
+
+    OpenInOneTurn({QStringLiteral("red.mp4")});
+    ASSERT_TRUE(WaitUntil([&] { return ShownColour() == QStringLiteral("red"); }));
+    ASSERT_TRUE(WaitUntil([&] { return Log.Saw(PlayStates::MediaEnded); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ShownColour(), QStringLiteral("black")) << "at the end";
+
+    OpenInOneTurn({QStringLiteral("green.mp4")});
+    ASSERT_TRUE(WaitUntil([&] { return ShownColour() == QStringLiteral("green"); }));
+    QTemporaryDir Dir;
+    const QString Damaged = Dir.filePath(QStringLiteral("damaged.mp4"));
+    QFile File(Damaged);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write(QByteArray(4096, 'x'));
+    File.close();
+    Log.States.clear();
+    OpenInOneTurn({Damaged});
+    ASSERT_TRUE(WaitUntil([&] { return Log.Saw(PlayStates::Ready); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ShownColour(), QStringLiteral("black")) << "after a failed opening";
+}
+
+TEST(EngineStart, WithADecimalCommaLibmpvRefusesAndTheControlSaysWhy)
+{
+    std::unique_ptr<MpvMediaControl> Media;
+    {
+        CommaDecimalLocale German;
+        ASSERT_TRUE(German.Active());
+        Media = std::make_unique<MpvMediaControl>(MpvMediaControl::SurfaceKind::Software);
+    }
+    EXPECT_FALSE(Media->EngineReady());
+    EXPECT_TRUE(Media->EngineError().contains(QStringLiteral("de_DE.UTF-8"))) << Media->EngineError().toStdString();
+    EXPECT_EQ(Media->VideoWidget(), nullptr);
+    EXPECT_FALSE(Media->HasVideoDecoder(QStringLiteral("h264")));
 }
 
 TEST_F(Engine, VolumeStartsAtFiftyAndStaysInItsRange)

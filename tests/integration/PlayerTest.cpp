@@ -1,5 +1,6 @@
 // The main window with the real engine on a package of generated clips.
 
+#include "BusyCores.h"
 #include "Lumocomponentutils.h"
 #include "RealPackage.h"
 #include "ScriptedDialogs.h"
@@ -82,6 +83,44 @@ TEST_F(Player, StopDoesNotAdvance)
     EXPECT_EQ(Form->CurrentVideo, QStringLiteral("One"));
     EXPECT_EQ(Form->PlayState, PlayStates::Stopped);
     EXPECT_FALSE(Form->PlayTimer->isActive());
+}
+
+// A play and a stop in one turn: the states the opening queued must not come
+// after the stop and pass for a video that ended by itself.
+TEST_F(Player, PlayAndStopInOneTurnStayStoppedWithoutAdvancing)
+{
+    BusyCores Busy;
+    Package.WriteCatalogueOf({{"One", "red.mp4"}, {"Two", "green.mp4"}});
+    Start({});
+    ASSERT_TRUE(WaitUntil([&] { return Tag(Form.get()) == 1; }));
+    for (int Round = 0; Round < 3; ++Round) {
+        Form->PlayButtonClick();
+        Form->StopButtonClick();
+        QTest::qWait(800);
+        EXPECT_EQ(Form->PlayState, PlayStates::Stopped) << "round " << Round;
+        EXPECT_FALSE(Form->PlayTimer->isActive()) << "round " << Round;
+        EXPECT_EQ(Form->CurrentVideo, QStringLiteral("One")) << "round " << Round;
+        EXPECT_FALSE(Log->Saw(PlayStates::Playing)) << "round " << Round;
+    }
+}
+
+// Next twice in one turn (two quick presses of Right): the third video plays,
+// to its end, and nothing is left waiting.
+TEST_F(Player, TwoNextsInOneTurnPlayTheThirdVideoToItsEnd)
+{
+    BusyCores Busy;
+    Package.WriteCatalogueOf({{"One", "long.mp4"}, {"Two", "green.mp4"}, {"Three", "red-short.mp4"}});
+    Start({QStringLiteral("autoplay")});
+    ASSERT_TRUE(WaitUntil([&] { return Form->Position > 0.3; }));
+    Form->NextButtonClick();
+    Form->NextButtonClick();
+    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("Three"));
+    ASSERT_TRUE(WaitUntil([&] { return Form->Duration > 0; })) << "stuck at " << Form->PlayState;
+    EXPECT_NEAR(Form->Duration, 0.8, 0.1);
+    ASSERT_TRUE(WaitForState(PlayStates::Stopped));
+    QTest::qWait(300);
+    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("Three"));
+    EXPECT_EQ(Log->States.count(PlayStates::MediaEnded), 1);
 }
 
 TEST_F(Player, PlayResumesWhenPausedAndRestartsWhenPlaying)

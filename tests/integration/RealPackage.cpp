@@ -1,7 +1,10 @@
 #include "RealPackage.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTest>
+
+#include <clocale>
 
 QString TestClip(const QString &Name)
 {
@@ -16,6 +19,21 @@ bool WaitUntil(const std::function<bool()> &Condition, int TimeoutMs)
 StateLog::StateLog(MediaControl *Media)
 {
     QObject::connect(Media, &MediaControl::playStateChange, Media, [this](int State) { States.append(State); });
+}
+
+CommaDecimalLocale::CommaDecimalLocale() : Before(setlocale(LC_NUMERIC, nullptr))
+{
+    const QString Name = QStringLiteral("de_DE.UTF-8");
+    QProcess::execute(QStringLiteral("localedef"), {QStringLiteral("-i"), QStringLiteral("de_DE"), QStringLiteral("-f"),
+                                                    QStringLiteral("UTF-8"), Folder.filePath(Name)});
+    qputenv("LOCPATH", Folder.path().toLocal8Bit());
+    Set = setlocale(LC_NUMERIC, Name.toLatin1().constData()) != nullptr;
+}
+
+CommaDecimalLocale::~CommaDecimalLocale()
+{
+    setlocale(LC_NUMERIC, Before.constData());
+    qunsetenv("LOCPATH");
 }
 
 RealPackage::RealPackage() = default;

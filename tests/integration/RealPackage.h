@@ -7,6 +7,7 @@
 #include "QtPrinters.h"
 
 #include <QList>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -22,6 +23,22 @@ struct StateLog
     explicit StateLog(MediaControl *Media);
     QList<int> States;
     bool Saw(int State) const { return States.contains(State); }
+};
+
+// While it lives, numbers are written the German way (a decimal comma), as on
+// a desktop set up in German without our start-up's fix; libmpv refuses to start
+// then. The locale is made for the test with localedef in a folder of its own.
+class CommaDecimalLocale
+{
+public:
+    CommaDecimalLocale();
+    ~CommaDecimalLocale();
+    bool Active() const { return Set; }
+
+private:
+    QTemporaryDir Folder;
+    QByteArray Before;
+    bool Set = false;
 };
 
 class RealPackage : public PackageFixture

@@ -2,6 +2,7 @@
 // Lets GoogleTest print Qt strings in failure messages.
 
 #include <QString>
+#include <QDebug>
 #include <QStringList>
 
 #include <ostream>
@@ -17,4 +18,13 @@ inline void PrintTo(const QStringList &Value, std::ostream *Out)
     for (qsizetype Index = 0; Index < Value.size(); ++Index)
         *Out << (Index ? ", \"" : "\"") << Value[Index].toStdString() << '"';
     *Out << '}';
+}
+
+// Any value QDebug can print, as text for a failure message.
+template <typename Value>
+std::string DebugText(const Value &Printed)
+{
+    QString Text;
+    QDebug(&Text).nospace() << Printed;
+    return Text.toStdString();
 }

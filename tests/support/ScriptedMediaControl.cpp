@@ -9,10 +9,38 @@ ScriptedMediaControl::~ScriptedMediaControl()
     delete Video;
 }
 
+void ScriptedMediaControl::Report(int NewState)
+{
+    Reported = NewState;
+    emit playStateChange(NewState);
+}
+
 void ScriptedMediaControl::EmitPlayState(int NewState)
 {
+    if (NewState == State)
+        return;
     State = NewState;
-    emit playStateChange(NewState);
+    Report(NewState);
+}
+
+void ScriptedMediaControl::QueuePlayState(int NewState)
+{
+    if (NewState == State)
+        return;
+    State = NewState;
+    Pending.append(NewState);
+    if (!DeliveryPosted) {
+        DeliveryPosted = true;
+        QMetaObject::invokeMethod(this, &ScriptedMediaControl::DeliverQueuedStates, Qt::QueuedConnection);
+    }
+}
+
+void ScriptedMediaControl::DeliverQueuedStates()
+{
+    DeliveryPosted = false;
+    // A handler may stop the control, which empties the queue.
+    while (!Pending.isEmpty())
+        Report(Pending.takeFirst());
 }
 
 QStringList ScriptedMediaControl::TakeCalls()
@@ -60,6 +88,12 @@ void ScriptedMediaControl::pause()
 void ScriptedMediaControl::stop()
 {
     Record(QStringLiteral("stop"));
+    Pending.clear();
+    if (State == PlayStates::Undefined)
+        return;
+    State = PlayStates::Stopped;
+    if (Reported != PlayStates::Stopped)
+        Report(PlayStates::Stopped);
 }
 
 HResult ScriptedMediaControl::playState(int &Value)
@@ -92,15 +126,15 @@ HResult ScriptedMediaControl::volume(int &Value)
     return ReadResult;
 }
 
-void ScriptedMediaControl::setMute(bool Muted)
+void ScriptedMediaControl::setMute(bool Value)
 {
-    MuteValue = Muted;
-    Record(QStringLiteral("setMute ") + (Muted ? QStringLiteral("1") : QStringLiteral("0")));
+    Muted = Value;
+    Record(QStringLiteral("setMute ") + (Value ? QStringLiteral("1") : QStringLiteral("0")));
 }
 
 void ScriptedMediaControl::setFullScreen(bool On)
 {
-    FullScreenValue = On;
+    FullScreen = On;
     Record(QStringLiteral("setFullScreen ") + (On ? QStringLiteral("1") : QStringLiteral("0")));
     if (FullScreenPresenter)
         FullScreenPresenter(On);
@@ -108,7 +142,7 @@ void ScriptedMediaControl::setFullScreen(bool On)
 
 HResult ScriptedMediaControl::fullScreen(bool &On)
 {
-    On = FullScreenValue;
+    On = FullScreen;
     return HResults::Ok;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // ScriptedMediaControl: a media control for logic tests. It records every call,
-// answers reads from values the test sets, and reports play states only when the
-// test says so.
+// answers reads from values the test sets, and reports play states when the test
+// says so, keeping the promises of MediaControl: stop() reports Stopped before it
+// returns and drops states still queued, a state is reported only when it
+// changes, and queued states reach the player from the event loop, in order.
 
 #include "MediaControl.h"
 #include "QtPrinters.h"
@@ -16,23 +18,35 @@ public:
     explicit ScriptedMediaControl(QObject *Parent = nullptr);
     ~ScriptedMediaControl() override;
 
-    // Test side.
+    // Test side: the values reads give, set without any report.
+    void SetPlayState(int Value) { State = Value; }
+    void SetPosition(double Seconds) { PositionValue = Seconds; }
+    void SetDuration(double Seconds) { DurationValue = Seconds; }
+    void SetHasItem(bool Value) { HasItemValue = Value; }
+    void SetVolumeValue(int Value) { VolumeValue = Value; }
+    void SetReadResult(HResult Value) { ReadResult = Value; } // of every checked read
+    void SetHasDecoder(bool Value) { HasDecoderValue = Value; } // for any codec
+    void SetEngineError(const QString &Text) { StartError = Text; }
+
+    // Reports a state now, as an engine event delivered by the event loop would;
+    // nothing when the state does not change.
+    void EmitPlayState(int NewState);
+    // Queues a state as the engine does from inside its calls; delivered by the
+    // event loop, or at once by DeliverQueuedStates().
+    void QueuePlayState(int NewState);
+    void DeliverQueuedStates();
+    QList<int> QueuedStates() const { return Pending; }
+
+    // What the player asked and wrote.
     QStringList Calls;                 // "setURL <path>", "play", "setCurrentPosition 30", ...
     QStringList *Journal = nullptr;    // also gets every call, and outlives the control
-    int State = PlayStates::Undefined; // what playState() reads
-    double PositionValue = 0;
-    double DurationValue = 0;
-    bool HasItemValue = true;
-    int VolumeValue = 50;
-    bool MuteValue = false;
-    bool FullScreenValue = false;
-    HResult ReadResult = HResults::Ok; // the result code of every checked read
-    bool HasDecoderValue = true;       // what HasVideoDecoder() answers, for any codec
-    // Sets the state and reports it now, as the engine's event would.
-    void EmitPlayState(int NewState);
     // Calls since the last TakeCalls(), and forgets them.
     QStringList TakeCalls();
+    bool MuteValue() const { return Muted; }
+    bool FullScreenValue() const { return FullScreen; }
+    int VolumeWritten() const { return VolumeValue; }
 
+    QString EngineError() const override { return StartError; }
     QWidget *VideoWidget() override { return Video; }
     void setURL(const QString &Path) override;
     QString URL() const override { return Url; }
@@ -46,7 +60,7 @@ public:
     HResult duration(double &Seconds) override;
     void setVolume(int Value) override;
     HResult volume(int &Value) override;
-    void setMute(bool Muted) override;
+    void setMute(bool Value) override;
     void setFullScreen(bool On) override;
     HResult fullScreen(bool &On) override;
     void RecreateWindow() override;
@@ -54,7 +68,21 @@ public:
 
 private:
     void Record(const QString &Call);
+    void Report(int NewState);
 
     QString Url;
     QWidget *Video;
+    QString StartError;
+    int State = PlayStates::Undefined;    // the newest state, reported or queued
+    int Reported = PlayStates::Undefined; // the last state the player was told
+    QList<int> Pending;
+    bool DeliveryPosted = false;
+    double PositionValue = 0;
+    double DurationValue = 0;
+    bool HasItemValue = true;
+    int VolumeValue = 50;
+    bool Muted = false;
+    bool FullScreen = false;
+    HResult ReadResult = HResults::Ok;
+    bool HasDecoderValue = true;
 };

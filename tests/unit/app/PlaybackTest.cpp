@@ -6,6 +6,7 @@
 #include "PackageFixture.h"
 #include "ScriptedDialogs.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -29,8 +30,8 @@ protected:
     void Playing(double Length, double At)
     {
         Form->PlayButtonClick();
-        Media->DurationValue = Length;
-        Media->PositionValue = At;
+        Media->SetDuration(Length);
+        Media->SetPosition(At);
         Media->EmitPlayState(PlayStates::Playing);
         Media->TakeCalls();
     }
@@ -60,11 +61,13 @@ TEST_P(PlayStateChange, SetsTimersFlagAndButtons)
 {
     Start();
     const StateRow &Row = GetParam();
-    Media->DurationValue = 120;
-    Media->PositionValue = 7;
+    Media->SetDuration(120);
+    Media->SetPosition(7);
     Form->Duration = 60;
     SetTag(Form->StopButton, Row.FlagBefore);
     Form->MuteButton->SetChecked(true);
+    // The engine reports changes only: it must be somewhere else first.
+    Media->SetPlayState(Row.NewState == PlayStates::Undefined ? PlayStates::Playing : PlayStates::Undefined);
     Media->EmitPlayState(Row.NewState);
 
     EXPECT_EQ(Form->PlayState, Row.NewState);
@@ -130,15 +133,30 @@ TEST_F(Playback, StopClearsTheFlagFirstSoNothingFollows)
     EXPECT_DOUBLE_EQ(Form->Position, 10); // the readout keeps the last time
 }
 
+TEST_F(Playback, AStopInTheTurnOfAnOpeningDropsItsQueuedStatesAndNothingFollows)
+{
+    Start();
+    Playing(100, 10);
+    Form->NextButtonClick();
+    // What the engine reports of the opening is still on its way.
+    Media->QueuePlayState(PlayStates::Transitioning);
+    Media->QueuePlayState(PlayStates::Playing);
+    Form->StopButtonClick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Form->PlayState, PlayStates::Stopped);
+    EXPECT_EQ(Tag(Form->StopButton), 0);
+    EXPECT_FALSE(Form->PlayTimer->isActive());
+}
+
 TEST_F(Playback, PlayResumesWhenPausedAndRestartsOtherwise)
 {
     Start();
     Playing(100, 10);
-    Media->State = PlayStates::Paused;
+    Media->SetPlayState(PlayStates::Paused);
     Form->PlayButtonClick();
     EXPECT_EQ(Media->TakeCalls(), QStringList{QStringLiteral("play")});
 
-    Media->State = PlayStates::Playing;
+    Media->SetPlayState(PlayStates::Playing);
     Form->PlayButtonClick();
     const QStringList Calls = Media->TakeCalls();
     EXPECT_TRUE(Calls.contains(QStringLiteral("setURL ") + Package.PathOf(QStringLiteral("Video/Intro.mp4"))));
@@ -149,11 +167,11 @@ TEST_F(Playback, PlayResumesWhenPausedAndRestartsOtherwise)
 TEST_F(Playback, PauseToggles)
 {
     Start();
-    Media->State = PlayStates::Stopped;
+    Media->SetPlayState(PlayStates::Stopped);
     Form->PauseButtonClick();
-    Media->State = PlayStates::Playing;
+    Media->SetPlayState(PlayStates::Playing);
     Form->PauseButtonClick();
-    Media->State = PlayStates::Paused;
+    Media->SetPlayState(PlayStates::Paused);
     Form->PauseButtonClick();
     EXPECT_EQ(Media->Calls, (QStringList{"pause", "pause", "play"}));
 }
@@ -162,11 +180,11 @@ TEST_F(Playback, DurationNeverShrinksWhilePlaying)
 {
     Start();
     Playing(100, 10);
-    Media->DurationValue = 80;
+    Media->SetDuration(80);
     Form->UpdateDisplay();
     EXPECT_DOUBLE_EQ(Form->Duration, 100);
-    Media->DurationValue = 0;
-    Media->HasItemValue = false;
+    Media->SetDuration(0);
+    Media->SetHasItem(false);
     Form->UpdateDisplay();
     EXPECT_DOUBLE_EQ(Form->Duration, 100);
 }
@@ -176,9 +194,9 @@ TEST_F(Playback, AFailedReadEndsThePollWhenTheUserStopsIt)
     ScriptedDialogs Dialogs;
     Start();
     Playing(100, 10);
-    Media->ReadResult = HResults::Fail;
-    Media->DurationValue = 200;
-    Media->PositionValue = 20;
+    Media->SetReadResult(HResults::Fail);
+    Media->SetDuration(200);
+    Media->SetPosition(20);
     Dialogs.Answers = {Dialogs::Answer::Yes};
     Form->UpdateDisplay();
     EXPECT_DOUBLE_EQ(Form->Duration, 100);
@@ -198,13 +216,13 @@ TEST_F(Playback, ClipWindowStartsAtStartTimeAndStopsPastEndTimeWithoutAdvancing)
     Start({QStringLiteral("video=Intro"), QStringLiteral("starttime=30"), QStringLiteral("endtime=60")});
     Form->PlayButtonClick();
     EXPECT_TRUE(Media->Calls.contains(QStringLiteral("setCurrentPosition 30")));
-    Media->DurationValue = 100;
-    Media->PositionValue = 45;
+    Media->SetDuration(100);
+    Media->SetPosition(45);
     Media->EmitPlayState(PlayStates::Playing);
     EXPECT_DOUBLE_EQ(Form->Position, 15);
     Media->TakeCalls();
 
-    Media->PositionValue = 60.02;
+    Media->SetPosition(60.02);
     Form->UpdateDisplay();
     EXPECT_EQ(Media->Calls.first(), QStringLiteral("stop"));
     EXPECT_EQ(Tag(Form->StopButton), 0);
@@ -216,8 +234,8 @@ TEST_F(Playback, ClipWindowHoldsPlaybackBeforeStartTime)
 {
     Start({QStringLiteral("video=Intro"), QStringLiteral("starttime=30")});
     Form->PlayButtonClick();
-    Media->DurationValue = 100;
-    Media->PositionValue = 12;
+    Media->SetDuration(100);
+    Media->SetPosition(12);
     Media->EmitPlayState(PlayStates::Playing);
     EXPECT_TRUE(Media->Calls.contains(QStringLiteral("setCurrentPosition 30")));
     EXPECT_DOUBLE_EQ(Form->Position, 0);
@@ -228,8 +246,8 @@ TEST_F(Playback, TimesWithoutAVideoWordChangeNothing)
     Start({QStringLiteral("starttime=30"), QStringLiteral("endtime=60")});
     Form->PlayButtonClick();
     EXPECT_TRUE(Media->Calls.contains(QStringLiteral("setCurrentPosition 0")));
-    Media->DurationValue = 100;
-    Media->PositionValue = 70;
+    Media->SetDuration(100);
+    Media->SetPosition(70);
     Media->EmitPlayState(PlayStates::Playing);
     EXPECT_FALSE(Media->Calls.contains(QStringLiteral("stop")));
     EXPECT_DOUBLE_EQ(Form->Position, 70);
@@ -242,7 +260,7 @@ TEST_F(Playback, MuteFollowsTheButtonAtEveryStateChange)
     EXPECT_EQ(Media->TakeCalls(), QStringList{QStringLiteral("setMute 1")});
     Form->PlayButtonClick();
     Media->EmitPlayState(PlayStates::Playing);
-    EXPECT_TRUE(Media->MuteValue);
+    EXPECT_TRUE(Media->MuteValue());
 }
 
 } // namespace

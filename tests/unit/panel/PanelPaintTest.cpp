@@ -238,15 +238,15 @@ TEST_F(Panel, TheKnobShowsTheEnginesVolumeAndItsDraggedPicture)
 
     // Pressing at the far left: volume 0, the dragged picture at the left end.
     Form->VolSliderImageMouseDown(0);
-    EXPECT_EQ(Package.Media->VolumeValue, 0);
+    EXPECT_EQ(Package.Media->VolumeWritten(), 0);
     EXPECT_EQ(Slider.pixel(0, 8), qRgb(250, 250, 0));
     Form->VolSliderImageMouseMove(200);
-    EXPECT_EQ(Package.Media->VolumeValue, 100);
+    EXPECT_EQ(Package.Media->VolumeWritten(), 100);
     Form->VolSliderImageMouseUp();
     EXPECT_EQ(Slider.pixel(146, 8), qRgb(250, 250, 250));
     // Moving without a button held changes nothing.
     Form->VolSliderImageMouseMove(10);
-    EXPECT_EQ(Package.Media->VolumeValue, 100);
+    EXPECT_EQ(Package.Media->VolumeWritten(), 100);
 }
 
 TEST(PanelWithoutBackground, IsReportedAndTheWindowStillOpensWithSettingsUnread)

@@ -36,7 +36,7 @@ protected:
     void Playing(double Length)
     {
         Form->PlayButtonClick();
-        Media->DurationValue = Length;
+        Media->SetDuration(Length);
         Report(PlayStates::Playing);
     }
     int Opened() const { return Media->Calls.filter(QStringLiteral("setURL")).size(); }
@@ -64,8 +64,12 @@ class SeekArithmetic : public Player, public ::testing::WithParamInterface<SeekR
 TEST_P(SeekArithmetic, LandsAtTheSpanStartPlusTheFractionOfItsLength)
 {
     Start(GetParam().Parameters);
-    Playing(100);
+    // The duration as a poll leaves it, without the poll itself: a poll in a
+    // reversed window stops playback at once, as the engine's position is past
+    // its end wherever it starts.
+    Form->Duration = 100;
     Form->SeekTo(GetParam().Fraction);
+    ASSERT_FALSE(Media->Calls.isEmpty());
     EXPECT_EQ(Media->Calls.first(), QStringLiteral("setCurrentPosition ") + QString::number(GetParam().Written));
     EXPECT_DOUBLE_EQ(Form->Position, GetParam().Position);
 }
@@ -107,7 +111,7 @@ TEST_F(Player, AClickWhileStoppedStartsPlaybackAndLandsOnceTheDurationIsKnown)
     EXPECT_TRUE(Form->PositionTimer->isActive());
     EXPECT_EQ(Tag(Form->PositionTimer), 1);
 
-    Media->DurationValue = 200;
+    Media->SetDuration(200);
     Report(PlayStates::Playing);
     Form->PositionTimerTimer();
     EXPECT_TRUE(Media->Calls.contains(QStringLiteral("setCurrentPosition 100")));
@@ -139,7 +143,7 @@ TEST_F(Player, FurtherClicksWhileArmedOnlyDragAndAClickWhilePlayingDisarms)
     EXPECT_DOUBLE_EQ(Form->PendingSeek, 0.5);
     Form->TimelineImageMouseUp();
 
-    Media->DurationValue = 100;
+    Media->SetDuration(100);
     Report(PlayStates::Playing);
     Form->TimelineImageMouseDown(0);
     EXPECT_DOUBLE_EQ(Form->PendingSeek, 0);
@@ -152,8 +156,8 @@ TEST_F(Player, AClickAtTheLeftEdgeArmsNothingVisibleYetStillSeeksToTheStart)
     Form->TimelineImageMouseDown(0);
     EXPECT_DOUBLE_EQ(Form->PendingSeek, 0);
     ASSERT_TRUE(Form->PositionTimer->isActive());
-    Media->DurationValue = 100;
-    Media->PositionValue = 30;
+    Media->SetDuration(100);
+    Media->SetPosition(30);
     Report(PlayStates::Playing);
     Form->PositionTimerTimer();
     EXPECT_TRUE(Media->Calls.contains(QStringLiteral("setCurrentPosition 30")));
@@ -201,7 +205,7 @@ TEST_P(Keys, ActOnRelease)
     Start();
     Form->CurrentVideo = QStringLiteral("Basics");
     Form->UpdateButtonStates();
-    Media->State = GetParam().State;
+    Media->SetPlayState(GetParam().State);
     Form->PlayState = GetParam().State;
     Media->TakeCalls();
     QKeyEvent Press(QEvent::KeyPress, GetParam().Key, Qt::NoModifier);
@@ -267,7 +271,7 @@ TEST_F(Player, DoubleClickTogglesFullScreenAndTheWindowComesBackAsItWas)
     Form->resize(900, 600);
     const QRect Before = Form->geometry();
     emit Media->doubleClick();
-    EXPECT_TRUE(Media->FullScreenValue);
+    EXPECT_TRUE(Media->FullScreenValue());
     EXPECT_TRUE(Form->isFullScreen());
     EXPECT_FALSE(Form->ControlPanel->isVisible());
     emit Media->doubleClick();
