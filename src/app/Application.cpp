@@ -2,6 +2,8 @@
 
 #include "Dialogs.h"
 
+#include <cstdio>
+
 namespace {
 QString CurrentTitle = QStringLiteral("Tovi");
 }
@@ -27,6 +29,9 @@ QString ErrorReportText(const QString &Message)
 
 void ShowException(const QString &Message)
 {
+    // Also one line on the standard error, for whoever started the player from
+    // a terminal or reads its log.
+    std::fprintf(stderr, "%s: %s\n", qPrintable(Title()), qPrintable(ErrorReportText(Message).replace(u'\n', u' ')));
     Dialogs::Current().Ask(Title(), ErrorReportText(Message), Dialogs::Buttons::Ok, Dialogs::Icon::Error);
 }
 

@@ -3,6 +3,7 @@
 
 #include "MainFormServices.h"
 
+#include "Application.h"
 #include "Dialogs.h"
 #include "Paths.h"
 #include "ProfileFile.h"
@@ -87,6 +88,13 @@ int RunAndWait(const QString &Program, const QString &Argument)
 
 int TMainForm::CheckCodec()
 {
+    // Without an engine no decoder can be found, and installing one would not
+    // help: the user is told what is really missing.
+    if (const QString Error = WMP->EngineError(); !Error.isEmpty()) {
+        Application::ShowException(QStringLiteral("The video engine could not start, so no video can be played: ")
+                                   + Error);
+        return 0;
+    }
     if (WMP->HasVideoDecoder(CaptureCodec))
         return 0;
     const QString Installer = JoinPackagePath(AppDir, QStringLiteral("Data/tscc") + ExecutableSuffix);

@@ -3,6 +3,7 @@
 // decoder and asks nothing.
 
 #include "RealPackage.h"
+#include "ScriptedDialogs.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -74,6 +75,27 @@ TEST(ScreenCapture, TheCodecCheckAtStartUpFindsTheDecoderAndAsksNothing)
     Package.WriteCatalogueOf({{QStringLiteral("Recording"), QStringLiteral("screen.avi")}});
     auto Form = Package.MakeRealForm();
     EXPECT_EQ(Form->CheckCodec(), 0);
+}
+
+// An engine that did not start has no decoders either: the user hears of the
+// engine, once, and is not offered the codec installer.
+TEST(ScreenCapture, AnEngineThatCannotStartIsReportedInsteadOfTheCodec)
+{
+    ScriptedDialogs Dialogs;
+    RealPackage Package;
+    Package.WriteCatalogueOf({{QStringLiteral("Recording"), QStringLiteral("screen.avi")}});
+    std::unique_ptr<TMainForm> Form;
+    {
+        CommaDecimalLocale German;
+        ASSERT_TRUE(German.Active());
+        Form = Package.MakeRealForm();
+    }
+    ASSERT_EQ(Dialogs.Asked.size(), 1);
+    EXPECT_EQ(Dialogs.Asked[0].Kind, Dialogs::Icon::Error);
+    EXPECT_TRUE(Dialogs.Asked[0].Text.startsWith(QStringLiteral("The video engine could not start")))
+        << Dialogs.Asked[0].Text.toStdString();
+    Form->close();
+    EXPECT_EQ(Package.ExitCodes, QList<int>{0});
 }
 
 TEST(ScreenCapture, ThePlayerPlaysARecordingFromItsCatalogue)

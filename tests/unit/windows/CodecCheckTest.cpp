@@ -32,13 +32,15 @@ protected:
         if (Executable)
             QFile::setPermissions(Package.PathOf(Relative), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
-    std::unique_ptr<TMainForm> MakeFormWithoutDecoder()
+    // EngineError: the engine did not start at all, so it has no decoders either.
+    std::unique_ptr<TMainForm> MakeFormWithoutDecoder(const QString &EngineError = {})
     {
         StartupEnvironment Startup = Package.Environment();
         const auto Create = Startup.CreateMediaControl;
-        Startup.CreateMediaControl = [this, Create](QWidget *Parent) {
+        Startup.CreateMediaControl = [this, Create, EngineError](QWidget *Parent) {
             MediaControl *Media = Create(Parent);
-            Package.Media->HasDecoderValue = false;
+            Package.Media->SetHasDecoder(false);
+            Package.Media->SetEngineError(EngineError);
             return Media;
         };
         return std::make_unique<TMainForm>(Startup);
@@ -96,6 +98,19 @@ TEST_F(CodecCheck, WithoutTheDecoderAsksBeforeAnyWindowAndRunsNothingOnNo)
     Answers.Answers = {Dialogs::Answer::No};
     EXPECT_EQ(Form->CheckCodec(), 0);
     EXPECT_EQ(Answers.Asked.size(), 2) << "asked again at every check";
+}
+
+TEST_F(CodecCheck, AnEngineThatDidNotStartIsReportedOnceAndNoInstallerIsOffered)
+{
+    Answers.Answers = {Dialogs::Answer::Yes, Dialogs::Answer::Yes};
+    auto Form = MakeFormWithoutDecoder(QStringLiteral("libmpv could not start: out of memory"));
+    ASSERT_EQ(Answers.Asked.size(), 1);
+    EXPECT_EQ(Answers.Asked[0].Caption, QStringLiteral("Tovi"));
+    EXPECT_EQ(Answers.Asked[0].Kind, Dialogs::Icon::Error);
+    EXPECT_EQ(Answers.Asked[0].Choice, Dialogs::Buttons::Ok);
+    EXPECT_EQ(Answers.Asked[0].Text, QStringLiteral("The video engine could not start, so no video can be played: "
+                                                    "libmpv could not start: out of memory."));
+    EXPECT_TRUE(RecordedArguments().isEmpty()) << "the codec installer cannot bring the engine";
 }
 
 TEST_F(CodecCheck, YesRunsTheInstallerWithTheEnginesLibraryFolderAndGivesItsExitStatus)
