@@ -1,10 +1,12 @@
 // The whole player as a user meets it: the built binary in a package of its own,
 // driven with real X input and read from screenshots, its exit code and its files.
 
+#include "BusyCores.h"
 #include "Desktop.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
 
@@ -120,8 +122,21 @@ TEST_F(EndToEnd, TheOpenGlVideoSurfacePlaysToo)
     Player = std::make_unique<PlayerProcess>(Primaries);
     QProcessEnvironment Surface;
     Surface.insert(QStringLiteral("TOVI_VIDEO_SURFACE"), QStringLiteral("gl"));
-    ASSERT_TRUE(Player->Start({QStringLiteral("video=Two"), QStringLiteral("autoplay")}, Surface));
-    EXPECT_TRUE(WaitForVideo("green"));
+    ASSERT_TRUE(Player->Start({QStringLiteral("video=Three"), QStringLiteral("autoplay")}, Surface));
+    EXPECT_TRUE(WaitForVideo("blue"));
+    // The last video of the catalogue ends, and no picture stays behind.
+    EXPECT_TRUE(WaitUntil([&] { return !PlayChecked(); }));
+    EXPECT_TRUE(WaitForVideo("black", 3000));
+}
+
+TEST_F(EndToEnd, AVideoThatEndsInFullScreenLeavesTheScreenBlack)
+{
+    Launch(Primaries, {QStringLiteral("video=Three"), QStringLiteral("autoplay")});
+    ASSERT_TRUE(WaitForVideo("blue"));
+    DoubleClick(Player->VideoCentre());
+    ASSERT_TRUE(WaitUntil([&] { return Player->Client().size() == QSize(1280, 800); }));
+    EXPECT_TRUE(WaitUntil([&] { return ColourName(PixelAt({640, 400})) == QStringLiteral("black"); }, 8000));
+    EXPECT_EQ(ColourName(PixelAt({640, 20})), QStringLiteral("black"));
 }
 
 TEST_F(EndToEnd, PlayPauseStopAndNextByClickingTheButtons)
@@ -172,6 +187,50 @@ TEST_F(EndToEnd, SpaceAndTheArrowKeys)
     // window manager's own menu on X11; it never reaches the player.)
     Key(QStringLiteral("alt+Right"));
     ASSERT_TRUE(WaitForVideo("yellow"));
+}
+
+// The colours the video centre shows over a while, each run of one colour once.
+QStringList WatchColours(const std::function<QString()> &Colour, int Milliseconds)
+{
+    QStringList Runs;
+    QElapsedTimer Clock;
+    Clock.start();
+    while (Clock.elapsed() < Milliseconds) {
+        const QString Now = Colour();
+        if (Runs.isEmpty() || Runs.last() != Now)
+            Runs << Now;
+        Pause(30);
+    }
+    return Runs;
+}
+
+// One input while the first video plays opens the next video once, and it
+// plays on, even with every core busy. Each round is a new start of the player
+// with auto-play, and the input comes 1.5 s into the first video, while the
+// start-up's own work (the redraw after the first resize) may still be under way.
+TEST_F(EndToEnd, OneNextWhilePlayingOnABusyMachineOpensTheNextVideoOnce)
+{
+    BusyCores Busy;
+    const QList<QPair<QString, std::function<void()>>> Inputs{
+        {QStringLiteral("click on Next"), [&] { ClickOn(NextCentre); }},
+        {QStringLiteral("Right"), [] { Key(QStringLiteral("Right")); }},
+    };
+    QStringList Wrong;
+    for (const auto &[Name, Input] : Inputs) {
+        for (int Round = 0; Round < 20; ++Round) {
+            Launch(Longs, {QStringLiteral("autoplay")});
+            ASSERT_TRUE(WaitForVideo("cyan", 30000));
+            Pause(1500);
+            Input();
+            const QStringList Seen = WatchColours([&] { return VideoColour(); }, 3000);
+            const bool Playing = PlayChecked();
+            if (!(Seen == QStringList{"cyan", "magenta"} || Seen == QStringList{"magenta"}) || !Playing)
+                Wrong << Name + QStringLiteral(" ") + QString::number(Round) + QStringLiteral(": ")
+                             + Seen.join(QStringLiteral(" > ")) + (Playing ? "" : " (not playing)");
+            EXPECT_EQ(Player->Close(), 0);
+        }
+    }
+    EXPECT_TRUE(Wrong.isEmpty()) << Wrong.join(QStringLiteral("\n")).toStdString();
 }
 
 TEST_F(EndToEnd, AClickOnTheTimelineWhilePausedFillsItToThatPoint)
