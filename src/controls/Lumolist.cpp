@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 TLumoListState ListCellState(int Index, int HoverIndex, int ItemIndex, int DownIndex,
                              bool DisabledShown)
@@ -395,7 +396,11 @@ void TLumoList::mouseMoveEvent(QMouseEvent *Event)
 void TLumoList::mouseReleaseEvent(QMouseEvent *Event)
 {
     const QPoint P = Event->position().toPoint();
-    if (Event->button() == Qt::LeftButton && rect().contains(P)) {
+    if (Event->button() == Qt::LeftButton && std::exchange(FSecondPress, false)) {
+        // The end of a double click: the first click chose already.
+        FDownIndex = -1;
+        update();
+    } else if (Event->button() == Qt::LeftButton && rect().contains(P)) {
         // Without a pressed picture nothing was pressed, and the click clears
         // the selection.
         FItemIndex = FDownIndex;
@@ -406,6 +411,14 @@ void TLumoList::mouseReleaseEvent(QMouseEvent *Event)
         emit Click();
     }
     emit MouseUp(Event->button(), P.x(), P.y());
+}
+
+void TLumoList::mouseDoubleClickEvent(QMouseEvent *Event)
+{
+    // Qt turns the second press of a double click into this event: a press,
+    // whose release is not a second click.
+    mousePressEvent(Event);
+    FSecondPress = Event->button() == Qt::LeftButton;
 }
 
 void TLumoList::enterEvent(QEnterEvent *)

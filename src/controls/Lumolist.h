@@ -136,6 +136,7 @@ protected:
     void mousePressEvent(QMouseEvent *Event) override;
     void mouseMoveEvent(QMouseEvent *Event) override;
     void mouseReleaseEvent(QMouseEvent *Event) override;
+    void mouseDoubleClickEvent(QMouseEvent *Event) override;
     void enterEvent(QEnterEvent *Event) override;
     void leaveEvent(QEvent *Event) override;
 
@@ -173,6 +174,7 @@ private:
     int FAutoItemWidth = 0;
     int FHoverIndex = -1;
     int FDownIndex = -1;
+    bool FSecondPress = false; // the left button is down for a double click's second press
     // The paint buffer; it keeps its pixels between paints.
     QImage FBuffer;
 };

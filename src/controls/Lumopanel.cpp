@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <utility>
+
 TCaptionLine CutCaption(const QString &Text, int TextMarginX, int ControlWidth,
                         const TTextWidth &TextWidth)
 {
@@ -352,8 +354,21 @@ void TLumoPanel::mouseMoveEvent(QMouseEvent *Event)
 
 void TLumoPanel::mouseReleaseEvent(QMouseEvent *Event)
 {
-    if (Event->button() == Qt::LeftButton && rect().contains(Event->position().toPoint()))
+    if (Event->button() != Qt::LeftButton)
+        return;
+    if (std::exchange(FSecondPress, false))
+        return;
+    if (rect().contains(Event->position().toPoint()))
         emit Click();
+}
+
+void TLumoPanel::mouseDoubleClickEvent(QMouseEvent *Event)
+{
+    // Qt turns the second press of a double click into this event. It presses
+    // as any press does, but one double click is one click, not two: a quick
+    // double click on Next must not skip two videos.
+    mousePressEvent(Event);
+    FSecondPress = Event->button() == Qt::LeftButton;
 }
 
 void TLumoPanel::enterEvent(QEnterEvent *)

@@ -148,6 +148,7 @@ protected:
     void mousePressEvent(QMouseEvent *Event) override;
     void mouseMoveEvent(QMouseEvent *Event) override;
     void mouseReleaseEvent(QMouseEvent *Event) override;
+    void mouseDoubleClickEvent(QMouseEvent *Event) override;
     void enterEvent(QEnterEvent *Event) override;
     void leaveEvent(QEvent *Event) override;
 
@@ -180,4 +181,7 @@ private:
     // False while nothing opaque lies behind the picture (no background image,
     // no fill): the canvas then starts transparent and shows the parent.
     bool FCanvasOpaque = true;
+    // The left button went down as the second press of a double click: its
+    // release is no click.
+    bool FSecondPress = false;
 };

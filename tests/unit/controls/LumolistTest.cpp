@@ -198,6 +198,23 @@ TEST_F(LumoListTest, AClickSelectsThePressedItem)
     EXPECT_EQ(List.HoverIndex(), -1);
 }
 
+TEST_F(LumoListTest, ADoubleClickIsOneClick)
+{
+    LoadAll();
+    QSignalSpy Changes(&List, &TLumoList::Change);
+    QSignalSpy Clicks(&List, &TLumoList::Click);
+    Mouse(QEvent::MouseButtonPress, {10, 25}, Qt::LeftButton);
+    Mouse(QEvent::MouseButtonRelease, {10, 25}, Qt::NoButton);
+    Mouse(QEvent::MouseButtonDblClick, {10, 25}, Qt::LeftButton);
+    EXPECT_EQ(List.DownIndex(), 1) << "the second press shows pressed";
+    Mouse(QEvent::MouseButtonRelease, {10, 25}, Qt::NoButton);
+    EXPECT_EQ(Clicks.count(), 1);
+    EXPECT_EQ(Changes.count(), 1);
+    EXPECT_EQ(List.ItemIndex(), 1);
+    EXPECT_EQ(List.DownIndex(), -1);
+    EXPECT_EQ(Cells(), std::vector<QRgb>({IdleBody, SelectedColour, IdleBody}));
+}
+
 TEST_F(LumoListTest, WithoutAPressedPictureAClickClearsTheSelection)
 {
     List.SetPicOnIdle(Picture("idle", SolidPicture(80, 20, IdleBody)));

@@ -329,6 +329,20 @@ TEST_F(LumoPanelTest, ClickIsALeftReleaseOverTheButton)
     EXPECT_EQ(Clicks.count(), 1);
 }
 
+TEST_F(LumoPanelTest, ADoubleClickIsOneClick)
+{
+    QSignalSpy Clicks(Panel, &TLumoPanel::Click);
+    SendMouse(*Panel, QEvent::MouseButtonPress, {3, 2}, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(*Panel, QEvent::MouseButtonRelease, {3, 2}, Qt::LeftButton, Qt::NoButton);
+    SendMouse(*Panel, QEvent::MouseButtonDblClick, {3, 2}, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(*Panel, QEvent::MouseButtonRelease, {3, 2}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(Clicks.count(), 1);
+    // The next press after it is a click again.
+    SendMouse(*Panel, QEvent::MouseButtonPress, {3, 2}, Qt::LeftButton, Qt::LeftButton);
+    SendMouse(*Panel, QEvent::MouseButtonRelease, {3, 2}, Qt::LeftButton, Qt::NoButton);
+    EXPECT_EQ(Clicks.count(), 2);
+}
+
 struct CutRow
 {
     const char *Name;
