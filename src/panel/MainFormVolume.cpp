@@ -9,13 +9,27 @@
 #include "Picdraw.h"
 #include "Volume.h"
 
+// A float times an integer of this size is exact in double: the products below
+// are not rounded before they are truncated.
+float VolumeFraction(int Volume)
+{
+    return static_cast<float>(Volume / 100.0);
+}
+
+int VolumeOfFraction(float Fraction)
+{
+    return static_cast<int>(100.0 * double(Fraction));
+}
+
 int VolumeKnobOffset(int Width, int KnobWidth, float Fraction)
 {
-    return int(float(Width - KnobWidth) * Fraction);
+    return static_cast<int>(double(Width - KnobWidth) * double(Fraction));
 }
 
 float VolumeAtPointer(int X, int Width, int KnobWidth)
 {
+    // Both operands are exact in single precision, so the division rounds the
+    // exact quotient once.
     const float Fraction = float(X - KnobWidth / 2) / float(Width - KnobWidth);
     if (!(Fraction >= 0))
         return 0;
@@ -37,12 +51,12 @@ float TMainForm::GetVolume()
     INTFCHECK(WMP);
     int Volume = 0;
     HRCHECK(WMP->volume(Volume));
-    return float(Volume) * 0.01f;
+    return VolumeFraction(Volume);
 }
 
 void TMainForm::SetVolume(float Fraction)
 {
-    WMP->setVolume(int(100.0f * Fraction));
+    WMP->setVolume(VolumeOfFraction(Fraction));
     DrawVolume();
 }
 

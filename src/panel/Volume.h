@@ -1,5 +1,14 @@
 #pragma once
-// The arithmetic of the volume slider.
+// The arithmetic of the volume slider. Fractions are single precision, as the
+// slider has always stored them; products with them are taken exactly, so a
+// fraction stored just below a whole percent gives the percent below.
+
+// The fraction the slider shows for a volume 0..100: Volume x 0.01, rounded to
+// single precision.
+float VolumeFraction(int Volume);
+
+// The volume for a fraction: 100 x Fraction, truncated.
+int VolumeOfFraction(float Fraction);
 
 // The knob's left edge for a volume fraction: (Width - KnobWidth) x Fraction,
 // truncated.

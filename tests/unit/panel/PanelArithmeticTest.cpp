@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 #include <ostream>
 
@@ -79,6 +80,86 @@ TEST(VolumeKnob, OffsetFollowsTheVolumeAndThePointerCentresTheKnob)
     EXPECT_FLOAT_EQ(VolumeAtPointer(10, 147, 147), 0);
     EXPECT_FLOAT_EQ(VolumeAtPointer(10, 13, 13), 1);
     EXPECT_FLOAT_EQ(VolumeAtPointer(0, 13, 13), 0);
+}
+
+// The single-precision number nearest to Numerator / Denominator (ties to even),
+// found with integers alone: Fraction = Mantissa x 2^-Shift.
+struct ExactFloat
+{
+    long long Mantissa = 0;
+    int Shift = 0;
+};
+
+ExactFloat NearestSingle(long long Numerator, long long Denominator)
+{
+    if (Numerator == 0)
+        return {};
+    long long Top = Numerator, Bottom = Denominator;
+    int Shift = 0;
+    while (Top < Bottom * (1 << 23)) {
+        Top *= 2;
+        ++Shift;
+    }
+    while (Top >= Bottom * (1 << 24)) {
+        Bottom *= 2;
+        --Shift;
+    }
+    long long Mantissa = Top / Bottom;
+    const long long Rest = Top % Bottom;
+    if (2 * Rest > Bottom || (2 * Rest == Bottom && (Mantissa & 1)))
+        ++Mantissa;
+    return {Mantissa, Shift};
+}
+
+// Factor x Fraction, truncated, for a fraction 0..1.
+long long TruncatedProduct(long long Factor, ExactFloat Fraction)
+{
+    return (Factor * Fraction.Mantissa) >> Fraction.Shift;
+}
+
+float ToFloat(ExactFloat Fraction)
+{
+    return std::ldexp(static_cast<float>(Fraction.Mantissa), -Fraction.Shift);
+}
+
+// Every knob width a 147-pixel slider can hold, every pointer position across
+// it and past its ends, and every volume: the products are exact, as if the
+// single-precision fraction were multiplied out by hand.
+TEST(VolumeKnob, ArithmeticIsExactOverEveryKnobPointerAndVolume)
+{
+    constexpr int Width = 147;
+    QStringList Wrong;
+    for (int Volume = 0; Volume <= 100; ++Volume) {
+        const ExactFloat Fraction = NearestSingle(Volume, 100);
+        if (VolumeFraction(Volume) != ToFloat(Fraction))
+            Wrong << QStringLiteral("fraction of volume %1").arg(Volume);
+        if (VolumeOfFraction(ToFloat(Fraction)) != TruncatedProduct(100, Fraction))
+            Wrong << QStringLiteral("volume of the fraction of %1").arg(Volume);
+    }
+    for (int Knob = 1; Knob < Width; ++Knob) {
+        const int Travel = Width - Knob;
+        for (int Volume = 0; Volume <= 100; ++Volume) {
+            const long long Expected = TruncatedProduct(Travel, NearestSingle(Volume, 100));
+            if (VolumeKnobOffset(Width, Knob, VolumeFraction(Volume)) != Expected)
+                Wrong << QStringLiteral("knob %1, volume %2: offset").arg(Knob).arg(Volume);
+        }
+        for (int X = -3; X <= Width + 3; ++X) {
+            const int Along = X - Knob / 2;
+            const ExactFloat Fraction = Along <= 0 ? ExactFloat{} : Along >= Travel ? ExactFloat{1, 0}
+                                                                                   : NearestSingle(Along, Travel);
+            if (VolumeOfFraction(VolumeAtPointer(X, Width, Knob)) != TruncatedProduct(100, Fraction))
+                Wrong << QStringLiteral("knob %1, pointer %2: volume").arg(Knob).arg(X);
+        }
+    }
+    EXPECT_TRUE(Wrong.isEmpty()) << Wrong.size() << " wrong, first " << Wrong.mid(0, 10).join(u", ").toStdString();
+}
+
+// The cases that showed the rounding: a 47-pixel knob.
+TEST(VolumeKnob, AFractionJustBelowAPercentGivesThePercentBelow)
+{
+    EXPECT_EQ(VolumeOfFraction(VolumeAtPointer(24, 147, 47)), 0);  // 0.01 is stored just below
+    EXPECT_EQ(VolumeOfFraction(VolumeAtPointer(52, 147, 47)), 28); // and 0.29
+    EXPECT_EQ(VolumeKnobOffset(147, 47, VolumeFraction(5)), 5);    // 0.05 is stored just above
 }
 
 } // namespace
