@@ -55,34 +55,6 @@ TImage *MakeImagePanel(QWidget *Parent, QWidget *&Panel, const char *PanelName, 
     return Image;
 }
 
-// Keeps controls anchored to the right edge of their parent at their distance
-// from it when the parent is resized.
-class RightAnchors final : public QObject
-{
-public:
-    RightAnchors(QWidget *Parent, QList<QWidget *> Anchored) : QObject(Parent), Controls(std::move(Anchored))
-    {
-        Parent->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *Watched, QEvent *Event) override
-    {
-        if (Event->type() == QEvent::Resize) {
-            auto *Resize = static_cast<QResizeEvent *>(Event);
-            const int Shift = Resize->size().width() - Resize->oldSize().width();
-            if (Resize->oldSize().width() >= 0 && Shift != 0) {
-                for (QWidget *Control : Controls)
-                    Control->move(Control->x() + Shift, Control->y());
-            }
-        }
-        return QObject::eventFilter(Watched, Event);
-    }
-
-private:
-    QList<QWidget *> Controls;
-};
-
 } // namespace
 
 TMainForm::TMainForm(const StartupEnvironment &Startup, QWidget *Parent) : QWidget(Parent), Environment(Startup)
@@ -148,7 +120,6 @@ void TMainForm::CreateComponents()
     WebButton = MakeButton("WebButton", {568, 8, 65, 33});
     AboutButton = MakeButton("AboutButton", {640, 8, 65, 33});
     CBoxButton = MakeButton("CBoxButton", {80, 8, 65, 33});
-    new RightAnchors(ControlPanel, {WebButton, AboutButton});
 
     TimelineImage = MakeImagePanel(ControlPanel, TimelinePanel, "TimelinePanel", "TimelineImage", {8, 24, 185, 25});
     TimelineImage->setCursor(Qt::PointingHandCursor);

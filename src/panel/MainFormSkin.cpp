@@ -16,6 +16,9 @@
 namespace {
 
 constexpr int WindowWidth = 800;
+// The panel width the skin's places are drawn for: an 800-pixel window less its
+// frame. Controls anchored right keep their distance to that edge.
+constexpr int SkinPanelWidth = 792;
 constexpr int PanelHeight = 81;
 constexpr int StretchMargin = 50;              // right-hand columns kept at the right edge
 constexpr QSize MinimumWindowSize{804, 500};
@@ -26,6 +29,7 @@ struct SkinButton
     TLumoPanel *TMainForm::*Button;
     QRect Place;
     const char *Pictures[5]; // idle, mouse over, mouse down, checked, disabled
+    bool RightAnchored = false;
 };
 
 const SkinButton SkinButtons[] = {
@@ -35,8 +39,8 @@ const SkinButton SkinButtons[] = {
     {&TMainForm::PauseButton, {437, 3, 46, 58}, {"Pause01.png", "Pause02.png", "Pause03.png", "Pause03.png", "Pause04.png"}},
     {&TMainForm::NextButton, {533, 6, 64, 52}, {"Next01.png", "Next02.png", "Next03.png", nullptr, "Next04.png"}},
     {&TMainForm::PrevButton, {323, 6, 64, 52}, {"Prev01.png", "Prev02.png", "Prev03.png", nullptr, "Prev04.png"}},
-    {&TMainForm::WebButton, {745, 7, 47, 24}, {"Web01.png", "Web02.png", "Web03.png", nullptr, nullptr}},
-    {&TMainForm::AboutButton, {745, 32, 47, 24}, {"About01.png", "About02.png", "About03.png", nullptr, nullptr}},
+    {&TMainForm::WebButton, {745, 7, 47, 24}, {"Web01.png", "Web02.png", "Web03.png", nullptr, nullptr}, true},
+    {&TMainForm::AboutButton, {745, 32, 47, 24}, {"About01.png", "About02.png", "About03.png", nullptr, nullptr}, true},
     {&TMainForm::CBoxButton, {278, 20, 15, 15}, {"CBox01.png", "CBox02.png", "CBox03.png", nullptr, nullptr}},
 };
 
@@ -142,6 +146,11 @@ void TMainForm::LayoutControlPanel(bool Refresh)
             auto *Line = reinterpret_cast<QRgb *>(Panel.scanLine(Row));
             std::fill(Line + qMax(0, GapStart), Line + GapEnd, Colour);
         }
+    }
+    // From the first layout on, the first showing included.
+    for (const SkinButton &Entry : SkinButtons) {
+        if (Entry.RightAnchored)
+            (this->*Entry.Button)->move(Width - (SkinPanelWidth - Entry.Place.x()), Entry.Place.y());
     }
     DrawVideoName(Refresh);
     if (Refresh)

@@ -164,6 +164,16 @@ TEST_F(EndToEnd, PlayPauseStopAndNextByClickingTheButtons)
     EXPECT_NE(VideoColour(), QStringLiteral("yellow")) << "a stop by the user must not advance";
 }
 
+TEST_F(EndToEnd, ADoubleClickOnNextGoesOneVideoOn)
+{
+    Launch(Longs, {QStringLiteral("autoplay")});
+    ASSERT_TRUE(WaitForVideo("cyan"));
+    DoubleClick(Player->At(NextCentre.x(), NextCentre.y()));
+    ASSERT_TRUE(WaitForVideo("magenta"));
+    Pause(1500);
+    EXPECT_EQ(VideoColour(), QStringLiteral("magenta"));
+}
+
 TEST_F(EndToEnd, SpaceAndTheArrowKeys)
 {
     Launch(Longs, {});
@@ -292,7 +302,8 @@ TEST_F(EndToEnd, DraggingTheWindowWiderMovesWebAndAboutWithTheEdge)
 {
     Launch(Longs, {});
     const QRect Before = Player->Client();
-    const QRect WebBefore(Before.width() - 59, 7, 47, 49);
+    // Web and About stand against the right edge.
+    const QRect WebBefore(Before.width() - 47, 7, 47, 49);
     const QImage WebAndAbout = Player->Grab(WebBefore);
     const QImage Play = Player->Grab(PlayRect);
     // Openbox resizes a window dragged with Alt and the right button.
@@ -301,7 +312,7 @@ TEST_F(EndToEnd, DraggingTheWindowWiderMovesWebAndAboutWithTheEdge)
     ASSERT_TRUE(WaitUntil([&] { return Player->Client().width() > Before.width() + 150; }));
     Pause(500);
     const QRect After = Player->Client();
-    EXPECT_EQ(Player->Grab(QRect(After.width() - 59, 7, 47, 49)), WebAndAbout);
+    EXPECT_EQ(Player->Grab(QRect(After.width() - 47, 7, 47, 49)), WebAndAbout);
     // The transport buttons stay where they were.
     EXPECT_EQ(Player->Grab(PlayRect), Play);
 }
@@ -313,7 +324,7 @@ TEST_F(EndToEnd, TheAboutWindowOpensOnItsButtonAndClosesWithOk)
         return Desktop::Run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "About E2E"});
     };
     EXPECT_TRUE(AboutWindows().isEmpty());
-    ClickOn({745 + 23, 32 + 12});
+    ClickOn({Player->Client().width() - 24, 32 + 12});
     ASSERT_TRUE(WaitUntil([&] { return !AboutWindows().isEmpty(); }));
     Pause(300);
     Key(QStringLiteral("Return"));

@@ -108,19 +108,18 @@ TEST_F(Panel, APanelNarrowerThanTheBackgroundEndsWithItsRightHandPart)
     EXPECT_TRUE(ColumnIs(803, 999));
 }
 
+// The skin puts Web and About against the right edge of a 792-pixel panel; they
+// stay against the right edge at every width, the first showing included.
 TEST_F(Panel, WebAndAboutFollowTheRightEdgeAndTheRestStays)
 {
     Start();
-    const int Web = Form->WebButton->x();
-    const int About = Form->AboutButton->x();
-    EXPECT_EQ(Web, 745);
-    ResizeTo(1004);
-    EXPECT_EQ(Form->WebButton->x(), Web + 200);
-    EXPECT_EQ(Form->AboutButton->x(), About + 200);
-    EXPECT_EQ(Form->PlayButton->x(), 484);
-    EXPECT_EQ(Form->TimePanel->x(), 649);
-    ResizeTo(900);
-    EXPECT_EQ(Form->WebButton->x(), Web + 96);
+    for (const int Width : {804, 1004, 900, 804}) {
+        ResizeTo(Width);
+        EXPECT_EQ(Form->WebButton->geometry(), QRect(Width - 47, 7, 47, 24)) << Width;
+        EXPECT_EQ(Form->AboutButton->geometry(), QRect(Width - 47, 32, 47, 24)) << Width;
+        EXPECT_EQ(Form->PlayButton->x(), 484);
+        EXPECT_EQ(Form->TimePanel->x(), 649);
+    }
 }
 
 TEST_F(Panel, ButtonsAreAvailableByCatalogueAndMode)
