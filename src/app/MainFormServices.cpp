@@ -40,6 +40,17 @@ std::function<bool(const QUrl &)> OpenWebAddress = [](const QUrl &Address) {
 
 QUrl WebSiteUrl(const QString &Value)
 {
+    // Packages made on Windows often give the site as a browser's address bar
+    // takes it, without a scheme. Only a host of its own counts: in
+    // "www.a@b" the host would be b.
+    const QString Www = QStringLiteral("www.");
+    if (Value.startsWith(Www, Qt::CaseInsensitive)) {
+        const QUrl Address(QStringLiteral("https://") + Value, QUrl::StrictMode);
+        const QString Host = Address.host();
+        return Address.isValid() && Host.startsWith(Www, Qt::CaseInsensitive) && Host.size() > Www.size()
+                   ? Address
+                   : QUrl();
+    }
     const QUrl Address(Value, QUrl::StrictMode);
     if (!Address.isValid() || Address.isRelative())
         return {};

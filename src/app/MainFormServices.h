@@ -13,9 +13,10 @@
 inline constexpr char PublisherWebSite[] = "https://tovi.example.org/";
 
 // The address the web-site button may hand to the desktop for the settings
-// value Value: an absolute http or https address with a host, or a mailto
-// address. Anything else (a file: address, a path, a command line, text that
-// is no address) gives an empty QUrl, and nothing is opened.
+// value Value: an absolute http or https address with a host, a bare "www."
+// host without a scheme (taken as https), or a mailto address. Anything else
+// (a file: address, a path, a command line, text that is no address) gives an
+// empty QUrl, and nothing is opened.
 QUrl WebSiteUrl(const QString &Value);
 
 // Hands an address to the user's browser or mail program; QDesktopServices

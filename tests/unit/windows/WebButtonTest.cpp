@@ -82,6 +82,18 @@ INSTANTIATE_TEST_SUITE_P(
         AddressRow{"Http", QStringLiteral("http://example.org"), QStringLiteral("http://example.org")},
         AddressRow{"SchemeInCapitals", QStringLiteral("HTTPS://Example.org/"), QStringLiteral("https://example.org/")},
         AddressRow{"Mailto", QStringLiteral("mailto:info@example.org"), QStringLiteral("mailto:info@example.org")},
+        // Packages made on Windows often give the site as a browser's address
+        // bar takes it: a bare "www." host is a web address.
+        AddressRow{"BareWwwHost", QStringLiteral("www.example.org"), QStringLiteral("https://www.example.org")},
+        AddressRow{"BareWwwHostWithPath", QStringLiteral("www.example.org/course?id=3"),
+                   QStringLiteral("https://www.example.org/course?id=3")},
+        AddressRow{"BareWwwHostWithPort", QStringLiteral("www.example.org:8080/"),
+                   QStringLiteral("https://www.example.org:8080/")},
+        AddressRow{"BareWwwInCapitals", QStringLiteral("WWW.Example.org"), QStringLiteral("https://www.example.org")},
+        AddressRow{"BareHostWithoutWww", QStringLiteral("example.org"), QString()},
+        AddressRow{"WwwAlone", QStringLiteral("www."), QString()},
+        AddressRow{"WwwAsUserOfAnotherHost", QStringLiteral("www.example.org@other.example/"), QString()},
+        AddressRow{"WwwWithBlanks", QStringLiteral("www.exa mple.org"), QString()},
         AddressRow{"FileAddress", QStringLiteral("file:///etc/passwd"), QString()},
         AddressRow{"LocalPath", QStringLiteral("/usr/bin/xterm"), QString()},
         AddressRow{"WindowsPath", QStringLiteral("C:\\Windows\\notepad.exe"), QString()},
