@@ -3,11 +3,26 @@
 #include "Lumocomponentutils.h"
 #include "ProfileFile.h"
 
+#include <QTextDocument>
 #include <QWidget>
 
 namespace {
+
 constexpr int HintLineWidth = 60;
+
+// Qt shows a tooltip as HTML whenever Qt::mightBeRichText takes it for rich
+// text (a tag in its first line), and HTML may name local files as pictures.
+// Such a hint goes to the tooltip escaped, in a paragraph that keeps its
+// blanks and line breaks; any other hint goes as it is, so what accessibility
+// tools read of it stays the plain text.
+QString ToolTipOf(const QString &Hint)
+{
+    if (!Qt::mightBeRichText(Hint))
+        return Hint;
+    return QStringLiteral("<p style='white-space:pre'>") + Hint.toHtmlEscaped() + QStringLiteral("</p>");
 }
+
+} // namespace
 
 QString FormatHint(const QString &Value)
 {
@@ -47,8 +62,9 @@ void LoadHints(QWidget *Control, const ProfileFile &Settings, const QString &Pre
         if (Value.isEmpty() && ControlTag != 0)
             Value = Settings.ReadString(Section, QStringLiteral("Tag") + QString::number(ControlTag), QString());
         const QString Hint = FormatHint(Value);
-        Control->setToolTip(Hint);
+        Control->setProperty("Hint", Hint);
         Control->setProperty("ShowHint", !Hint.isEmpty());
+        Control->setToolTip(ToolTipOf(Hint));
         // The child list is read afresh at each step. Child windows (the popup
         // menu, dialogs) are not controls of this window and get no hint.
         for (int Index = 0; Index < Control->children().size(); ++Index) {

@@ -7,7 +7,9 @@
 class ProfileFile;
 class QWidget;
 
-// Assigns the hints of Control and, recursively, of its child widgets.
+// Assigns the hints of Control and, recursively, of its child widgets: the
+// properties "Hint" (the text as FormatHint gives it) and "ShowHint", and the
+// tooltip, which shows the hint as plain text whatever it holds.
 void LoadHints(QWidget *Control, const ProfileFile &Settings, const QString &Prefix);
 
 // A stored hint as shown: "|" breaks the line, and texts longer than 60

@@ -9,6 +9,8 @@
 #include "WindowsTestSupport.h"
 
 #include <QMenu>
+#include <QTemporaryDir>
+#include <QTextDocument>
 
 #include <gtest/gtest.h>
 
@@ -79,6 +81,76 @@ QStringList WidgetsWithHints(QWidget *Root)
     Names.sort();
     return Names;
 }
+
+// A tooltip's text as Qt's tooltip label shows it: as HTML when
+// Qt::mightBeRichText takes it for rich text, asking for every picture it names.
+class ShownTip : public QTextDocument
+{
+public:
+    explicit ShownTip(const QString &ToolTip)
+    {
+        if (Qt::mightBeRichText(ToolTip))
+            setHtml(ToolTip);
+        else
+            setPlainText(ToolTip);
+        (void)size(); // lays the text out, which loads its pictures
+    }
+    QStringList Loaded;
+
+protected:
+    QVariant loadResource(int, const QUrl &Name) override
+    {
+        Loaded << Name.toString();
+        return {};
+    }
+};
+
+struct ShownRow
+{
+    const char *Name;
+    QByteArray Value;
+    QString Shown;
+
+    friend void PrintTo(const ShownRow &Row, std::ostream *Out) { *Out << Row.Name; }
+};
+
+class HintsShown : public ::testing::TestWithParam<ShownRow>
+{
+};
+
+TEST_P(HintsShown, AsPlainTextWithTheirLineBreaks)
+{
+    const ShownRow &Row = GetParam();
+    QTemporaryDir Dir;
+    QFile Ini(Dir.filePath(QStringLiteral("tovi.ini")));
+    ASSERT_TRUE(Ini.open(QIODevice::WriteOnly));
+    Ini.write("[Hints]\nHinted=" + Row.Value + "\n");
+    Ini.close();
+    QWidget Control;
+    Control.setObjectName(QStringLiteral("Hinted"));
+
+    LoadHints(&Control, ProfileFile(Ini.fileName()), QString());
+    EXPECT_EQ(Control.property("Hint").toString(), Row.Shown) << "the stored hint is the plain text";
+    const ShownTip Tip(Control.toolTip());
+    EXPECT_EQ(Tip.toPlainText(), Row.Shown);
+    EXPECT_EQ(Tip.Loaded, QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, HintsShown,
+    ::testing::Values(
+        ShownRow{"Plain", "Play|it", QStringLiteral("Play\nit")},
+        ShownRow{"TagInTheFirstLine", "<b>Play</b>|now", QStringLiteral("<b>Play</b>\nnow")},
+        ShownRow{"TagInALaterLine", "Play|<b>now</b>", QStringLiteral("Play\n<b>now</b>")},
+        ShownRow{"PictureOfALocalFile", "<img src=\"/etc/hostname\"> Stop",
+                 QStringLiteral("<img src=\"/etc/hostname\"> Stop")},
+        ShownRow{"EntitiesBesideATag", "<i>a</i> &amp; b &lt; c", QStringLiteral("<i>a</i> &amp; b &lt; c")},
+        ShownRow{"RunsOfBlanksBesideATag", "<u>a</u>   b", QStringLiteral("<u>a</u>   b")},
+        ShownRow{"HtmlDocument", "<html><body><h1>Big</h1></body></html>",
+                 QStringLiteral("<html><body><h1>Big</h1></body></html>")},
+        ShownRow{"WrappedLongText", "<b>" + QByteArray(60, 'a') + "</b> " + QByteArray(10, 'b'),
+                 "<b>" + Repeat('a', 60) + "</b>\n" + Repeat('b', 10)}),
+    RowName());
 
 TEST(Hints, ComeByTheControlsNameAsTheSettingsFileMatchesKeys)
 {
