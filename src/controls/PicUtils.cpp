@@ -9,9 +9,14 @@
 #include <Magick++.h>
 #include <magick/api.h>
 
+#include <cstdio>
 #include <mutex>
+#include <optional>
 #include <source_location>
 #include <string_view>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -69,6 +74,46 @@ bool LooksLikeMetafile(const QByteArray &Data)
            Data.startsWith(QByteArrayLiteral("\x02\x00\x09\x00"));
 }
 
+// libwmf reports a damaged metafile on the console itself, on standard output
+// and standard error, whatever GraphicsMagick's quiet flag says, and
+// GraphicsMagick gives it no way to stop. While one lives, both descriptors
+// point at /dev/null. That silences the whole process for the milliseconds a
+// metafile takes to decode: a line another thread writes then is lost.
+class ConsoleSilenced
+{
+public:
+    ConsoleSilenced()
+    {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        const int Null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (Null < 0)
+            return;
+        for (const int Descriptor : {STDOUT_FILENO, STDERR_FILENO}) {
+            Saved[Descriptor - 1] = fcntl(Descriptor, F_DUPFD_CLOEXEC, 3);
+            if (Saved[Descriptor - 1] >= 0)
+                dup2(Null, Descriptor);
+        }
+        close(Null);
+    }
+    ~ConsoleSilenced()
+    {
+        // What the library left in stdio's buffers goes to /dev/null too.
+        std::fflush(stdout);
+        std::fflush(stderr);
+        for (const int Descriptor : {STDOUT_FILENO, STDERR_FILENO})
+            if (Saved[Descriptor - 1] >= 0) {
+                dup2(Saved[Descriptor - 1], Descriptor);
+                close(Saved[Descriptor - 1]);
+            }
+    }
+    ConsoleSilenced(const ConsoleSilenced &) = delete;
+    ConsoleSilenced &operator=(const ConsoleSilenced &) = delete;
+
+private:
+    int Saved[2] = {-1, -1};
+};
+
 // GraphicsMagick gets the bytes, never the file name: a name would be parsed
 // for format prefixes and frame ranges. Each reader we need is named with a
 // "FORMAT:" prefix, which stops GraphicsMagick from choosing one by itself:
@@ -94,6 +139,9 @@ QImage DecodeWithMagick(const QString &FileName)
             Image.quiet(true);
             Image.magick(Format);
             Image.fileName(Format + ":");
+            std::optional<ConsoleSilenced> Silenced;
+            if (Format == "WMF")
+                Silenced.emplace();
             Image.read(Blob);
             if (Image.columns() > 0 && Image.rows() > 0)
                 return FromMagick(Image);

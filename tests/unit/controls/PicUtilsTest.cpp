@@ -9,9 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <functional>
 #include <ostream>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -306,6 +309,69 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedRow{"huge_bmp_header", HugeBmp},
                     DamagedRow{"huge_tga_header", HugeTga},
                     DamagedRow{"huge_pcx_header", HugePcx}),
+    [](const testing::TestParamInfo<DamagedRow> &Info) { return std::string(Info.param.Name); });
+
+// Everything the process writes on its standard output and error while Run
+// runs, at the level of the file descriptors, so libraries' own writes count.
+QByteArray ConsoleOutputOf(const std::function<void()> &Run)
+{
+    std::fflush(stdout);
+    std::fflush(stderr);
+    FILE *Capture = std::tmpfile();
+    if (!Capture)
+        return "cannot capture the console";
+    const int Saved[] = {dup(STDOUT_FILENO), dup(STDERR_FILENO)};
+    dup2(fileno(Capture), STDOUT_FILENO);
+    dup2(fileno(Capture), STDERR_FILENO);
+    Run();
+    std::fflush(stdout);
+    std::fflush(stderr);
+    dup2(Saved[0], STDOUT_FILENO);
+    dup2(Saved[1], STDERR_FILENO);
+    close(Saved[0]);
+    close(Saved[1]);
+    QByteArray Output;
+    std::rewind(Capture);
+    char Buffer[4096];
+    for (size_t Read; (Read = std::fread(Buffer, 1, sizeof Buffer, Capture)) > 0;)
+        Output.append(Buffer, qsizetype(Read));
+    std::fclose(Capture);
+    return Output;
+}
+
+// The metafile of a red square with its first record claiming more words
+// than the header's largest record.
+QByteArray MetafileWithABizarreRecord()
+{
+    QByteArray Bytes = MetafileWithRectangle(20, qRgb(255, 0, 0));
+    const int FirstRecord = 22 + 18; // after the placeable and the metafile header
+    Bytes.replace(FirstRecord, 4, QByteArray("\xff\xff\xff\x7f", 4));
+    return Bytes;
+}
+
+QByteArray MetafileCutShort()
+{
+    return MetafileWithRectangle(20, qRgb(255, 0, 0)).left(50);
+}
+
+class DamagedMetafile : public testing::TestWithParam<DamagedRow>
+{
+};
+
+TEST_P(DamagedMetafile, DecodesToNothingAndWritesNothingOnTheConsole)
+{
+    QTemporaryDir Dir;
+    const QString Path = WriteBytes(Dir, "drawing.wmf", GetParam().Bytes());
+    QImage Bitmap = SolidPicture(2, 2, qRgb(1, 2, 3));
+    const QByteArray Output = ConsoleOutputOf([&] { LoadImageToBitmap(Bitmap, Path); });
+    EXPECT_TRUE(Bitmap.isNull());
+    EXPECT_EQ(Output.toStdString(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, DamagedMetafile,
+    testing::Values(DamagedRow{"record_larger_than_the_largest", MetafileWithABizarreRecord},
+                    DamagedRow{"cut_short", MetafileCutShort}),
     [](const testing::TestParamInfo<DamagedRow> &Info) { return std::string(Info.param.Name); });
 
 TEST(PicUtils, AFifoIsNotReadSoNothingWaitsForAWriter)
