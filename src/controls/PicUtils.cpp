@@ -2,6 +2,8 @@
 
 #include "Lumoerror.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -28,11 +30,49 @@ qint64 AllocationLimitBytes()
     return Megabytes > 0 ? qint64(Megabytes) * 1024 * 1024 : qint64(256) * 1024 * 1024;
 }
 
+// Where our type map (magick/type.mgk in the sources) may be: beside an
+// installed player, in the build tree, and where the player was installed,
+// for a binary that a publisher copied into a package folder.
+QString MagickConfigFolder()
+{
+    QStringList Folders;
+    if (QCoreApplication::instance())
+        Folders << QCoreApplication::applicationDirPath() + QStringLiteral("/../" TOVI_MAGICK_DIR);
+    Folders << QStringLiteral(TOVI_MAGICK_BUILD_DIR) << QStringLiteral(TOVI_MAGICK_INSTALL_DIR);
+    for (const QString &Folder : Folders)
+        if (QFileInfo(Folder + QStringLiteral("/type.mgk")).isFile())
+            return QDir::cleanPath(Folder);
+    return {};
+}
+
+// The type map Debian's GraphicsMagick ships names font files that the
+// distribution no longer has, and a metafile with text then decodes to
+// nothing. GraphicsMagick reads its type map once, from the first folder of
+// MAGICK_CONFIGURE_PATH that holds one: ours comes first while the map is
+// read, then the environment is as it was, for the programs the player starts.
+void InitializeWithOurTypeMap()
+{
+    const char *const Name = "MAGICK_CONFIGURE_PATH";
+    const bool Had = qEnvironmentVariableIsSet(Name);
+    const QByteArray Previous = qgetenv(Name);
+    if (const QString Folder = MagickConfigFolder(); !Folder.isEmpty())
+        qputenv(Name, QFile::encodeName(Folder) + (Had ? ":" + Previous : QByteArray()));
+    Magick::InitializeMagick(nullptr);
+    MagickLib::ExceptionInfo Exception;
+    MagickLib::GetExceptionInfo(&Exception);
+    (void)MagickLib::GetTypeInfo("*", &Exception); // reads the type map now
+    MagickLib::DestroyExceptionInfo(&Exception);
+    if (Had)
+        qputenv(Name, Previous);
+    else
+        qunsetenv(Name);
+}
+
 void InitializeMagickOnce()
 {
     static std::once_flag Once;
     std::call_once(Once, [] {
-        Magick::InitializeMagick(nullptr);
+        InitializeWithOurTypeMap();
         const qint64 Bytes = AllocationLimitBytes();
         MagickLib::SetMagickResourceLimit(MagickLib::PixelsResource, Bytes / 4);
         MagickLib::SetMagickResourceLimit(MagickLib::MemoryResource, Bytes * 2);

@@ -8,6 +8,7 @@
 
 #include <Magick++.h>
 
+#include <initializer_list>
 #include <stdexcept>
 
 QImage MakePicture(int Width, int Height, QImage::Format Format,
@@ -122,53 +123,105 @@ QString WriteBytes(const QTemporaryDir &Dir, const QString &Name, const QByteArr
     return Path;
 }
 
+namespace {
+
+// 16-bit little-endian words.
+QByteArray Words(std::initializer_list<quint16> Values)
+{
+    QByteArray Bytes;
+    for (const quint16 Value : Values)
+        AppendWord(Bytes, Value);
+    return Bytes;
+}
+
+// Text padded to whole words.
+QByteArray Padded(const QByteArray &Text)
+{
+    return Text.size() % 2 ? Text + '\0' : Text;
+}
+
+// The records of a metafile, each its size in words, its function number and
+// its parameters; File() puts the headers in front and the end of file after.
+class MetafileRecords
+{
+public:
+    MetafileRecords &Add(quint16 Function, const QByteArray &Parameters)
+    {
+        const auto Size = quint32(3 + Parameters.size() / 2);
+        AppendLong(Data, Size);
+        AppendWord(Data, Function);
+        Data += Parameters;
+        Largest = qMax(Largest, Size);
+        return *this;
+    }
+    // CreateBrushIndirect: a solid brush, colour as 0x00BBGGRR.
+    MetafileRecords &Brush(QRgb Colour)
+    {
+        return Add(0x02FC, Words({0, quint16(qRed(Colour) | qGreen(Colour) << 8), quint16(qBlue(Colour)), 0}));
+    }
+    MetafileRecords &Select(quint16 Object) { return Add(0x012D, Words({Object})); }
+    // Rectangle: bottom, right, top, left.
+    MetafileRecords &Rectangle(QSize Size)
+    {
+        return Add(0x041B, Words({quint16(Size.height()), quint16(Size.width()), 0, 0}));
+    }
+
+    // Size pixels at 72 dpi, with room for Objects objects.
+    QByteArray File(QSize Size, quint16 Objects) const
+    {
+        QByteArray Records = Data;
+        AppendLong(Records, 3); // end of file
+        AppendWord(Records, 0);
+        QByteArray File;
+        AppendLong(File, 0x9AC6CDD7); // placeable header key
+        File += Words({0, 0, 0, quint16(Size.width()), quint16(Size.height()), 72}); // units per inch
+        AppendLong(File, 0);
+        quint16 Checksum = 0;
+        for (int I = 0; I < 10; ++I)
+            Checksum ^= qFromLittleEndian<quint16>(File.constData() + 2 * I);
+        AppendWord(File, Checksum);
+        // Metafile header: memory metafile, 9 words, version 3.0.
+        File += Words({1, 9, 0x0300});
+        AppendLong(File, quint32((18 + Records.size()) / 2));
+        AppendWord(File, Objects);
+        AppendLong(File, Largest);
+        AppendWord(File, 0);
+        return File + Records;
+    }
+
+private:
+    QByteArray Data;
+    quint32 Largest = 3;
+};
+
+} // namespace
+
 QByteArray MetafileWithRectangle(int Size, QRgb Colour)
 {
-    QByteArray Records;
-    // CreateBrushIndirect: solid brush, colour as 0x00BBGGRR.
-    AppendLong(Records, 7);
-    AppendWord(Records, 0x02FC);
-    AppendWord(Records, 0);
-    AppendLong(Records, quint32(qRed(Colour)) | quint32(qGreen(Colour)) << 8 |
-                            quint32(qBlue(Colour)) << 16);
-    AppendWord(Records, 0);
-    // SelectObject 0.
-    AppendLong(Records, 4);
-    AppendWord(Records, 0x012D);
-    AppendWord(Records, 0);
-    // Rectangle: bottom, right, top, left.
-    AppendLong(Records, 7);
-    AppendWord(Records, 0x041B);
-    AppendWord(Records, quint16(Size));
-    AppendWord(Records, quint16(Size));
-    AppendWord(Records, 0);
-    AppendWord(Records, 0);
-    // End of file.
-    AppendLong(Records, 3);
-    AppendWord(Records, 0);
+    return MetafileRecords().Brush(Colour).Select(0).Rectangle(QSize(Size, Size)).File(QSize(Size, Size), 1);
+}
 
-    QByteArray File;
-    AppendLong(File, 0x9AC6CDD7); // placeable header key
-    AppendWord(File, 0);
-    AppendWord(File, 0);
-    AppendWord(File, 0);
-    AppendWord(File, quint16(Size));
-    AppendWord(File, quint16(Size));
-    AppendWord(File, 72); // units per inch
-    AppendLong(File, 0);
-    quint16 Checksum = 0;
-    for (int I = 0; I < 10; ++I)
-        Checksum ^= qFromLittleEndian<quint16>(File.constData() + 2 * I);
-    AppendWord(File, Checksum);
-    // Metafile header: memory metafile, 9 words, version 3.0.
-    AppendWord(File, 1);
-    AppendWord(File, 9);
-    AppendWord(File, 0x0300);
-    AppendLong(File, quint32((18 + Records.size()) / 2));
-    AppendWord(File, 1);
-    AppendLong(File, 7);
-    AppendWord(File, 0);
-    return File + Records;
+QByteArray MetafileWithText(const QByteArray &Text, TextRecord Record)
+{
+    // LOGFONT: height (negative: of the characters alone), width, escapement,
+    // orientation, weight; italic, underline, strike-out, character set,
+    // precisions, quality, pitch and family as bytes; then the face name.
+    const QByteArray Font = Words({quint16(-MetafileText.height()), 0, 0, 0, 400}) + QByteArray(8, '\0') +
+                            Padded(QByteArray("Arial", 6));
+    const auto Length = quint16(Text.size());
+    const auto X = quint16(MetafileText.x()), Y = quint16(MetafileText.y());
+    MetafileRecords Records;
+    Records.Brush(qRgb(255, 255, 255)).Select(0);
+    Records.Add(0x02FA, Words({5, 0, 0, 0, 0})).Select(1); // CreatePenIndirect: no outline
+    Records.Rectangle(MetafileTextPicture);
+    Records.Add(0x02FB, Font).Select(2); // CreateFontIndirect
+    Records.Add(0x0209, Words({0, 0}));  // SetTextColor: black
+    Records.Add(0x0102, Words({1}));     // SetBkMode: transparent
+    if (Record == TextRecord::TextOut)
+        Records.Add(0x0521, Words({Length}) + Padded(Text) + Words({Y, X}));
+    else
+        Records.Add(0x0A32, Words({Y, X, Length, 0}) + Padded(Text)); // no options, no clipping
+    return Records.File(MetafileTextPicture, 3);
 }
 
 QImage Shot(QWidget &Widget)

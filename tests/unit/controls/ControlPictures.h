@@ -30,6 +30,15 @@ QString WriteBytes(const QTemporaryDir &Dir, const QString &Name, const QByteArr
 // solid rectangle of Colour.
 QByteArray MetafileWithRectangle(int Size, QRgb Colour);
 
+// A placeable metafile of MetafileTextPicture pixels: a white ground without
+// an outline, and Text in black "Arial" whose cell of MetafileText.height()
+// pixels starts at MetafileText.topLeft(), written by one TextOut or
+// ExtTextOut record.
+enum class TextRecord { TextOut, ExtTextOut };
+inline constexpr QSize MetafileTextPicture(64, 48);
+inline constexpr QRect MetafileText(4, 4, 56, 32);
+QByteArray MetafileWithText(const QByteArray &Text, TextRecord Record);
+
 // A test's fixed-width text measure: every character is CharWidth pixels.
 inline auto FixedWidth(int CharWidth)
 {

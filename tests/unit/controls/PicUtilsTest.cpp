@@ -90,6 +90,43 @@ TEST(PicUtils, DecodesAWindowsMetafileFoundByContent)
     EXPECT_EQ(Bitmap.pixel(10, 10), qRgb(255, 0, 0));
 }
 
+struct TextRow
+{
+    const char *Name;
+    TextRecord Record;
+
+    friend void PrintTo(const TextRow &Row, std::ostream *Out) { *Out << Row.Name; }
+};
+
+class MetafileTextRecords : public testing::TestWithParam<TextRow>
+{
+};
+
+TEST_P(MetafileTextRecords, DrawsItsLettersInsideTheirCell)
+{
+    QTemporaryDir Dir;
+    const QString Path = WriteBytes(Dir, "text.wmf", MetafileWithText("MW", GetParam().Record));
+    QImage Bitmap;
+    LoadImageToPicture(Bitmap, Path);
+    ASSERT_EQ(Bitmap.size(), MetafileTextPicture);
+    int Dark = 0;
+    for (int Y = 0; Y < Bitmap.height(); ++Y)
+        for (int X = 0; X < Bitmap.width(); ++X) {
+            const bool IsDark = qGray(Bitmap.pixel(X, Y)) < 96;
+            if (MetafileText.contains(X, Y))
+                Dark += IsDark;
+            else
+                EXPECT_FALSE(IsDark) << "outside the text's cell at " << X << "," << Y;
+        }
+    // Two capitals 32 pixels high cover far more than a tenth of their cell.
+    EXPECT_GT(Dark, MetafileText.width() * MetafileText.height() / 10);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, MetafileTextRecords,
+                         testing::Values(TextRow{"text_out", TextRecord::TextOut},
+                                         TextRow{"ext_text_out", TextRecord::ExtTextOut}),
+                         [](const testing::TestParamInfo<TextRow> &Info) { return std::string(Info.param.Name); });
+
 // Alpha 0, 1, 128, 254, 255 with a colour stored under each.
 QImage AlphaRamp()
 {
