@@ -1,6 +1,6 @@
 // The settings reader on a large file: the time of the first read, of a read
-// of the same unchanged file, and of a read after the file changed, with the
-// process's peak memory. The file is written here in one of three shapes:
+// of the same unchanged file, and of a read after the file was touched (same
+// bytes, new modification time), with the process's peak memory. The file is written here in one of three shapes:
 //   same       "a=" lines in the section Video (one key name, many times)
 //   distinct   "k<number>=v" lines in the section Video (every name new)
 //   sections   "[s<number>]" headers each with one key
@@ -14,6 +14,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include <sys/resource.h>
 
@@ -55,17 +56,26 @@ bool WriteFile(const QString &Path, const char *Shape, qint64 Bytes)
     return true;
 }
 
-// One reader as the player makes it, asked for one key.
-double TimedRead(const QString &Path)
+double CpuSeconds()
+{
+    timespec Now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &Now);
+    return double(Now.tv_sec) + double(Now.tv_nsec) / 1e9;
+}
+
+// One reader as the player makes it, asked for one key: the time it took, and
+// the processor time, which other work on the machine does not stretch.
+QByteArray TimedRead(const QString &Path)
 {
     QElapsedTimer Timer;
     Timer.start();
+    const double Cpu = CpuSeconds();
     const ProfileFile Settings(Path);
     const QString Value = Settings.ReadString(QStringLiteral("Video"), QStringLiteral("First"), QString());
     const double Seconds = Timer.nsecsElapsed() / 1e9;
     if (Value != QLatin1String("first"))
         std::fprintf(stderr, "settings_read: the key was not found\n");
-    return Seconds;
+    return QByteArray::number(Seconds, 'f', 3) + " s (cpu " + QByteArray::number(CpuSeconds() - Cpu, 'f', 3) + " s)";
 }
 
 } // namespace
@@ -85,15 +95,15 @@ int main(int argc, char **argv)
         return 1;
     }
     const long Before = PeakKiB();
-    const double First = TimedRead(Path);
-    const double Again = TimedRead(Path);
+    const QByteArray First = TimedRead(Path);
+    const QByteArray Again = TimedRead(Path);
     // Touched: the same bytes, a new modification time.
     QFile(Path).setFileTime(QDateTime::currentDateTime().addSecs(1), QFileDevice::FileModificationTime);
-    const double Changed = TimedRead(Path);
+    const QByteArray Touched = TimedRead(Path);
     const long After = PeakKiB();
-    std::printf("settings_read %s %.1f MiB: first read %.3f s, unchanged %.3f s, changed %.3f s; "
+    std::printf("settings_read %s %.1f MiB: first read %s, unchanged %s, touched %s; "
                 "peak memory %.0f MiB (%.0f MiB before reading, %.1f x the file)\n",
-                Shape, Bytes / 1048576.0, First, Again, Changed, After / 1024.0, Before / 1024.0,
-                (After - Before) * 1024.0 / double(Bytes));
+                Shape, Bytes / 1048576.0, First.constData(), Again.constData(), Touched.constData(),
+                After / 1024.0, Before / 1024.0, (After - Before) * 1024.0 / double(Bytes));
     return 0;
 }

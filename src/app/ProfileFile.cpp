@@ -1,61 +1,14 @@
 #include "ProfileFile.h"
 
+#include "ProfileText.h"
+
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QStringDecoder>
 #include <QStringView>
 
-// How the file is read, as the Windows profile functions read it:
-// - lines end at '\n'; blanks (with '\r' and the DOS end-of-file mark ^Z) around a
-//   line, a key and a value do not count;
-// - "[name]" opens a section, the name running to the last ']' of the line; a '['
-//   line without ']' is an ordinary line;
-// - lines starting with ';' are comments; lines without '=' and lines with an empty
-//   key name hold no key; keys before the first section belong to none;
-// - of sections that share a name (ignoring case) only the first counts, for
-//   lookups and for the key list alike; later ones are skipped whole;
-// - within a section, keys that share a name all appear in the key list, and a
-//   lookup finds the first of them.
-// Section names are trimmed as well, which Windows does not do; a publisher who
-// writes "[ Video ]" means the Video section.
-
 namespace {
-
-bool IsProfileBlank(QChar C)
-{
-    return C.isSpace() || C.unicode() == 0x1A;
-}
-
-QStringView TrimmedView(QStringView Text)
-{
-    qsizetype Begin = 0;
-    qsizetype End = Text.size();
-    while (Begin < End && IsProfileBlank(Text[Begin]))
-        ++Begin;
-    while (End > Begin && IsProfileBlank(Text[End - 1]))
-        --End;
-    return Text.sliced(Begin, End - Begin);
-}
-
-QString FoldedName(QStringView Name)
-{
-    return TrimmedView(Name).toString().toCaseFolded();
-}
-
-// A value wrapped in one matching pair of quotes reads without them; then it is cut
-// to the length a profile reader's buffer holds, never inside a surrogate pair.
-QString ValueAsRead(QStringView Raw)
-{
-    if (Raw.size() >= 2 && (Raw.front() == u'"' || Raw.front() == u'\'') && Raw.back() == Raw.front())
-        Raw = Raw.sliced(1, Raw.size() - 2);
-    if (Raw.size() > ProfileFile::MaxValueLength) {
-        qsizetype Length = ProfileFile::MaxValueLength;
-        if (Raw[Length - 1].isHighSurrogate())
-            --Length;
-        Raw = Raw.first(Length);
-    }
-    return Raw.toString();
-}
 
 QString DecodeUtf16Le(QByteArrayView Bytes)
 {
@@ -108,10 +61,12 @@ QString DecodeProfileText(const QByteArray &Bytes)
         return DecodeUtf16Le(Body.sliced(2));
     if (Body.startsWith("\xEF\xBB\xBF"))
         Body = Body.sliced(3);
-    QStringDecoder Utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString Text = Utf8.decode(Body);
-    if (!Utf8.hasError())
-        return Text;
+    {
+        QStringDecoder Utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString Text = Utf8.decode(Body);
+        if (!Utf8.hasError())
+            return Text;
+    } // the text that was not UTF-8 goes before the next one is made
     return DecodeWindows1252(Body);
 }
 
@@ -153,83 +108,54 @@ bool ParseProfileInteger(const QString &Text, int &Value)
     return true;
 }
 
-ProfileFile::ProfileFile(const QString &FileName)
-    : FFileName(FileName)
+namespace {
+
+// The bytes of a regular file of at most MaxFileSize bytes, as many as it held
+// when it was opened; nothing for anything else.
+QByteArray SettingsBytes(const QString &FileName)
 {
     // Only regular files: opening a pipe or a device could block or never end.
-    const QFileInfo Info(FileName);
-    if (!Info.isFile() || Info.size() > MaxFileSize)
-        return;
+    if (!QFileInfo(FileName).isFile())
+        return {};
     QFile File(FileName);
     if (!File.open(QIODevice::ReadOnly))
-        return;
-    // The file may have grown since it was measured.
-    const QByteArray Bytes = File.read(MaxFileSize + 1);
-    if (Bytes.size() > MaxFileSize)
-        return;
-    Parse(DecodeProfileText(Bytes));
+        return {};
+    const qint64 Size = File.size();
+    return Size > 0 && Size <= ProfileFile::MaxFileSize ? File.read(Size) : QByteArray();
 }
 
-void ProfileFile::Parse(const QString &Text)
+// The text of the last bytes read, kept with them: every reader reads the file
+// again, so a change is seen at the next use, but bytes that did not change
+// are not decoded and indexed again.
+std::shared_ptr<const ProfileText> TextOf(const QByteArray &Bytes)
 {
-    const QStringView All(Text);
-    SectionData *Current = nullptr;
-    qsizetype Pos = 0;
-    while (Pos < All.size()) {
-        qsizetype LineEnd = All.indexOf(u'\n', Pos);
-        if (LineEnd < 0)
-            LineEnd = All.size();
-        // Every search below stays inside the line, so reading is linear in the file.
-        const QStringView Line = TrimmedView(All.sliced(Pos, LineEnd - Pos));
-        Pos = LineEnd + 1;
-        if (Line.isEmpty() || Line.front() == u';')
-            continue;
-
-        if (Line.front() == u'[') {
-            const qsizetype Close = Line.lastIndexOf(u']');
-            if (Close > 0) {
-                const QString Name = FoldedName(Line.sliced(1, Close - 1));
-                Current = nullptr;
-                if (!Name.isEmpty() && !FSectionIndex.contains(Name)) {
-                    FSectionIndex.insert(Name, FSections.size());
-                    Current = &FSections.emplace_back();
-                }
-                continue;
-            }
-        }
-
-        const qsizetype Equals = Line.indexOf(u'=');
-        if (Equals < 0 || !Current)
-            continue;
-        const QStringView Key = TrimmedView(Line.first(Equals));
-        if (Key.isEmpty())
-            continue;
-        const QString Folded = Key.toString().toCaseFolded();
-        if (!Current->Index.contains(Folded))
-            Current->Index.insert(Folded, Current->Keys.size());
-        Current->Keys.append({Key.toString(), ValueAsRead(TrimmedView(Line.sliced(Equals + 1)))});
+    static const auto Empty = std::make_shared<const ProfileText>(QString());
+    if (Bytes.isEmpty())
+        return Empty;
+    static QMutex Lock;
+    static QByteArray LastBytes;
+    static std::shared_ptr<const ProfileText> LastText;
+    const QMutexLocker Locked(&Lock);
+    if (!LastText || Bytes != LastBytes) {
+        // The old text goes before the new one is made.
+        LastText.reset();
+        LastBytes = Bytes;
+        LastText = std::make_shared<const ProfileText>(DecodeProfileText(Bytes));
     }
+    return LastText;
 }
 
-const ProfileFile::SectionData *ProfileFile::FindSection(const QString &Name) const
-{
-    const auto Found = FSectionIndex.constFind(FoldedName(Name));
-    return Found == FSectionIndex.cend() ? nullptr : &FSections[*Found];
-}
+} // namespace
 
-const ProfileFile::KeyData *ProfileFile::FindKey(const QString &SectionName, const QString &Key) const
+ProfileFile::ProfileFile(const QString &FileName)
+    : FFileName(FileName)
+    , FText(TextOf(SettingsBytes(FileName)))
 {
-    const SectionData *Found = FindSection(SectionName);
-    if (!Found)
-        return nullptr;
-    const auto At = Found->Index.constFind(FoldedName(Key));
-    return At == Found->Index.cend() ? nullptr : &Found->Keys[*At];
 }
 
 QString ProfileFile::ReadString(const QString &Section, const QString &Key, const QString &Default) const
 {
-    const KeyData *Found = FindKey(Section, Key);
-    return Found ? Found->Value : Default;
+    return FText->Value(Section, Key).value_or(Default);
 }
 
 int ProfileFile::ReadInteger(const QString &Section, const QString &Key, int Default) const
@@ -246,21 +172,19 @@ bool ProfileFile::ReadBool(const QString &Section, const QString &Key, bool Defa
 
 QStringList ProfileFile::ReadSection(const QString &Section) const
 {
-    QStringList Names;
-    const SectionData *Found = FindSection(Section);
-    if (!Found)
-        return Names;
     // Each name is measured as the single-byte Windows code page stores it: one byte
     // per UTF-16 unit, which is exact for every character Windows-1252 holds. A name
     // that does not fit whole is lost with all after it; Windows would keep a cut-off
     // stump of it, naming a video that does not exist.
+    QStringList Names;
     qsizetype Used = 1; // the terminator of the list
-    for (const KeyData &Key : Found->Keys) {
-        Used += Key.Name.size() + 1;
+    FText->ForEachKeyName(Section, [&](QStringView Name) {
+        Used += Name.size() + 1;
         if (Used > KeyListBytes)
-            break;
-        Names.append(Key.Name);
-    }
+            return false;
+        Names.append(Name.toString());
+        return true;
+    });
     return Names;
 }
 

@@ -2,16 +2,19 @@
 // ProfileFile: read-only access to a settings (INI) file with the semantics of the
 // Windows profile functions, so that packages made for Windows read the same here.
 
-#include <QHash>
-#include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
+
+class ProfileText;
 
 class ProfileFile
 {
 public:
     // Reads the whole file at once; a missing, unreadable or oversized file reads as
-    // a file without sections, so every reader gets its defaults.
+    // a file without sections, so every reader gets its defaults. The file is read
+    // at each construction; what was made of the same bytes before is used again.
     explicit ProfileFile(const QString &FileName);
 
     QString ReadString(const QString &Section, const QString &Key, const QString &Default) const;
@@ -27,24 +30,8 @@ public:
     static constexpr int KeyListBytes = 16384;
 
 private:
-    struct KeyData
-    {
-        QString Name;
-        QString Value;
-    };
-    struct SectionData
-    {
-        QList<KeyData> Keys; // in file order, duplicates included
-        QHash<QString, qsizetype> Index; // folded name -> its first key
-    };
-
-    void Parse(const QString &Text);
-    const SectionData *FindSection(const QString &Name) const;
-    const KeyData *FindKey(const QString &SectionName, const QString &Key) const;
-
     QString FFileName;
-    QList<SectionData> FSections;
-    QHash<QString, qsizetype> FSectionIndex; // folded name -> first section of that name
+    std::shared_ptr<const ProfileText> FText;
 };
 
 // Decodes the bytes of a settings file: UTF-16 LE with its byte-order mark, UTF-8

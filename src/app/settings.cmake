@@ -2,6 +2,7 @@
 # words (no widgets).
 add_library(tovi_settings STATIC
   ${CMAKE_CURRENT_LIST_DIR}/ProfileFile.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ProfileText.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Paths.cpp
   ${CMAKE_CURRENT_LIST_DIR}/CommandLine.cpp
 )

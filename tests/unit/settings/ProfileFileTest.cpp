@@ -1,9 +1,11 @@
+#include "AddressSpaceLimit.h"
 #include "ProfileFile.h"
 #include "SettingsTestSupport.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 
 namespace {
@@ -52,6 +54,7 @@ const QByteArray Rules =
     "Key=nameless\n"
     "[Unicode]\n"
     "\xC3\x84pfel=apple\n"
+    "\xF0\x90\x90\x80=deseret\n" // U+10400, outside the basic plane
     "LastLine=no newline";
 
 TEST_F(ProfileFileTest, ReadsStringsByTheProfileRules)
@@ -88,6 +91,7 @@ TEST_F(ProfileFileTest, ReadsStringsByTheProfileRules)
         {"section name runs to the last bracket", "A]B", "Key", "last bracket"},
         {"nameless section is unreachable", "", "Key", Default},
         {"non-ASCII key ignores case", "unicode", "\xC3\xA4PFEL", "apple"},
+        {"key outside the basic plane ignores case", "Unicode", "\xF0\x90\x90\xA8", "deseret"},
         {"last line without newline", "Unicode", "LastLine", "no newline"},
         {"missing key", "Settings", "Nothing", Default},
         {"missing section", "Nothing", "MainCaption", Default},
@@ -263,6 +267,30 @@ TEST_F(ProfileFileTest, FirstSectionAndFirstKeyWin)
     EXPECT_TRUE(File.ReadBool("Settings", "AutoPlay", false));
 }
 
+// Thousands of sections and keys, every one found, with every section name
+// given a second time further down, where it counts for nothing.
+TEST_F(ProfileFileTest, FindsEveryKeyOfManySections)
+{
+    QByteArray Bytes;
+    for (const char *Value : {"first", "second"})
+        for (int Section = 0; Section < 3000; ++Section) {
+            const QByteArray Number = QByteArray::number(Section);
+            Bytes += "[Part" + Number + "]\n";
+            for (int Key = 0; Key < 3; ++Key)
+                Bytes += "Key" + QByteArray::number(Key) + Number + "=" + Value + "\n";
+        }
+    const ProfileFile File = Read(Bytes);
+    int Found = 0;
+    for (int Section = 0; Section < 3000; ++Section)
+        for (int Key = 0; Key < 3; ++Key) {
+            const QString Number = QString::number(Section);
+            Found += File.ReadString("PART" + Number, "key" + QString::number(Key) + Number, {}) == "first";
+        }
+    EXPECT_EQ(Found, 9000);
+    EXPECT_EQ(File.ReadString("Part7", "Key06", "none"), "none") << "a key of another section";
+    EXPECT_EQ(File.ReadSection("Part2999"), QStringList({"Key02999", "Key12999", "Key22999"}));
+}
+
 TEST_F(ProfileFileTest, KeyListHolds16384Bytes)
 {
     // 128 names of 127 characters each take 128 * 128 bytes with their terminators,
@@ -365,6 +393,67 @@ TEST_F(ProfileFileTest, FilesThatCannotBeReadGiveDefaults)
         EXPECT_TRUE(File.ReadBool("Settings", "FullScreenEnabled", true));
         EXPECT_EQ(File.ReadSection("Video"), QStringList());
     }
+}
+
+// Each reader opens the file again: whatever happened to it since the last
+// reader is seen, though the modification time and the size stay the same.
+TEST_F(ProfileFileTest, EveryReaderSeesTheFileAsItIsNow)
+{
+    const QString Path = WriteTestFile(Dir.path(), "tovi.ini", "[Settings]\nWebSite=one\n");
+    const QDateTime Written = QFileInfo(Path).lastModified();
+    const auto Read = [&] { return ProfileFile(Path).ReadString("Settings", "WebSite", "none"); };
+    EXPECT_EQ(Read(), "one");
+    EXPECT_EQ(Read(), "one") << "read again unchanged";
+
+    WriteTestFile(Dir.path(), "tovi.ini", "[Settings]\nWebSite=two\n");
+    QFile(Path).setFileTime(Written, QFileDevice::FileModificationTime);
+    EXPECT_EQ(Read(), "two") << "same size and time, new contents";
+
+    WriteTestFile(Dir.path(), "tovi.ini", "[Settings]\nWebSite=new\n");
+    QFile(Path).setFileTime(Written.addSecs(60), QFileDevice::FileModificationTime);
+    EXPECT_EQ(Read(), "new") << "same size, new contents and time";
+
+    const QString Other = WriteTestFile(Dir.path(), "other.ini", "[Settings]\nWebSite=six\n");
+    QFile(Other).setFileTime(Written.addSecs(60), QFileDevice::FileModificationTime);
+    ASSERT_TRUE(QFile::remove(Path));
+    ASSERT_TRUE(QFile::rename(Other, Path));
+    EXPECT_EQ(Read(), "six") << "another file put in its place";
+
+    ASSERT_TRUE(QFile::remove(Path));
+    EXPECT_EQ(Read(), "none") << "removed";
+
+    WriteTestFile(Dir.path(), "tovi.ini", "[Settings]\nWebSite=one\n");
+    EXPECT_EQ(Read(), "one") << "back as it was first";
+}
+
+// Readers of files as large as they may be, with the address space capped as
+// `ulimit -v` caps it: a small file reads with little room to spare, and a
+// large one with room for a few times its size.
+TEST(ProfileFileDeathTest, ReadsWithLittleMoreMemoryThanTheFileTakes)
+{
+    if (!AddressSpaceCanBeLimited)
+        GTEST_SKIP() << "the address space cannot be capped under AddressSanitizer";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QTemporaryDir Dir;
+    const QString Small = WriteTestFile(Dir.path(), "small.ini", "[Settings]\nMainCaption=small\n" + QByteArray(800, ';'));
+    QByteArray Large = "[Settings]\nMainCaption=large\n[Video]\n";
+    Large.reserve(ProfileFile::MaxFileSize);
+    while (Large.size() + 3 <= ProfileFile::MaxFileSize)
+        Large += "a=\n";
+    const QString LargePath = WriteTestFile(Dir.path(), "large.ini", Large);
+    Large.clear();
+    Large.squeeze();
+    // Run in a child process that ends without unwinding, so it removes the
+    // folder itself.
+    const auto ReadUnder = [&Dir](const QString &Path, long long Headroom, const char *Expected) {
+        if (!LimitAddressSpace(Headroom))
+            std::_Exit(2);
+        const bool AsExpected = ProfileFile(Path).ReadString("Settings", "MainCaption", {}) == QLatin1String(Expected);
+        Dir.remove();
+        std::_Exit(AsExpected ? 0 : 1);
+    };
+    EXPECT_EXIT(ReadUnder(Small, 16 << 20, "small"), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(ReadUnder(LargePath, 5 * ProfileFile::MaxFileSize, "large"), testing::ExitedWithCode(0), "");
 }
 
 TEST_F(ProfileFileTest, NeverWritesTheFile)
