@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <source_location>
 #include <string_view>
@@ -165,7 +166,8 @@ QImage DecodeWithMagick(const QString &FileName)
     QFile File(FileName);
     if (!File.open(QIODevice::ReadOnly))
         return {};
-    const QByteArray Data = File.read(AllocationLimitBytes());
+    // What the file holds, up to the limit: a read reserves all it may take.
+    const QByteArray Data = File.read(qMin(File.size(), AllocationLimitBytes()));
     if (Data.isEmpty())
         return {};
     InitializeMagickOnce();
@@ -220,6 +222,19 @@ QImage Decode(const QString &FileName)
     return DecodeWithMagick(FileName);
 }
 
+// A picture that needs more memory than the process can have does not load,
+// like a damaged one, and the player goes on: the allocation failure is
+// dropped here.
+QImage DecodeAs(const QString &FileName, QImage::Format Format)
+{
+    try {
+        const QImage Image = Decode(FileName);
+        return Image.isNull() ? Image : Image.convertToFormat(Format);
+    } catch (const std::bad_alloc &) {
+        return {};
+    }
+}
+
 // The path the build recorded for this file, from the source folder on.
 QString SourcePath(const std::source_location &Where)
 {
@@ -233,9 +248,7 @@ void Load(QImage &Target, const QString &FileName, const char *Operation)
     if (const auto Where = std::source_location::current(); !FileExists(FileName))
         throw ELumoError("File not found:" + FileName + " src=" + SourcePath(Where) + ":" +
                          Operation + ":" + QString::number(Where.line()));
-    Target = Decode(FileName);
-    if (!Target.isNull())
-        Target = Target.convertToFormat(QImage::Format_RGB32);
+    Target = DecodeAs(FileName, QImage::Format_RGB32);
 }
 
 } // namespace
@@ -258,6 +271,5 @@ void LoadImageToPicture(QImage &Picture, const QString &FileName)
 
 QImage DecodeAlphaPicture(const QString &FileName)
 {
-    const QImage Image = Decode(FileName);
-    return Image.isNull() ? Image : Image.convertToFormat(QImage::Format_ARGB32);
+    return DecodeAs(FileName, QImage::Format_ARGB32);
 }

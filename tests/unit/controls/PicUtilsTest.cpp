@@ -1,6 +1,7 @@
 // Picture files into images: format from content, alpha kept or dropped, and
 // what missing, damaged and hostile files do.
 
+#include "AddressSpaceLimit.h"
 #include "ControlPictures.h"
 #include "Lumoerror.h"
 #include "PicUtils.h"
@@ -410,6 +411,34 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(DamagedRow{"record_larger_than_the_largest", MetafileWithABizarreRecord},
                     DamagedRow{"cut_short", MetafileCutShort}),
     [](const testing::TestParamInfo<DamagedRow> &Info) { return std::string(Info.param.Name); });
+
+// Pictures loaded with the address space capped as `ulimit -v` caps it: a
+// small one loads with little room to spare, and one that needs more than
+// there is does not load, and the player goes on.
+TEST(PicUtilsDeathTest, LoadsWithLittleMemoryAndFailsQuietlyWithTooLittle)
+{
+    if (!AddressSpaceCanBeLimited)
+        GTEST_SKIP() << "the address space cannot be capped under AddressSanitizer";
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QTemporaryDir Dir;
+    const QString Small = WritePicture(Dir, "small.pcx", Pattern(), "pcx");
+    // 200 MB of zeros, which no reader knows; GraphicsMagick gets them all.
+    const QString Large = WriteBytes(Dir, "large.tga", {});
+    ASSERT_TRUE(QFile::resize(Large, 200 * 1000 * 1000));
+    // Run in a child process that ends without unwinding, so it removes the
+    // folder itself.
+    const auto LoadUnder = [&Dir](const QString &Path, QSize Expected) {
+        if (!LimitAddressSpace(32 << 20))
+            std::_Exit(2);
+        QImage Bitmap = SolidPicture(2, 2, qRgb(1, 2, 3));
+        LoadImageToBitmap(Bitmap, Path);
+        const bool AsExpected = Bitmap.size() == Expected;
+        Dir.remove();
+        std::_Exit(AsExpected ? 0 : 1);
+    };
+    EXPECT_EXIT(LoadUnder(Small, Pattern().size()), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(LoadUnder(Large, QImage().size()), testing::ExitedWithCode(0), "");
+}
 
 TEST(PicUtils, AFifoIsNotReadSoNothingWaitsForAWriter)
 {
