@@ -4,8 +4,8 @@
 // median and the worst overshoot are printed.
 //   clip_end CLIP [RUNS]
 
-#include "MpvMediaControl.h"
-#include "TMainForm.h"
+#include "media/mpv/MpvMediaControl.h"
+#include "app/TMainForm.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,8 +6,9 @@
 //   panel_tick spin N     a fixed arithmetic loop, for this machine's instructions per
 //                         second (time it natively, count it under callgrind)
 
-#include "ScriptedMediaControl.h"
-#include "TMainForm.h"
+#include "support/ScriptedMediaControl.h"
+#include "support/MainFormAccess.h"
+#include "app/TMainForm.h"
 
 #include <QApplication>
 #include <QDir>
@@ -67,7 +68,7 @@ int main(int argc, char **argv)
     Form.resize(1920, 600);
     QApplication::processEvents();
 
-    Form.CurrentVideo = QStringLiteral("Welcome");
+    Inside(Form).CurrentVideo = QStringLiteral("Welcome");
     Engine->SetDuration(600);
     Engine->EmitPlayState(PlayStates::Playing);
     if (std::strcmp(argv[1], "tick") == 0) {

@@ -4,7 +4,7 @@
 // under an X server (bench/player-costs starts Xvfb); prints medians in ms.
 //   seek_latency CLIP [RUNS]
 
-#include "Desktop.h"
+#include "e2e/Desktop.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -6,7 +6,7 @@
 //   sections   "[s<number>]" headers each with one key
 //   settings_read SHAPE MIB
 
-#include "ProfileFile.h"
+#include "settings/ProfileFile.h"
 
 #include <QElapsedTimer>
 #include <QFile>

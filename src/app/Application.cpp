@@ -1,6 +1,6 @@
-#include "Application.h"
+#include "app/Application.h"
 
-#include "Dialogs.h"
+#include "app/Dialogs.h"
 
 #include <cstdio>
 

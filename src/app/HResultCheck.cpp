@@ -1,7 +1,7 @@
-#include "HResultCheck.h"
+#include "app/HResultCheck.h"
 
-#include "Application.h"
-#include "Dialogs.h"
+#include "app/Application.h"
+#include "app/Dialogs.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -3,7 +3,7 @@
 // user whether to stop (an EOleException), to go on with the value as it is, or to
 // debug; a missing media control asks the same.
 
-#include "MediaControl.h"
+#include "media/MediaControl.h"
 
 HResult CheckHResult(HResult Result, const char *Operation, const char *File, int Line);
 void CheckIntf(bool Present, const char *Expression, const char *File, int Line);

@@ -1,12 +1,12 @@
 // TMainForm: the video catalogue, opening a video, and moving through the
 // catalogue by hand (Next, Prev, the video menu) and by itself (PlayTimer).
 
-#include "TMainForm.h"
+#include "app/TMainForm.h"
 
-#include "Application.h"
-#include "Lumocomponentutils.h"
-#include "Lumopanel.h"
-#include "Paths.h"
+#include "app/Application.h"
+#include "controls/Lumocomponentutils.h"
+#include "controls/Lumopanel.h"
+#include "settings/Paths.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -2,25 +2,25 @@
 // states, and the poll that keeps Duration and Position current and holds clip
 // playback inside its window.
 
-#include "TMainForm.h"
+#include "app/TMainForm.h"
 
-#include "HResultCheck.h"
-#include "Lumocomponentutils.h"
-#include "Lumopanel.h"
+#include "app/HResultCheck.h"
+#include "controls/Lumocomponentutils.h"
+#include "controls/Lumopanel.h"
 
 #include <QTimer>
 
 void TMainForm::WMPPlayStateChange(int NewState)
 {
     // The auto-advance flag still set means playback ended by itself.
-    if (NewState == PlayStates::Stopped && Tag(StopButton) == 1)
+    if (NewState == PlayStates::Stopped && AutoAdvance())
         PlayTimer->start();
     if (NewState > PlayStates::Stopped)
         UpdateDisplayTimer->start();
     else
         UpdateDisplayTimer->stop();
     PlayState = NewState;
-    SetTag(StopButton, NewState > PlayStates::Stopped ? 1 : 0);
+    SetAutoAdvance(NewState > PlayStates::Stopped);
     // Written at every change, so a newly opened video takes the current setting.
     WMP->setMute(MuteButton->Checked());
     UpdateDisplay();
@@ -61,7 +61,7 @@ void TMainForm::StopButtonClick()
 {
     // Cleared before the control stops, so a stop by the user (or by the end of
     // the clip window) never leads to the next video.
-    SetTag(StopButton, 0);
+    SetAutoAdvance(false);
     try {
         WMP->stop();
         UpdateDisplay();
@@ -107,7 +107,7 @@ void TMainForm::PollPlayback()
             // the stopped state later, and the poll that the stop runs itself
             // must not stop again, and again.
             if (EndTime != 0 && Position > EndTime) {
-                if (Tag(StopButton) != 0)
+                if (AutoAdvance())
                     StopButtonClick();
             }
             else if (StartTime != 0 && Position < StartTime && Duration != 0)

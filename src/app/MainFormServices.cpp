@@ -1,24 +1,18 @@
 // TMainForm: the codec check at start-up, the web-site and About buttons, and the
 // splash.
 
-#include "MainFormServices.h"
+#include "app/MainFormServices.h"
 
-#include "Application.h"
-#include "Dialogs.h"
-#include "Paths.h"
-#include "ProfileFile.h"
-#include "TAboutForm.h"
-#include "TMainForm.h"
-#include "TSplashForm.h"
+#include "app/Application.h"
+#include "app/Dialogs.h"
+#include "settings/Paths.h"
+#include "settings/ProfileFile.h"
+#include "app/TMainForm.h"
 
-#include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QProcess>
-#include <QWindow>
 
-#include <dlfcn.h>
 
 namespace {
 
@@ -33,10 +27,6 @@ const QString ExecutableSuffix;
 #endif
 
 } // namespace
-
-std::function<bool(const QUrl &)> OpenWebAddress = [](const QUrl &Address) {
-    return QDesktopServices::openUrl(Address);
-};
 
 QUrl WebSiteUrl(const QString &Value)
 {
@@ -60,20 +50,6 @@ QUrl WebSiteUrl(const QString &Value)
     if (Scheme == u"mailto" && !Address.path().isEmpty())
         return Address;
     return {};
-}
-
-QString EngineLibraryFolder()
-{
-    // The address of one of libmpv's functions tells which file it came from.
-    Dl_info Info{};
-    if (void *Symbol = dlsym(RTLD_DEFAULT, "mpv_create"); Symbol && dladdr(Symbol, &Info) && Info.dli_fname) {
-        const QFileInfo Library(QString::fromLocal8Bit(Info.dli_fname));
-        const QString Folder = Library.canonicalPath();
-        if (!Folder.isEmpty())
-            return Folder;
-    }
-    // Not loaded dynamically: the system's library folder is the best guess.
-    return QLibraryInfo::path(QLibraryInfo::LibrariesPath);
 }
 
 int RunAndWait(const QString &Program, const QString &Argument)
@@ -116,7 +92,7 @@ int TMainForm::CheckCodec()
                                                Dialogs::Buttons::YesNo, Dialogs::Icon::None);
     if (Answer != Dialogs::Answer::Yes)
         return 0;
-    return RunAndWait(Installer, EngineLibraryFolder());
+    return RunAndWait(Installer, WMP->LibraryFolder());
 }
 
 void TMainForm::WebButtonClick()
@@ -125,24 +101,18 @@ void TMainForm::WebButtonClick()
     const QUrl Address = WebSiteUrl(Settings.ReadString(QStringLiteral("Settings"), QStringLiteral("WebSite"),
                                                         QString::fromLatin1(PublisherWebSite)));
     // What the desktop makes of the address is not examined.
-    if (!Address.isEmpty() && OpenWebAddress)
-        OpenWebAddress(Address);
+    if (!Address.isEmpty() && Environment.OpenWebAddress)
+        Environment.OpenWebAddress(Address);
 }
 
 void TMainForm::AboutButtonClick()
 {
-    if (!AboutForm)
-        return;
-    // Kept above the main window, though it is centred on the screen.
-    AboutForm->winId();
-    if (QWindow *Window = AboutForm->windowHandle())
-        Window->setTransientParent(window()->windowHandle());
-    AboutForm->exec();
+    if (Environment.ShowAbout)
+        Environment.ShowAbout(this);
 }
 
 void TMainForm::ShowSplash()
 {
-    const std::unique_ptr<TSplashForm> Splash = TSplashForm::FromSettings(AppDir, SettingsFileName());
-    if (Splash && Splash->ShouldShow())
-        Splash->exec();
+    if (Environment.ShowSplash)
+        Environment.ShowSplash(AppDir, SettingsFileName());
 }

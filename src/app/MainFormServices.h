@@ -19,14 +19,6 @@ inline constexpr char PublisherWebSite[] = "https://tovi.example.org/";
 // empty QUrl, and nothing is opened.
 QUrl WebSiteUrl(const QString &Value);
 
-// Hands an address to the user's browser or mail program; QDesktopServices
-// unless a test put something else here.
-extern std::function<bool(const QUrl &)> OpenWebAddress;
-
-// The folder the media engine's libraries were loaded from (that of libmpv),
-// without a trailing separator.
-QString EngineLibraryFolder();
-
 // Starts Program with Argument as its one argument, directly and never through
 // a shell, and waits until it ends while the event loop keeps the process
 // responsive (user input waits). Gives its exit code; -1 when it could not be

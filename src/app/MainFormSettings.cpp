@@ -1,12 +1,11 @@
 // TMainForm: the settings file and the command line.
 
-#include "TMainForm.h"
+#include "app/TMainForm.h"
 
-#include "Application.h"
-#include "CommandLine.h"
-#include "Hintsfromini.h"
-#include "Paths.h"
-#include "ProfileFile.h"
+#include "app/Application.h"
+#include "settings/CommandLine.h"
+#include "settings/Paths.h"
+#include "settings/ProfileFile.h"
 
 QString TMainForm::SettingsFileName() const
 {
@@ -24,7 +23,8 @@ void TMainForm::LoadSettings(QStringList &Ids)
         Settings.ReadString(QStringLiteral("Settings"), QStringLiteral("MainCaption"), Environment.ExeFileName));
     setWindowTitle(Application::Title());
     if (Settings.ReadBool(QStringLiteral("Settings"), QStringLiteral("ShowFlyByHints"), true))
-        LoadHints(this, Settings, QString());
+        if (Environment.LoadHints)
+            Environment.LoadHints(this, Settings);
 
     CommandLineWords Words;
     Words.CmdLineVideo = CmdLineVideo;

@@ -1,4 +1,4 @@
-#include "Miscfuncs.h"
+#include "app/Miscfuncs.h"
 
 #include <cmath>
 

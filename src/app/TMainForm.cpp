@@ -1,10 +1,10 @@
-#include "TMainForm.h"
+#include "app/TMainForm.h"
 
-#include "Application.h"
-#include "Applicationevents.h"
-#include "Imagecontrol.h"
-#include "Lumocomponentutils.h"
-#include "Lumopanel.h"
+#include "app/Application.h"
+#include "controls/TApplicationEvents.h"
+#include "controls/TImage.h"
+#include "controls/Lumocomponentutils.h"
+#include "controls/Lumopanel.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <span>
 
 namespace {
 
@@ -56,6 +58,128 @@ TImage *MakeImagePanel(QWidget *Parent, QWidget *&Panel, const char *PanelName, 
 }
 
 } // namespace
+
+// The components of the window's layout that come in kinds, with their names,
+// design places and handlers.
+struct TMainForm::ButtonEntry
+{
+    TLumoPanel *TMainForm::*Button;
+    const char *Name;
+    QRect Place;
+    void (TMainForm::*OnClick)();
+};
+
+struct TMainForm::ImagePanelEntry
+{
+    QWidget *TMainForm::*Panel;
+    TImage *TMainForm::*Image;
+    const char *PanelName;
+    const char *ImageName;
+    QRect Place;
+};
+
+struct TMainForm::TimerEntry
+{
+    QTimer *TMainForm::*Timer;
+    const char *Name;
+    int Interval;
+    void (TMainForm::*OnTimer)();
+};
+
+std::span<const TMainForm::ButtonEntry> TMainForm::Buttons()
+{
+    static const ButtonEntry Table[] = {
+        {&TMainForm::PlayButton, "PlayButton", {408, 8, 65, 33}, &TMainForm::PlayButtonClick},
+        {&TMainForm::StopButton, "StopButton", {256, 8, 65, 33}, &TMainForm::StopButtonClick},
+        {&TMainForm::PauseButton, "PauseButton", {328, 8, 65, 33}, &TMainForm::PauseButtonClick},
+        {&TMainForm::PrevButton, "PrevButton", {184, 8, 65, 33}, &TMainForm::PrevButtonClick},
+        {&TMainForm::NextButton, "NextButton", {480, 8, 65, 33}, &TMainForm::NextButtonClick},
+        {&TMainForm::WebButton, "WebButton", {568, 8, 65, 33}, &TMainForm::WebButtonClick},
+        {&TMainForm::AboutButton, "AboutButton", {640, 8, 65, 33}, &TMainForm::AboutButtonClick},
+        {&TMainForm::CBoxButton, "CBoxButton", {80, 8, 65, 33}, &TMainForm::CBoxButtonClick},
+    };
+    return Table;
+}
+
+const TMainForm::ButtonEntry &TMainForm::MuteEntry()
+{
+    static const ButtonEntry Entry{&TMainForm::MuteButton, "MuteButton", {8, 8, 33, 33}, &TMainForm::MuteButtonClick};
+    return Entry;
+}
+
+std::span<const TMainForm::ImagePanelEntry> TMainForm::ImagePanels()
+{
+    static const ImagePanelEntry Table[] = {
+        {&TMainForm::TimelinePanel, &TMainForm::TimelineImage, "TimelinePanel", "TimelineImage", {8, 24, 185, 25}},
+        {&TMainForm::TimePanel, &TMainForm::TimeImage, "TimePanel", "TimeImage", {528, 24, 57, 25}},
+        {&TMainForm::VolSliderPanel, &TMainForm::VolSliderImage, "VolSliderPanel", "VolSliderImage",
+         {200, 32, 185, 25}},
+    };
+    return Table;
+}
+
+std::span<const TMainForm::TimerEntry> TMainForm::Timers()
+{
+    static const TimerEntry Table[] = {
+        {&TMainForm::UpdateDisplayTimer, "UpdateDisplayTimer", 50, &TMainForm::UpdateDisplayTimerTimer},
+        {&TMainForm::PlayTimer, "PlayTimer", 100, &TMainForm::PlayTimerTimer},
+        {&TMainForm::WMPUTimer, "WMPUTimer", 200, &TMainForm::WMPUTimerTimer},
+        {&TMainForm::PositionTimer, "PositionTimer", 10, &TMainForm::PositionTimerTimer},
+    };
+    return Table;
+}
+
+TLumoPanel *TMainForm::MakeButton(const ButtonEntry &Entry)
+{
+    auto *Button = new TLumoPanel(ControlPanel);
+    Button->setObjectName(QLatin1String(Entry.Name));
+    Button->setGeometry(Entry.Place);
+    Button->SetBkColor(Qt::black);
+    Button->SetBackgroundImage(ControlImage);
+    Button->SetUseAlpha(true);
+    SetTag(Button, 0);
+    return Button;
+}
+
+bool TMainForm::AutoAdvance() const
+{
+    return Tag(StopButton) == 1;
+}
+
+void TMainForm::SetAutoAdvance(bool On)
+{
+    SetTag(StopButton, On ? 1 : 0);
+}
+
+bool TMainForm::TimelineDragging() const
+{
+    return Tag(TimelinePanel) != 0;
+}
+
+void TMainForm::SetTimelineDragging(bool On)
+{
+    SetTag(TimelinePanel, On ? 1 : 0);
+}
+
+int TMainForm::PositionTimerTicks() const
+{
+    return Tag(PositionTimer);
+}
+
+void TMainForm::SetPositionTimerTicks(int Ticks)
+{
+    SetTag(PositionTimer, Ticks);
+}
+
+bool TMainForm::WasShown() const
+{
+    return Tag(this) != 0;
+}
+
+void TMainForm::SetWasShown(bool On)
+{
+    SetTag(this, On ? 1 : 0);
+}
 
 TMainForm::TMainForm(const StartupEnvironment &Startup, QWidget *Parent) : QWidget(Parent), Environment(Startup)
 {
@@ -102,34 +226,17 @@ void TMainForm::CreateComponents()
     ControlImage->SetPictureSize(714, 57);
     PanelLayout->addWidget(ControlImage);
 
-    auto MakeButton = [this](const char *Name, const QRect &Place) {
-        auto *Button = new TLumoPanel(ControlPanel);
-        Button->setObjectName(QLatin1String(Name));
-        Button->setGeometry(Place);
-        Button->SetBkColor(Qt::black);
-        Button->SetBackgroundImage(ControlImage);
-        Button->SetUseAlpha(true);
-        SetTag(Button, 0);
-        return Button;
-    };
-    PlayButton = MakeButton("PlayButton", {408, 8, 65, 33});
-    StopButton = MakeButton("StopButton", {256, 8, 65, 33});
-    PauseButton = MakeButton("PauseButton", {328, 8, 65, 33});
-    PrevButton = MakeButton("PrevButton", {184, 8, 65, 33});
-    NextButton = MakeButton("NextButton", {480, 8, 65, 33});
-    WebButton = MakeButton("WebButton", {568, 8, 65, 33});
-    AboutButton = MakeButton("AboutButton", {640, 8, 65, 33});
-    CBoxButton = MakeButton("CBoxButton", {80, 8, 65, 33});
-
-    TimelineImage = MakeImagePanel(ControlPanel, TimelinePanel, "TimelinePanel", "TimelineImage", {8, 24, 185, 25});
+    // The buttons and the image panels, in the order of the window's layout;
+    // the mute button comes after the panels, above them.
+    for (const ButtonEntry &Entry : Buttons())
+        this->*Entry.Button = MakeButton(Entry);
+    for (const ImagePanelEntry &Entry : ImagePanels())
+        this->*Entry.Image = MakeImagePanel(ControlPanel, this->*Entry.Panel, Entry.PanelName, Entry.ImageName,
+                                            Entry.Place);
     TimelineImage->setCursor(Qt::PointingHandCursor);
-    TimeImage = MakeImagePanel(ControlPanel, TimePanel, "TimePanel", "TimeImage", {528, 24, 57, 25});
-    VolSliderImage = MakeImagePanel(ControlPanel, VolSliderPanel, "VolSliderPanel", "VolSliderImage",
-                                    {200, 32, 185, 25});
     VolSliderImage->setCursor(Qt::ArrowCursor);
-    SetTag(TimelinePanel, 0);
-
-    MuteButton = MakeButton("MuteButton", {8, 8, 33, 33});
+    SetTimelineDragging(false);
+    MuteButton = MakeButton(MuteEntry());
     MuteButton->setCursor(Qt::ArrowCursor);
 
     WMPP = new QWidget(this);
@@ -150,10 +257,8 @@ void TMainForm::CreateComponents()
         VideoLayout->addWidget(Video);
     }
 
-    UpdateDisplayTimer = MakeTimer(this, "UpdateDisplayTimer", 50);
-    PlayTimer = MakeTimer(this, "PlayTimer", 100);
-    WMPUTimer = MakeTimer(this, "WMPUTimer", 200);
-    PositionTimer = MakeTimer(this, "PositionTimer", 10);
+    for (const TimerEntry &Entry : Timers())
+        this->*Entry.Timer = MakeTimer(this, Entry.Name, Entry.Interval);
     PositionTimer->setTimerType(Qt::PreciseTimer);
 
     PopupMenu = new QMenu(this);
@@ -169,14 +274,8 @@ void TMainForm::CreateComponents()
 
 void TMainForm::WireEvents()
 {
-    connect(PlayButton, &TLumoPanel::Click, this, Guard([this] { PlayButtonClick(); }));
-    connect(StopButton, &TLumoPanel::Click, this, Guard([this] { StopButtonClick(); }));
-    connect(PauseButton, &TLumoPanel::Click, this, Guard([this] { PauseButtonClick(); }));
-    connect(PrevButton, &TLumoPanel::Click, this, Guard([this] { PrevButtonClick(); }));
-    connect(NextButton, &TLumoPanel::Click, this, Guard([this] { NextButtonClick(); }));
-    connect(WebButton, &TLumoPanel::Click, this, Guard([this] { WebButtonClick(); }));
-    connect(AboutButton, &TLumoPanel::Click, this, Guard([this] { AboutButtonClick(); }));
-    connect(CBoxButton, &TLumoPanel::Click, this, Guard([this] { CBoxButtonClick(); }));
+    for (const ButtonEntry &Entry : Buttons())
+        connect(this->*Entry.Button, &TLumoPanel::Click, this, Guard([this, &Entry] { (this->*Entry.OnClick)(); }));
     connect(MuteButton, &TLumoPanel::Click, this, Guard([this] { MuteButtonClick(); }));
 
     connect(TimelineImage, &TImage::MouseDown, this,
@@ -189,10 +288,8 @@ void TMainForm::WireEvents()
     connect(VolSliderImage, &TImage::MouseUp, this,
             Guard([this](Qt::MouseButton, int, int) { VolSliderImageMouseUp(); }));
 
-    connect(UpdateDisplayTimer, &QTimer::timeout, this, Guard([this] { UpdateDisplayTimerTimer(); }));
-    connect(PlayTimer, &QTimer::timeout, this, Guard([this] { PlayTimerTimer(); }));
-    connect(WMPUTimer, &QTimer::timeout, this, Guard([this] { WMPUTimerTimer(); }));
-    connect(PositionTimer, &QTimer::timeout, this, Guard([this] { PositionTimerTimer(); }));
+    for (const TimerEntry &Entry : Timers())
+        connect(this->*Entry.Timer, &QTimer::timeout, this, Guard([this, &Entry] { (this->*Entry.OnTimer)(); }));
     connect(PopupMenu, &QMenu::aboutToShow, this, Guard([this] { PopupMenuPopup(); }));
 
     connect(WMP, &MediaControl::playStateChange, this, Guard([this](int State) { WMPPlayStateChange(State); }));
@@ -219,7 +316,7 @@ void TMainForm::ConstructorBody()
     StartTime = 0;
     EndTime = 0;
     CmdLineIsId = false;
-    SetTag(this, 0);
+    SetWasShown(false);
     // Centred on the screen, as the window first appears.
     if (const QScreen *Screen = QGuiApplication::primaryScreen()) {
         const QRect Area = Screen->availableGeometry();
@@ -236,7 +333,7 @@ void TMainForm::FormCreate()
 
 void TMainForm::FormShow()
 {
-    SetTag(this, 1);
+    SetWasShown(true);
     CurrentVideo.clear();
     if (AutoPlay)
         PlayTimer->start();

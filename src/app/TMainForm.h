@@ -1,11 +1,13 @@
 #pragma once
 // TMainForm: the player's one main window. The control panel across the top is
-// drawn from the skin; the media control's video fills the rest. Its operations
-// are spread over src/app (start-up, settings, catalogue, playback, services) and
-// src/panel (skin and layout, timeline, time readout, volume, keys), one file per
-// concern; the state below is shared by all of them.
+// drawn from the skin; the media control's video fills the rest. This header is
+// the map of the player: each group of operations below names the file that
+// holds it, in src/app (start-up, settings, catalogue, playback, services) or
+// src/panel (skin and layout, timeline, time readout, volume, keys). The
+// components and the state they share are private; tests reach them through
+// TMainFormAccess (tests/support).
 
-#include "MediaControl.h"
+#include "media/MediaControl.h"
 
 #include <QColor>
 #include <QFont>
@@ -14,16 +16,20 @@
 #include <QWidget>
 
 #include <functional>
+#include <span>
 
 class QMenu;
 class QAction;
 class QTimer;
+class QUrl;
 class TApplicationEvents;
 class TImage;
 class TLumoPanel;
 class ProfileFile;
 
-// What the window needs from the process that starts it; tests give their own.
+// What the window needs from the process that starts it: the package, the
+// engine, and the services it uses without knowing them (the secondary windows
+// live above the player). Tests give their own.
 struct StartupEnvironment
 {
     QString AppDir;          // the executable's folder, with a trailing '/'
@@ -32,6 +38,14 @@ struct StartupEnvironment
     std::function<MediaControl *(QWidget *Parent)> CreateMediaControl;
     // Ends the process at once with the given exit code.
     std::function<void(int ExitCode)> Terminate;
+    // Shows the package's splash modally, when it has one for some time.
+    std::function<void(const QString &AppDir, const QString &SettingsFile)> ShowSplash;
+    // Gives Root and its child controls their hints from the settings.
+    std::function<void(QWidget *Root, const ProfileFile &Settings)> LoadHints;
+    // Shows the About window modally above Over; nothing before it is made.
+    std::function<void(QWidget *Over)> ShowAbout;
+    // Hands an address to the user's browser or mail program.
+    std::function<bool(const QUrl &Address)> OpenWebAddress;
 };
 
 class TMainForm : public QWidget
@@ -40,6 +54,132 @@ class TMainForm : public QWidget
 public:
     explicit TMainForm(const StartupEnvironment &Environment, QWidget *Parent = nullptr);
     ~TMainForm() override;
+
+    // The colour of everything drawn on the panel: text and the timeline fill.
+    static inline const QColor PanelTextColor = QColor(20, 255, 20);
+
+    // Start-up and close: TMainForm.cpp.
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+
+    // Settings and command line: MainFormSettings.cpp.
+    QString SettingsFileName() const;
+    void LoadSettings(QStringList &Ids);
+    QString VideoFileOf(const QString &Id);
+
+    // Catalogue and navigation: MainFormCatalogue.cpp.
+    void OpenVideo(QString Name, int StartOffset, bool IsId);
+    void PlayNextVideo();
+    void PlayPrevVideo();
+    void VideoMenuItemClick(QAction *Item);
+    void NextButtonClick();
+    void PrevButtonClick();
+    void CBoxButtonClick();
+    void PopupMenuPopup();
+    void PlayTimerTimer();
+    int CatalogueIndexOf(const QString &Id) const;
+
+    // Playback and the clip window: MainFormPlayback.cpp.
+    void WMPPlayStateChange(int NewState);
+    void PlayButtonClick();
+    void PauseButtonClick();
+    void StopButtonClick();
+    void UpdateDisplay();
+    void PollPlayback();
+    void UpdateDisplayTimerTimer();
+
+    // Codec check, web site, About and splash: MainFormServices.cpp.
+    int CheckCodec();
+    void WebButtonClick();
+    void AboutButtonClick();
+    void ShowSplash();
+
+    // Skin and layout: MainFormSkin.cpp.
+    void LoadSkin();
+    QSize FormCanResize(QSize Requested) const;
+    void FormResize();
+    void LayoutControlPanel(bool Refresh);
+    void DrawVideoName(bool Refresh);
+    void UpdateButtonStates();
+    // Next and Prev are available from the catalogue place Index, never in
+    // clip mode; both are repainted.
+    void SetNextPrevEnabled(int Index);
+
+    // Timeline and seeking: MainFormTimeline.cpp.
+    void DrawTimeline();
+    void SeekTo(double Fraction);
+    void TimelineImageMouseDown(int X);
+    void TimelineImageMouseMove(int X);
+    void TimelineImageMouseUp();
+    void PositionTimerTimer();
+
+    // Time readout: MainFormTime.cpp.
+    void DrawTime();
+
+    // Volume and mute: MainFormVolume.cpp.
+    void DrawVolume();
+    float GetVolume();
+    void SetVolume(float Fraction);
+    void VolSliderImageMouseDown(int X);
+    void VolSliderImageMouseMove(int X);
+    void VolSliderImageMouseUp();
+    void MuteButtonClick();
+
+    // Full screen, keys and mouse: MainFormKeys.cpp.
+    void FormKeyDown(int Key);
+    void FormKeyUp(int Key);
+    void WMPKeyDown(int Key);
+    void WMPKeyUp(int Key);
+    void WMPDoubleClick();
+    void WMP_Click();
+    void ToggleFullScreen(bool On);
+    void WMPUTimerTimer();
+    void ApplicationEvents1Message(QEvent *Message);
+    // Shows the video alone on the whole screen, or the window as it was.
+    void PresentFullScreen(bool On);
+
+protected:
+    // TMainForm.cpp: each runs its handler under the standard error report.
+    void showEvent(QShowEvent *Event) override;
+    void closeEvent(QCloseEvent *Event) override;
+    void resizeEvent(QResizeEvent *Event) override;
+    void keyPressEvent(QKeyEvent *Event) override;
+    void keyReleaseEvent(QKeyEvent *Event) override;
+
+private:
+    friend struct TMainFormAccess;
+
+    // TMainForm.cpp: the components, made as the window's layout lists them.
+    struct ButtonEntry;
+    struct ImagePanelEntry;
+    struct TimerEntry;
+    static std::span<const ButtonEntry> Buttons();
+    static const ButtonEntry &MuteEntry();
+    static std::span<const ImagePanelEntry> ImagePanels();
+    static std::span<const TimerEntry> Timers();
+    TLumoPanel *MakeButton(const ButtonEntry &Entry);
+    // MainFormSkin.cpp: the skin's buttons.
+    struct SkinButtonEntry;
+    static std::span<const SkinButtonEntry> SkinButtons();
+    void CreateComponents();
+    void WireEvents();
+    void ConstructorBody();
+
+    // The flags kept in the components' Tag, by name (TMainForm.cpp).
+    // Set while a video plays and cleared by a stop: a stopped state with the
+    // flag still set is the end of a video, and the next one follows (StopButton).
+    bool AutoAdvance() const;
+    void SetAutoAdvance(bool On);
+    // True from a press on the timeline until its release (TimelinePanel).
+    bool TimelineDragging() const;
+    void SetTimelineDragging(bool On);
+    // How often PositionTimer has fired for the seek that waits (PositionTimer).
+    int PositionTimerTicks() const;
+    void SetPositionTimerTicks(int Ticks);
+    // Whether the window has been shown (the window's own Tag).
+    bool WasShown() const;
+    void SetWasShown(bool On);
 
     // Components, created before the constructor body runs; the window owns them.
     QWidget *ControlPanel = nullptr;
@@ -91,104 +231,6 @@ public:
     // The canvas fonts of the time readout and of the panel image (video name).
     QFont TimeCanvasFont;
     QFont NameCanvasFont;
-
-    // The colour of everything drawn on the panel: text and the timeline fill.
-    static inline const QColor PanelTextColor = QColor(20, 255, 20);
-
-    // Start-up and close.
-    void FormCreate();
-    void FormShow();
-    void FormClose();
-
-    // Settings and command line.
-    QString SettingsFileName() const;
-    void LoadSettings(QStringList &Ids);
-    QString VideoFileOf(const QString &Id);
-
-    // Catalogue and navigation.
-    void OpenVideo(QString Name, int StartOffset, bool IsId);
-    void PlayNextVideo();
-    void PlayPrevVideo();
-    void VideoMenuItemClick(QAction *Item);
-    void NextButtonClick();
-    void PrevButtonClick();
-    void CBoxButtonClick();
-    void PopupMenuPopup();
-    void PlayTimerTimer();
-    int CatalogueIndexOf(const QString &Id) const;
-
-    // Playback and the clip window.
-    void WMPPlayStateChange(int NewState);
-    void PlayButtonClick();
-    void PauseButtonClick();
-    void StopButtonClick();
-    void UpdateDisplay();
-    void PollPlayback();
-    void UpdateDisplayTimerTimer();
-
-    // Codec check, web site and About.
-    int CheckCodec();
-    void WebButtonClick();
-    void AboutButtonClick();
-
-    // Skin and layout.
-    void LoadSkin();
-    QSize FormCanResize(QSize Requested) const;
-    void FormResize();
-    void LayoutControlPanel(bool Refresh);
-    void DrawVideoName(bool Refresh);
-    void UpdateButtonStates();
-    // Next and Prev are available from the catalogue place Index, never in
-    // clip mode; both are repainted.
-    void SetNextPrevEnabled(int Index);
-
-    // Timeline and seeking.
-    void DrawTimeline();
-    void SeekTo(double Fraction);
-    void TimelineImageMouseDown(int X);
-    void TimelineImageMouseMove(int X);
-    void TimelineImageMouseUp();
-    void PositionTimerTimer();
-
-    // Time readout.
-    void DrawTime();
-
-    // Volume and mute.
-    void DrawVolume();
-    float GetVolume();
-    void SetVolume(float Fraction);
-    void VolSliderImageMouseDown(int X);
-    void VolSliderImageMouseMove(int X);
-    void VolSliderImageMouseUp();
-    void MuteButtonClick();
-
-    // Full screen, keys and mouse.
-    void FormKeyDown(int Key);
-    void FormKeyUp(int Key);
-    void WMPKeyDown(int Key);
-    void WMPKeyUp(int Key);
-    void WMPDoubleClick();
-    void WMP_Click();
-    void ToggleFullScreen(bool On);
-    void WMPUTimerTimer();
-    void ApplicationEvents1Message(QEvent *Message);
-    // Shows the video alone on the whole screen, or the window as it was.
-    void PresentFullScreen(bool On);
-
-    // Splash.
-    void ShowSplash();
-
-protected:
-    void showEvent(QShowEvent *Event) override;
-    void closeEvent(QCloseEvent *Event) override;
-    void resizeEvent(QResizeEvent *Event) override;
-    void keyPressEvent(QKeyEvent *Event) override;
-    void keyReleaseEvent(QKeyEvent *Event) override;
-
-private:
-    void CreateComponents();
-    void WireEvents();
-    void ConstructorBody();
 
     StartupEnvironment Environment;
     bool Shown = false;

@@ -1,7 +1,7 @@
-#include "Lumocomponentutils.h"
+#include "controls/Lumocomponentutils.h"
 
-#include "Lumoerror.h"
-#include "PicUtils.h"
+#include "controls/ELumoError.h"
+#include "controls/PicUtils.h"
 
 #include <QObject>
 #include <QVariant>

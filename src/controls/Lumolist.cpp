@@ -1,7 +1,7 @@
-#include "Lumolist.h"
+#include "controls/Lumolist.h"
 
-#include "PicUtils.h"
-#include "Picdraw.h"
+#include "controls/PicUtils.h"
+#include "controls/Picdraw.h"
 
 #include <QFontMetrics>
 #include <QMouseEvent>

@@ -3,7 +3,7 @@
 // cells, each drawn with the picture and font of the item's state and the
 // item's text on top; a click selects an item.
 
-#include "Lumocomponentutils.h"
+#include "controls/Lumocomponentutils.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,8 +1,8 @@
-#include "Lumopanel.h"
+#include "controls/Lumopanel.h"
 
-#include "Imagecontrol.h"
-#include "PicUtils.h"
-#include "Picdraw.h"
+#include "controls/TImage.h"
+#include "controls/PicUtils.h"
+#include "controls/Picdraw.h"
 
 #include <QEnterEvent>
 #include <QFontMetrics>

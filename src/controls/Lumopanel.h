@@ -3,7 +3,7 @@
 // visual state (idle, mouse over, mouse down, checked, disabled) over a copy of
 // the background image that lies behind it, with an optional caption on top.
 
-#include "Lumocomponentutils.h"
+#include "controls/Lumocomponentutils.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,8 +1,8 @@
-#include "Lumoslider.h"
+#include "controls/Lumoslider.h"
 
-#include "Lumocomponentutils.h"
-#include "PicUtils.h"
-#include "Picdraw.h"
+#include "controls/Lumocomponentutils.h"
+#include "controls/PicUtils.h"
+#include "controls/Picdraw.h"
 
 #include <QMouseEvent>
 #include <QPainter>

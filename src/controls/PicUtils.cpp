@@ -1,6 +1,6 @@
-#include "PicUtils.h"
+#include "controls/PicUtils.h"
 
-#include "Lumoerror.h"
+#include "controls/ELumoError.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "Picdraw.h"
+#include "controls/Picdraw.h"
 
 #include <algorithm>
 #include <cstring>

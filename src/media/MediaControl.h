@@ -91,6 +91,10 @@ public:
     // names its decoders ("tscc").
     virtual bool HasVideoDecoder(const QString &Codec) const = 0;
 
+    // The folder the engine's libraries were loaded from, without a trailing
+    // separator: where a codec installer puts what the engine lacks.
+    virtual QString LibraryFolder() const = 0;
+
     // How the window around the video shows full screen, set by that window;
     // without one the video widget's own window goes full screen.
     std::function<void(bool On)> FullScreenPresenter;

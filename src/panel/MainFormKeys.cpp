@@ -1,9 +1,9 @@
 // TMainForm: keys, full screen, the mouse on the video, and the redraw of the
 // video after a resize.
 
-#include "TMainForm.h"
+#include "app/TMainForm.h"
 
-#include "Lumocomponentutils.h"
+#include "controls/Lumocomponentutils.h"
 
 #include <QKeyEvent>
 #include <QTimer>
@@ -68,7 +68,7 @@ void TMainForm::ToggleFullScreen(bool On)
 
 void TMainForm::WMPUTimerTimer()
 {
-    if (Tag(this) == 0)
+    if (!WasShown())
         return;
     const int State = PlayState;
     WMP->RecreateWindow();

@@ -1,14 +1,14 @@
 // TMainForm: the control panel's skin, its layout when the window is resized, the
 // video-name box and the availability of the transport buttons.
 
-#include "TMainForm.h"
+#include "app/TMainForm.h"
 
-#include "Imagecontrol.h"
-#include "Lumopanel.h"
-#include "Miscfuncs.h"
-#include "Paths.h"
-#include "PicUtils.h"
-#include "Picdraw.h"
+#include "controls/TImage.h"
+#include "controls/Lumopanel.h"
+#include "app/Miscfuncs.h"
+#include "settings/Paths.h"
+#include "controls/PicUtils.h"
+#include "controls/Picdraw.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -23,26 +23,6 @@ constexpr int PanelHeight = 81;
 constexpr int StretchMargin = 50;              // right-hand columns kept at the right edge
 constexpr QSize MinimumWindowSize{804, 500};
 const QRect VideoNameBox{QPoint(18, 20), QPoint(287, 33)};
-
-struct SkinButton
-{
-    TLumoPanel *TMainForm::*Button;
-    QRect Place;
-    const char *Pictures[5]; // idle, mouse over, mouse down, checked, disabled
-    bool RightAnchored = false;
-};
-
-const SkinButton SkinButtons[] = {
-    {&TMainForm::MuteButton, {12, 47, 21, 16}, {"Speaker01.png", "Speaker02.png", "Speaker02.png", "Speaker03.png", nullptr}},
-    {&TMainForm::PlayButton, {484, 6, 48, 52}, {"Play01.png", "Play02.png", "Play03.png", "Play03.png", "Play04.png"}},
-    {&TMainForm::StopButton, {390, 6, 48, 52}, {"Stop01.png", "Stop02.png", "Stop03.png", nullptr, "Stop04.png"}},
-    {&TMainForm::PauseButton, {437, 3, 46, 58}, {"Pause01.png", "Pause02.png", "Pause03.png", "Pause03.png", "Pause04.png"}},
-    {&TMainForm::NextButton, {533, 6, 64, 52}, {"Next01.png", "Next02.png", "Next03.png", nullptr, "Next04.png"}},
-    {&TMainForm::PrevButton, {323, 6, 64, 52}, {"Prev01.png", "Prev02.png", "Prev03.png", nullptr, "Prev04.png"}},
-    {&TMainForm::WebButton, {745, 7, 47, 24}, {"Web01.png", "Web02.png", "Web03.png", nullptr, nullptr}, true},
-    {&TMainForm::AboutButton, {745, 32, 47, 24}, {"About01.png", "About02.png", "About03.png", nullptr, nullptr}, true},
-    {&TMainForm::CBoxButton, {278, 20, 15, 15}, {"CBox01.png", "CBox02.png", "CBox03.png", nullptr, nullptr}},
-};
 
 void PlaceImagePanel(QWidget *Panel, TImage *Image, const QRect &Place)
 {
@@ -61,6 +41,32 @@ QFont CanvasFont(const char *Family, int Points, bool Bold)
 
 } // namespace
 
+// Each button's place on the panel and its pictures, in the order idle, mouse
+// over, mouse down, checked, disabled.
+struct TMainForm::SkinButtonEntry
+{
+    TLumoPanel *TMainForm::*Button;
+    QRect Place;
+    const char *Pictures[5];
+    bool RightAnchored = false;
+};
+
+std::span<const TMainForm::SkinButtonEntry> TMainForm::SkinButtons()
+{
+    static const SkinButtonEntry Table[] = {
+        {&TMainForm::MuteButton, {12, 47, 21, 16}, {"Speaker01.png", "Speaker02.png", "Speaker02.png", "Speaker03.png", nullptr}},
+        {&TMainForm::PlayButton, {484, 6, 48, 52}, {"Play01.png", "Play02.png", "Play03.png", "Play03.png", "Play04.png"}},
+        {&TMainForm::StopButton, {390, 6, 48, 52}, {"Stop01.png", "Stop02.png", "Stop03.png", nullptr, "Stop04.png"}},
+        {&TMainForm::PauseButton, {437, 3, 46, 58}, {"Pause01.png", "Pause02.png", "Pause03.png", "Pause03.png", "Pause04.png"}},
+        {&TMainForm::NextButton, {533, 6, 64, 52}, {"Next01.png", "Next02.png", "Next03.png", nullptr, "Next04.png"}},
+        {&TMainForm::PrevButton, {323, 6, 64, 52}, {"Prev01.png", "Prev02.png", "Prev03.png", nullptr, "Prev04.png"}},
+        {&TMainForm::WebButton, {745, 7, 47, 24}, {"Web01.png", "Web02.png", "Web03.png", nullptr, nullptr}, true},
+        {&TMainForm::AboutButton, {745, 32, 47, 24}, {"About01.png", "About02.png", "About03.png", nullptr, nullptr}, true},
+        {&TMainForm::CBoxButton, {278, 20, 15, 15}, {"CBox01.png", "CBox02.png", "CBox03.png", nullptr, nullptr}},
+    };
+    return Table;
+}
+
 void TMainForm::LoadSkin()
 {
     const QString Skin = AppDir + QStringLiteral("Data/pics/");
@@ -76,7 +82,7 @@ void TMainForm::LoadSkin()
     ControlImage->SetPictureSize(qMax(ControlImage->Picture.width(), BackBitmap.width()), PanelHeight);
     DrawOpaquePicture(ControlImage->Picture, 0, 0, BackBitmap);
 
-    for (const SkinButton &Entry : SkinButtons) {
+    for (const SkinButtonEntry &Entry : SkinButtons()) {
         TLumoPanel *Button = this->*Entry.Button;
         Button->setGeometry(Entry.Place);
         // In the order idle, mouse over, mouse down, checked, disabled.
@@ -148,7 +154,7 @@ void TMainForm::LayoutControlPanel(bool Refresh)
         }
     }
     // From the first layout on, the first showing included.
-    for (const SkinButton &Entry : SkinButtons) {
+    for (const SkinButtonEntry &Entry : SkinButtons()) {
         if (Entry.RightAnchored)
             (this->*Entry.Button)->move(Width - (SkinPanelWidth - Entry.Place.x()), Entry.Place.y());
     }

@@ -1,10 +1,10 @@
 // TMainForm: the time readout.
 
-#include "TMainForm.h"
+#include "app/TMainForm.h"
 
-#include "Imagecontrol.h"
-#include "Picdraw.h"
-#include "Timefuncs.h"
+#include "controls/TImage.h"
+#include "controls/Picdraw.h"
+#include "panel/Timefuncs.h"
 
 #include <QPainter>
 

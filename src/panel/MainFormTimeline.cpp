@@ -1,37 +1,16 @@
 // TMainForm: the timeline bar, seeking, and the seek that waits for the duration.
 
-#include "TMainForm.h"
+#include "app/TMainForm.h"
 
-#include "Imagecontrol.h"
-#include "Lumocomponentutils.h"
-#include "Picdraw.h"
-#include "Timeline.h"
+#include "controls/TImage.h"
+#include "controls/Lumocomponentutils.h"
+#include "controls/Picdraw.h"
+#include "panel/Timeline.h"
 
 #include <QPainter>
 #include <QTimer>
 
 #include <cmath>
-
-int TimelineFillEnd(int Width, double Fraction)
-{
-    // Far beyond the bar is as good as its edge, and keeps the cast defined.
-    const double End = (Width - 4) * Fraction + 2;
-    if (!(End > -1.0))
-        return 0;
-    return int(std::min(End, double(Width) + 1.0));
-}
-
-double TimelineFraction(double PendingSeek, double Position, double Duration, bool ClipMode, double StartTime,
-                        double EndTime)
-{
-    if (PendingSeek != 0)
-        return PendingSeek;
-    if (Duration == 0)
-        return 0;
-    const double ClipLength = EndTime - StartTime;
-    const double Length = ClipMode && ClipLength > 0 ? ClipLength : Duration;
-    return Position / Length;
-}
 
 void TMainForm::DrawTimeline()
 {
@@ -75,14 +54,14 @@ void TMainForm::SeekTo(double Fraction)
 
 void TMainForm::TimelineImageMouseDown(int X)
 {
-    SetTag(TimelinePanel, 1);
+    SetTimelineDragging(true);
     const double Fraction = double(X) / TimelinePanel->width();
     SeekTo(Fraction);
     if (PlayState < PlayStates::Paused && !PositionTimer->isActive()) {
         PlayButtonClick();
         PendingSeek = Fraction;
         PositionTimer->start();
-        SetTag(PositionTimer, 0);
+        SetPositionTimerTicks(0);
     } else if (PlayState > PlayStates::Paused && PendingSeek != 0) {
         PendingSeek = 0;
         PositionTimer->stop();
@@ -91,22 +70,22 @@ void TMainForm::TimelineImageMouseDown(int X)
 
 void TMainForm::TimelineImageMouseMove(int X)
 {
-    if (Tag(TimelinePanel) != 0)
+    if (TimelineDragging())
         SeekTo(double(X) / TimelinePanel->width());
 }
 
 void TMainForm::TimelineImageMouseUp()
 {
-    SetTag(TimelinePanel, 0);
+    SetTimelineDragging(false);
 }
 
 void TMainForm::PositionTimerTimer()
 {
     if (Duration != 0)
         SeekTo(PendingSeek);
-    if (Tag(PositionTimer) > 200 || Duration != 0) {
+    if (PositionTimerTicks() > 200 || Duration != 0) {
         PositionTimer->stop();
         PendingSeek = 0;
     }
-    SetTag(PositionTimer, Tag(PositionTimer) + 1);
+    SetPositionTimerTicks(PositionTimerTicks() + 1);
 }

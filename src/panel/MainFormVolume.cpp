@@ -1,40 +1,13 @@
 // TMainForm: the volume slider and the mute button. The volume lives in the
 // media control alone; the slider reads it back whenever it paints.
 
-#include "TMainForm.h"
+#include "app/TMainForm.h"
 
-#include "HResultCheck.h"
-#include "Imagecontrol.h"
-#include "Lumopanel.h"
-#include "Picdraw.h"
-#include "Volume.h"
-
-// A float times an integer of this size is exact in double: the products below
-// are not rounded before they are truncated.
-float VolumeFraction(int Volume)
-{
-    return static_cast<float>(Volume / 100.0);
-}
-
-int VolumeOfFraction(float Fraction)
-{
-    return static_cast<int>(100.0 * double(Fraction));
-}
-
-int VolumeKnobOffset(int Width, int KnobWidth, float Fraction)
-{
-    return static_cast<int>(double(Width - KnobWidth) * double(Fraction));
-}
-
-float VolumeAtPointer(int X, int Width, int KnobWidth)
-{
-    // Both operands are exact in single precision, so the division rounds the
-    // exact quotient once.
-    const float Fraction = float(X - KnobWidth / 2) / float(Width - KnobWidth);
-    if (!(Fraction >= 0))
-        return 0;
-    return Fraction > 1 ? 1 : Fraction;
-}
+#include "app/HResultCheck.h"
+#include "controls/TImage.h"
+#include "controls/Lumopanel.h"
+#include "controls/Picdraw.h"
+#include "panel/Volume.h"
 
 void TMainForm::DrawVolume()
 {

@@ -1,4 +1,4 @@
-#include "Timefuncs.h"
+#include "panel/Timefuncs.h"
 
 #include <cmath>
 

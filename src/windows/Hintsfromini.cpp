@@ -1,7 +1,7 @@
-#include "Hintsfromini.h"
+#include "windows/Hintsfromini.h"
 
-#include "Lumocomponentutils.h"
-#include "ProfileFile.h"
+#include "controls/Lumocomponentutils.h"
+#include "settings/ProfileFile.h"
 
 #include <QTextDocument>
 #include <QWidget>

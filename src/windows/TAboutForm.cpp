@@ -1,8 +1,8 @@
-#include "TAboutForm.h"
+#include "windows/TAboutForm.h"
 
-#include "Paths.h"
-#include "ProfileFile.h"
-#include "TAboutViewer.h"
+#include "settings/Paths.h"
+#include "settings/ProfileFile.h"
+#include "windows/TAboutViewer.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -10,8 +10,7 @@
 #include <QPushButton>
 #include <QStringDecoder>
 #include <QVBoxLayout>
-
-TAboutForm *AboutForm = nullptr;
+#include <QWindow>
 
 namespace {
 
@@ -72,10 +71,15 @@ TAboutForm::TAboutForm(const QString &AppDir, const QString &SettingsFile, const
     setWindowTitle(Settings.ReadString(QStringLiteral("Settings"), QStringLiteral("AboutCaption"), DefaultCaption));
 }
 
-TAboutForm::~TAboutForm()
+TAboutForm::~TAboutForm() = default;
+
+void TAboutForm::ShowOver(QWidget *Over)
 {
-    if (AboutForm == this)
-        AboutForm = nullptr;
+    // Kept above the main window, though it is centred on the screen.
+    winId();
+    if (QWindow *Window = windowHandle(); Window && Over)
+        Window->setTransientParent(Over->window()->windowHandle());
+    exec();
 }
 
 void TAboutForm::Navigate(const QString &FileName)

@@ -24,6 +24,9 @@ public:
     QFrame *ScripPanel = nullptr;
     TAboutViewer *Web = nullptr;
 
+    // Shows the window modally, above the window of Over.
+    void ShowOver(QWidget *Over);
+
     // The document's path as formed from the settings.
     QString DocumentFile() const { return FDocumentFile; }
 
@@ -35,10 +38,6 @@ private:
 
     QString FDocumentFile;
 };
-
-// The one About window of the run, for the main window's About button; null
-// until it has been made.
-extern TAboutForm *AboutForm;
 
 // Whether the document at FileName is shown as HTML (.htm, .html in any case).
 bool IsHtmlDocument(const QString &FileName);

@@ -1,6 +1,6 @@
-#include "TAboutViewer.h"
+#include "windows/TAboutViewer.h"
 
-#include "Paths.h"
+#include "settings/Paths.h"
 
 #include <QDir>
 #include <QFile>

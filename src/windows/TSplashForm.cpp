@@ -1,9 +1,9 @@
-#include "TSplashForm.h"
+#include "windows/TSplashForm.h"
 
-#include "Imagecontrol.h"
-#include "Paths.h"
-#include "PicUtils.h"
-#include "ProfileFile.h"
+#include "controls/TImage.h"
+#include "settings/Paths.h"
+#include "controls/PicUtils.h"
+#include "settings/ProfileFile.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

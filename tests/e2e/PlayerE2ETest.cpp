@@ -1,11 +1,10 @@
 // The whole player as a user meets it: the built binary in a package of its own,
 // driven with real X input and read from screenshots, its exit code and its files.
 
-#include "BusyCores.h"
+#include "support/BusyCores.h"
 #include "Desktop.h"
+#include "support/FolderDigests.h"
 
-#include <QCryptographicHash>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
@@ -36,19 +35,6 @@ int GreenPixels(const QImage &Image)
             Count += IsPanelGreen(Image.pixel(X, Y)) ? 1 : 0;
     }
     return Count;
-}
-
-QMap<QString, QByteArray> Digests(const QString &Folder)
-{
-    QMap<QString, QByteArray> Files;
-    QDirIterator It(Folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (It.hasNext()) {
-        const QString Path = It.next();
-        QFile File(Path);
-        File.open(QIODevice::ReadOnly);
-        Files.insert(Path, QCryptographicHash::hash(File.readAll(), QCryptographicHash::Sha256));
-    }
-    return Files;
 }
 
 class EndToEnd : public ::testing::Test
@@ -351,11 +337,11 @@ TEST_F(EndToEnd, ADeepLinkPlaysItsClipAndStopsAtItsEnd)
 TEST_F(EndToEnd, ClosingGivesExitCodeZeroAndLeavesThePackageAsItWas)
 {
     Player = std::make_unique<PlayerProcess>(Primaries);
-    const auto Before = Digests(Player->PackagePath());
+    const auto Before = FolderDigests(Player->PackagePath());
     ASSERT_TRUE(Player->Start({QStringLiteral("autoplay")}));
     ASSERT_TRUE(WaitForVideo("red"));
     EXPECT_EQ(Player->Close(), 0);
-    EXPECT_EQ(Digests(Player->PackagePath()), Before);
+    EXPECT_EQ(FolderDigests(Player->PackagePath()), Before);
 }
 
 } // namespace

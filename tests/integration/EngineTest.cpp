@@ -1,9 +1,10 @@
 // The libmpv media control on real clips: the play states the player relies on,
 // positions, volume, and files it cannot open.
 
-#include "BusyCores.h"
+#include "support/BusyCores.h"
 #include "RealPackage.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QRandomGenerator>
@@ -77,6 +78,13 @@ TEST_F(Engine, StartsAndHasTheDecoderTheVideosNeed)
     ASSERT_TRUE(Media.EngineReady());
     EXPECT_TRUE(Media.HasVideoDecoder(QStringLiteral("h264")));
     EXPECT_FALSE(Media.HasVideoDecoder(QStringLiteral("no-such-codec")));
+}
+
+TEST_F(Engine, ItsLibraryFolderIsWhereLibmpvWasLoadedFrom)
+{
+    const QString Folder = Media.LibraryFolder();
+    EXPECT_FALSE(Folder.endsWith(u'/'));
+    EXPECT_FALSE(QDir(Folder).entryList({QStringLiteral("libmpv.so*")}, QDir::Files).isEmpty()) << Folder.toStdString();
 }
 
 TEST_F(Engine, AClipPlaysToItsEndAndReportsStoppedAfterItsPlayingStates)

@@ -1,9 +1,10 @@
 // The main window with the real engine on a package of generated clips.
 
-#include "BusyCores.h"
-#include "Lumocomponentutils.h"
+#include "support/BusyCores.h"
+#include "support/MainFormAccess.h"
+#include "controls/Lumocomponentutils.h"
 #include "RealPackage.h"
-#include "ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -25,7 +26,7 @@ protected:
     }
     bool WaitForState(int State, int TimeoutMs = 20000)
     {
-        return WaitUntil([&] { return Form->PlayState == State; }, TimeoutMs);
+        return WaitUntil([&] { return Inside(Form).PlayState == State; }, TimeoutMs);
     }
 
     ScriptedDialogs Dialogs;
@@ -38,12 +39,12 @@ TEST_F(Player, AClipFromTheCommandLinePlaysToItsEndAndTheWindowClosesWithZero)
 {
     Start({QStringLiteral("videofile=") + TestClip(QStringLiteral("red.mp4")), QStringLiteral("autoplay")});
     ASSERT_TRUE(WaitForState(PlayStates::Playing));
-    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("red.mp4"));
-    ASSERT_TRUE(WaitUntil([&] { return Form->Duration > 0 && Form->Position > 0.2; }));
-    EXPECT_NEAR(Form->Duration, 2.0, 0.1);
+    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("red.mp4"));
+    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Duration > 0 && Inside(Form).Position > 0.2; }));
+    EXPECT_NEAR(Inside(Form).Duration, 2.0, 0.1);
     ASSERT_TRUE(WaitForState(PlayStates::Stopped));
     EXPECT_LT(Log->States.indexOf(PlayStates::Playing), Log->States.indexOf(PlayStates::Stopped));
-    EXPECT_DOUBLE_EQ(Form->Duration, 0);
+    EXPECT_DOUBLE_EQ(Inside(Form).Duration, 0);
 
     Form->close();
     EXPECT_EQ(Package.ExitCodes, QList<int>{0});
@@ -62,12 +63,12 @@ TEST_F(Player, ACatalogueWithAutoPlayPlaysEveryVideoInOrderThenStaysStopped)
         if (State == PlayStates::Playing && (Played.isEmpty() || Played.last() != File))
             Played << File;
     });
-    ASSERT_TRUE(WaitUntil([&] { return Played.size() == 3 && Form->PlayState == PlayStates::Stopped; }, 40000));
+    ASSERT_TRUE(WaitUntil([&] { return Played.size() == 3 && Inside(Form).PlayState == PlayStates::Stopped; }, 40000));
     QTest::qWait(500);
     EXPECT_EQ(Played, (QStringList{"red.mp4", "green.mp4", "blue.mp4"}));
-    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("Three"));
-    EXPECT_EQ(Form->PlayState, PlayStates::Stopped);
-    EXPECT_FALSE(Form->PlayTimer->isActive());
+    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Three"));
+    EXPECT_EQ(Inside(Form).PlayState, PlayStates::Stopped);
+    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
     EXPECT_EQ(Log->States.count(PlayStates::Stopped), 3);
     EXPECT_TRUE(Dialogs.Asked.isEmpty());
 }
@@ -76,13 +77,13 @@ TEST_F(Player, StopDoesNotAdvance)
 {
     Package.WriteCatalogueOf({{"One", "long.mp4"}, {"Two", "green.mp4"}});
     Start({QStringLiteral("autoplay")});
-    ASSERT_TRUE(WaitUntil([&] { return Form->Position > 0.3; }));
+    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Position > 0.3; }));
     Form->StopButtonClick();
     ASSERT_TRUE(WaitForState(PlayStates::Stopped));
     QTest::qWait(500);
-    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("One"));
-    EXPECT_EQ(Form->PlayState, PlayStates::Stopped);
-    EXPECT_FALSE(Form->PlayTimer->isActive());
+    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("One"));
+    EXPECT_EQ(Inside(Form).PlayState, PlayStates::Stopped);
+    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
 }
 
 // A play and a stop in one turn: the states the opening queued must not come
@@ -97,9 +98,9 @@ TEST_F(Player, PlayAndStopInOneTurnStayStoppedWithoutAdvancing)
         Form->PlayButtonClick();
         Form->StopButtonClick();
         QTest::qWait(800);
-        EXPECT_EQ(Form->PlayState, PlayStates::Stopped) << "round " << Round;
-        EXPECT_FALSE(Form->PlayTimer->isActive()) << "round " << Round;
-        EXPECT_EQ(Form->CurrentVideo, QStringLiteral("One")) << "round " << Round;
+        EXPECT_EQ(Inside(Form).PlayState, PlayStates::Stopped) << "round " << Round;
+        EXPECT_FALSE(Inside(Form).PlayTimer->isActive()) << "round " << Round;
+        EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("One")) << "round " << Round;
         EXPECT_FALSE(Log->Saw(PlayStates::Playing)) << "round " << Round;
     }
 }
@@ -111,15 +112,15 @@ TEST_F(Player, TwoNextsInOneTurnPlayTheThirdVideoToItsEnd)
     BusyCores Busy;
     Package.WriteCatalogueOf({{"One", "long.mp4"}, {"Two", "green.mp4"}, {"Three", "red-short.mp4"}});
     Start({QStringLiteral("autoplay")});
-    ASSERT_TRUE(WaitUntil([&] { return Form->Position > 0.3; }));
+    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Position > 0.3; }));
     Form->NextButtonClick();
     Form->NextButtonClick();
-    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("Three"));
-    ASSERT_TRUE(WaitUntil([&] { return Form->Duration > 0; })) << "stuck at " << Form->PlayState;
-    EXPECT_NEAR(Form->Duration, 0.8, 0.1);
+    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Three"));
+    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Duration > 0; })) << "stuck at " << Inside(Form).PlayState;
+    EXPECT_NEAR(Inside(Form).Duration, 0.8, 0.1);
     ASSERT_TRUE(WaitForState(PlayStates::Stopped));
     QTest::qWait(300);
-    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("Three"));
+    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Three"));
     EXPECT_EQ(Log->States.count(PlayStates::MediaEnded), 1);
 }
 
@@ -127,17 +128,17 @@ TEST_F(Player, PlayResumesWhenPausedAndRestartsWhenPlaying)
 {
     Package.WriteCatalogueOf({{"One", "long.mp4"}});
     Start({QStringLiteral("autoplay")});
-    ASSERT_TRUE(WaitUntil([&] { return Form->Position > 1.5; }));
+    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Position > 1.5; }));
     Form->PauseButtonClick();
     ASSERT_TRUE(WaitForState(PlayStates::Paused));
-    const double Held = Form->Position;
+    const double Held = Inside(Form).Position;
     Form->PlayButtonClick();
     ASSERT_TRUE(WaitForState(PlayStates::Playing));
-    ASSERT_TRUE(WaitUntil([&] { return Form->Position > Held + 0.1; }));
-    EXPECT_LT(Form->Position, Held + 1.0);
+    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Position > Held + 0.1; }));
+    EXPECT_LT(Inside(Form).Position, Held + 1.0);
 
     Form->PlayButtonClick();
-    ASSERT_TRUE(WaitUntil([&] { return Form->Position > 0 && Form->Position < 1.0; }));
+    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Position > 0 && Inside(Form).Position < 1.0; }));
     EXPECT_EQ(Log->States.count(PlayStates::Stopped), 0);
 }
 
@@ -147,19 +148,19 @@ TEST_F(Player, AClipWindowStartsAtItsStartAndStopsAfterItsEndWithoutAdvancing)
     Start({QStringLiteral("video=one"), QStringLiteral("starttime=1"), QStringLiteral("endtime=2"),
            QStringLiteral("autoplay")});
     double FirstRead = -1;
-    QObject::connect(Form->UpdateDisplayTimer, &QTimer::timeout, Form.get(), [&] {
-        if (FirstRead < 0 && Form->Duration > 0)
-            FirstRead = Form->Position;
+    QObject::connect(Inside(Form).UpdateDisplayTimer, &QTimer::timeout, Form.get(), [&] {
+        if (FirstRead < 0 && Inside(Form).Duration > 0)
+            FirstRead = Inside(Form).Position;
     });
     ASSERT_TRUE(WaitForState(PlayStates::Playing));
     ASSERT_TRUE(WaitForState(PlayStates::Stopped));
     // Positions count from the clip's start.
     EXPECT_GE(FirstRead, 0);
     EXPECT_LT(FirstRead, 0.5);
-    EXPECT_GT(Form->Position, 1.0);
+    EXPECT_GT(Inside(Form).Position, 1.0);
     QTest::qWait(500);
-    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("One"));
-    EXPECT_FALSE(Form->PlayTimer->isActive());
+    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("One"));
+    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
     EXPECT_EQ(Log->States.count(PlayStates::Stopped), 1);
 }
 
@@ -167,9 +168,9 @@ TEST_F(Player, AMissingMediaFileOpensNothingAndReportsNothing)
 {
     Package.WriteSettings("[Video]\nGone=gone.mp4\n");
     Start({QStringLiteral("autoplay")});
-    ASSERT_TRUE(WaitUntil([&] { return !Form->PlayTimer->isActive(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !Inside(Form).PlayTimer->isActive(); }));
     QTest::qWait(300);
-    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("Gone"));
+    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Gone"));
     EXPECT_TRUE(Log->States.isEmpty());
     EXPECT_TRUE(Dialogs.Asked.isEmpty());
 }
@@ -187,8 +188,8 @@ TEST_F(Player, ADamagedFileNeitherCrashesNorLoops)
     ASSERT_TRUE(WaitForState(PlayStates::Ready));
     QTest::qWait(1000);
     EXPECT_EQ(Log->States, (QList<int>{PlayStates::Transitioning, PlayStates::Ready}));
-    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("Broken"));
-    EXPECT_FALSE(Form->PlayTimer->isActive());
+    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Broken"));
+    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
     EXPECT_TRUE(Dialogs.Asked.isEmpty());
 }
 
@@ -200,26 +201,26 @@ TEST_F(Player, AClickOnTheTimelineWhileStoppedStartsTheVideoAndLandsThere)
     Form->TimelineImageMouseDown(283); // half of 6 seconds
     Form->TimelineImageMouseUp();
     ASSERT_TRUE(WaitForState(PlayStates::Playing));
-    ASSERT_TRUE(WaitUntil([&] { return !Form->PositionTimer->isActive(); }));
-    ASSERT_TRUE(WaitUntil([&] { return Form->Position >= 2.9; }, 3000));
-    EXPECT_LT(Form->Position, 4.0);
-    EXPECT_DOUBLE_EQ(Form->PendingSeek, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !Inside(Form).PositionTimer->isActive(); }));
+    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Position >= 2.9; }, 3000));
+    EXPECT_LT(Inside(Form).Position, 4.0);
+    EXPECT_DOUBLE_EQ(Inside(Form).PendingSeek, 0);
 }
 
 TEST_F(Player, AClickOnTheTimelineWhilePausedMovesAndStaysPaused)
 {
     Package.WriteCatalogueOf({{"One", "long.mp4"}});
     Start({QStringLiteral("autoplay")});
-    ASSERT_TRUE(WaitUntil([&] { return Form->Position > 0.5 && Form->Duration > 0; }));
+    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Position > 0.5 && Inside(Form).Duration > 0; }));
     Form->PauseButtonClick();
     ASSERT_TRUE(WaitForState(PlayStates::Paused));
     Form->TimelineImageMouseDown(566 * 3 / 4);
     Form->TimelineImageMouseUp();
-    EXPECT_NEAR(Form->Position, 4.5, 0.05);
+    EXPECT_NEAR(Inside(Form).Position, 4.5, 0.05);
     QTest::qWait(600);
     Form->UpdateDisplay();
-    EXPECT_EQ(Form->PlayState, PlayStates::Paused);
-    EXPECT_NEAR(Form->Position, 4.5, 0.1);
+    EXPECT_EQ(Inside(Form).PlayState, PlayStates::Paused);
+    EXPECT_NEAR(Inside(Form).Position, 4.5, 0.1);
 }
 
 } // namespace

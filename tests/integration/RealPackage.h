@@ -2,9 +2,9 @@
 // A package folder whose Video folder holds the generated test clips, and a main
 // window on it with the real libmpv engine (software surface).
 
-#include "MpvMediaControl.h"
-#include "PackageFixture.h"
-#include "QtPrinters.h"
+#include "media/mpv/MpvMediaControl.h"
+#include "support/PackageFixture.h"
+#include "support/QtPrinters.h"
 
 #include <QList>
 #include <QTemporaryDir>

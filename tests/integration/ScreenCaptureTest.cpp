@@ -3,7 +3,8 @@
 // decoder and asks nothing.
 
 #include "RealPackage.h"
-#include "ScriptedDialogs.h"
+#include "support/MainFormAccess.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -104,11 +105,11 @@ TEST(ScreenCapture, ThePlayerPlaysARecordingFromItsCatalogue)
     Package.WriteCatalogueOf({{QStringLiteral("Recording"), QStringLiteral("screen.avi")}}, "[Settings]\nAutoPlay=1\n");
     auto Form = Package.MakeRealForm();
     Form->show();
-    ASSERT_TRUE(WaitUntil([&] { return Form->PlayState == PlayStates::Playing; }));
-    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("Recording"));
-    ASSERT_TRUE(WaitUntil([&] { return Form->Duration > 0; }));
-    EXPECT_NEAR(Form->Duration, RecordingSeconds, 0.25);
-    ASSERT_TRUE(WaitUntil([&] { return Form->PlayState == PlayStates::Stopped; }));
+    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).PlayState == PlayStates::Playing; }));
+    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Recording"));
+    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Duration > 0; }));
+    EXPECT_NEAR(Inside(Form).Duration, RecordingSeconds, 0.25);
+    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).PlayState == PlayStates::Stopped; }));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "BusyCores.h"
+#include "support/BusyCores.h"
 
 #include <QProcess>
 #include <QThread>

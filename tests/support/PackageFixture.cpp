@@ -1,7 +1,7 @@
-#include "PackageFixture.h"
+#include "support/PackageFixture.h"
 
-#include "Application.h"
-#include "TestSkin.h"
+#include "app/Application.h"
+#include "support/TestSkin.h"
 
 #include <QDir>
 #include <QFile>
@@ -61,6 +61,11 @@ StartupEnvironment PackageFixture::Environment(const QStringList &Parameters)
         return Media;
     };
     Startup.Terminate = [this](int ExitCode) { ExitCodes.append(ExitCode); };
+    Startup.OpenWebAddress = [this](const QUrl &Address) {
+        Opened.append(Address);
+        return true;
+    };
+    Windows.Attach(Startup);
     return Startup;
 }
 

@@ -1,12 +1,15 @@
 #pragma once
 // PackageFixture: a package folder (Data/ with the test skin, Video/, the
-// settings file) in a temporary directory, and a main window started on it with
-// the scripted engine.
+// settings file) in a temporary directory, and the start-up environment of a
+// main window on it: the scripted engine, the real secondary windows, and a
+// desktop that records the addresses it is asked to open.
 
-#include "ScriptedMediaControl.h"
-#include "TMainForm.h"
+#include "app/TMainForm.h"
+#include "support/ScriptedMediaControl.h"
+#include "windows/SecondaryWindows.h"
 
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <memory>
 
@@ -30,6 +33,8 @@ public:
     ScriptedMediaControl *Media = nullptr; // the engine of the last window made
     QStringList Journal;                   // every call of every engine, kept after it is gone
     QList<int> ExitCodes;                  // what Terminate was called with
+    QList<QUrl> Opened;                    // the addresses handed to the desktop
+    SecondaryWindows Windows;              // splash, hints and the About window, as in the program
 
 private:
     QTemporaryDir Dir;

@@ -2,8 +2,8 @@
 // asked for fails the test instead of waiting for a user (tests that expect one
 // install ScriptedDialogs).
 
-#include "Dialogs.h"
-#include "TestRunner.h"
+#include "app/Dialogs.h"
+#include "support/TestRunner.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 
 Dialogs::Answer ScriptedDialogs::Ask(const QString &Caption, const QString &Text, Buttons Choice, Icon Kind)
 {

@@ -2,8 +2,8 @@
 // ScriptedDialogs: answers the player's message boxes from a queue and records
 // what was asked. Installed for its lifetime.
 
-#include "Dialogs.h"
-#include "QtPrinters.h"
+#include "app/Dialogs.h"
+#include "support/QtPrinters.h"
 
 #include <QList>
 #include <QStringList>

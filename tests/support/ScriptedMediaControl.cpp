@@ -1,4 +1,4 @@
-#include "ScriptedMediaControl.h"
+#include "support/ScriptedMediaControl.h"
 
 ScriptedMediaControl::ScriptedMediaControl(QObject *Parent) : MediaControl(Parent), Video(new QWidget)
 {

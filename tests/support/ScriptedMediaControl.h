@@ -5,8 +5,8 @@
 // returns and drops states still queued, a state is reported only when it
 // changes, and queued states reach the player from the event loop, in order.
 
-#include "MediaControl.h"
-#include "QtPrinters.h"
+#include "media/MediaControl.h"
+#include "support/QtPrinters.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -27,6 +27,7 @@ public:
     void SetReadResult(HResult Value) { ReadResult = Value; } // of every checked read
     void SetHasDecoder(bool Value) { HasDecoderValue = Value; } // for any codec
     void SetEngineError(const QString &Text) { StartError = Text; }
+    void SetLibraryFolder(const QString &Folder) { Libraries = Folder; }
 
     // Reports a state now, as an engine event delivered by the event loop would;
     // nothing when the state does not change.
@@ -65,6 +66,7 @@ public:
     HResult fullScreen(bool &On) override;
     void RecreateWindow() override;
     bool HasVideoDecoder(const QString &Codec) const override;
+    QString LibraryFolder() const override { return Libraries; }
 
 private:
     void Record(const QString &Call);
@@ -73,6 +75,7 @@ private:
     QString Url;
     QWidget *Video;
     QString StartError;
+    QString Libraries = QStringLiteral("/usr/lib/engine");
     int State = PlayStates::Undefined;    // the newest state, reported or queued
     int Reported = PlayStates::Undefined; // the last state the player was told
     QList<int> Pending;

@@ -1,4 +1,4 @@
-#include "TestRunner.h"
+#include "support/TestRunner.h"
 
 int main(int argc, char **argv)
 {

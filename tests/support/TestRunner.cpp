@@ -1,7 +1,7 @@
 // Runs GoogleTest inside a QApplication, so widgets, timers and pictures work.
 // Tests run on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise.
 
-#include "TestRunner.h"
+#include "support/TestRunner.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "TestSkin.h"
+#include "support/TestSkin.h"
 
 #include <QDir>
 #include <QImage>

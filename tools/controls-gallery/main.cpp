@@ -2,10 +2,10 @@
 // pictures drawn at start into a temporary folder. Hover, press, drag and
 // click them; the line at the bottom reports their events.
 
-#include "Imagecontrol.h"
-#include "Lumolist.h"
-#include "Lumopanel.h"
-#include "Lumoslider.h"
+#include "controls/TImage.h"
+#include "controls/Lumolist.h"
+#include "controls/Lumopanel.h"
+#include "controls/Lumoslider.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "SkinLayout.h"
 #include "SkinPictures.h"
 
-#include "Picdraw.h"
+#include "controls/Picdraw.h"
 
 #include <QFont>
 #include <QFontMetrics>

@@ -1,10 +1,12 @@
 // Opening videos and moving through the catalogue, against the scripted engine.
 
-#include "Application.h"
-#include "Lumocomponentutils.h"
-#include "Lumopanel.h"
-#include "PackageFixture.h"
-#include "ScriptedDialogs.h"
+#include "support/RowName.h"
+#include "app/Application.h"
+#include "support/MainFormAccess.h"
+#include "controls/Lumocomponentutils.h"
+#include "controls/Lumopanel.h"
+#include "support/PlayerFixture.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -18,18 +20,9 @@
 
 namespace {
 
-const QStringList ThreeIds{QStringLiteral("Intro"), QStringLiteral("Basics"), QStringLiteral("Advanced")};
-
-class Catalogue : public ::testing::Test
+class Catalogue : public PlayerFixture
 {
 protected:
-    void Start(const QStringList &Ids, const QStringList &Parameters = {}, const QByteArray &More = {})
-    {
-        Package.WriteCatalogue(Ids, More);
-        Form = Package.MakeForm(Parameters);
-        Form->show();
-        Package.Media->TakeCalls();
-    }
     QString Opened() const
     {
         for (const QString &Call : Package.Media->Calls) {
@@ -40,8 +33,6 @@ protected:
     }
     QString VideoPath(const QString &Id) const { return Package.PathOf(QStringLiteral("Video/") + Id + ".mp4"); }
 
-    PackageFixture Package;
-    std::unique_ptr<TMainForm> Form;
 };
 
 struct StepRow
@@ -60,8 +51,8 @@ class CatalogueSteps : public Catalogue, public ::testing::WithParamInterface<St
 
 TEST_P(CatalogueSteps, OpensTheNeighbourOrNothing)
 {
-    Start(ThreeIds);
-    Form->CurrentVideo = GetParam().Current;
+    Start({}, ThreeIds);
+    Inside(Form).CurrentVideo = GetParam().Current;
     if (GetParam().Next)
         Form->PlayNextVideo();
     else
@@ -80,26 +71,26 @@ INSTANTIATE_TEST_SUITE_P(
                       StepRow{"next_from_unknown", "Elsewhere", true, "Intro"},
                       StepRow{"prev_from_unknown", "Elsewhere", false, ""},
                       StepRow{"next_in_other_case", "INTRO", true, "Basics"}),
-    [](const auto &Info) { return std::string(Info.param.Name); });
+    RowName());
 
 TEST_F(Catalogue, OpeningSetsNextAndPrevFromThePlace)
 {
-    Start(ThreeIds);
+    Start({}, ThreeIds);
     const struct { QString Id; bool Next, Prev; } Rows[] = {
         {"Intro", true, false}, {"Basics", true, true}, {"Advanced", false, true}};
     for (const auto &Row : Rows) {
         Form->OpenVideo(Row.Id, 0, true);
-        EXPECT_EQ(Form->NextButton->isEnabled(), Row.Next) << Row.Id.toStdString();
-        EXPECT_EQ(Form->PrevButton->isEnabled(), Row.Prev) << Row.Id.toStdString();
+        EXPECT_EQ(Inside(Form).NextButton->isEnabled(), Row.Next) << Row.Id.toStdString();
+        EXPECT_EQ(Inside(Form).PrevButton->isEnabled(), Row.Prev) << Row.Id.toStdString();
     }
 }
 
 TEST_F(Catalogue, OneEntryDisablesBothWaysAndArrowKeysFollowTheButtons)
 {
-    Start({QStringLiteral("Only")});
+    Start({}, {QStringLiteral("Only")});
     Form->OpenVideo(QStringLiteral("Only"), 0, true);
-    EXPECT_FALSE(Form->NextButton->isEnabled());
-    EXPECT_FALSE(Form->PrevButton->isEnabled());
+    EXPECT_FALSE(Inside(Form).NextButton->isEnabled());
+    EXPECT_FALSE(Inside(Form).PrevButton->isEnabled());
     Package.Media->TakeCalls();
     Form->FormKeyUp(Qt::Key_Right);
     Form->FormKeyUp(Qt::Key_Left);
@@ -108,44 +99,44 @@ TEST_F(Catalogue, OneEntryDisablesBothWaysAndArrowKeysFollowTheButtons)
 
 TEST_F(Catalogue, AnIdInOtherLetterCaseOpensUnderTheSettingsSpelling)
 {
-    Start(ThreeIds);
+    Start({}, ThreeIds);
     Form->OpenVideo(QStringLiteral("bAsIcS"), 0, true);
-    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("Basics"));
-    EXPECT_EQ(Form->CurrentFile, VideoPath(QStringLiteral("Basics")));
+    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Basics"));
+    EXPECT_EQ(Inside(Form).CurrentFile, VideoPath(QStringLiteral("Basics")));
     EXPECT_EQ(Package.Media->Calls,
               (QStringList{"setURL " + VideoPath("Basics"), "setCurrentPosition 0", "play"}));
-    EXPECT_DOUBLE_EQ(Form->Duration, 0);
+    EXPECT_DOUBLE_EQ(Inside(Form).Duration, 0);
 }
 
 TEST_F(Catalogue, AnUnknownIdRaisesFileIdNotFoundAndOpensNothing)
 {
-    Start(ThreeIds);
-    Form->CurrentVideo = QStringLiteral("Intro");
+    Start({}, ThreeIds);
+    Inside(Form).CurrentVideo = QStringLiteral("Intro");
     try {
         Form->OpenVideo(QStringLiteral("Nowhere"), 0, true);
         ADD_FAILURE() << "an unknown ID must raise";
     } catch (const Exception &Error) {
         EXPECT_EQ(Error.Message(), QStringLiteral("File ID not found: Nowhere"));
     }
-    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("Intro"));
+    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Intro"));
     EXPECT_TRUE(Package.Media->Calls.isEmpty());
 }
 
 TEST_F(Catalogue, AnUnknownCommandLineIdIsReportedAtAutoPlay)
 {
     ScriptedDialogs Dialogs;
-    Start(ThreeIds, {QStringLiteral("video=Nowhere"), QStringLiteral("autoplay")});
-    QMetaObject::invokeMethod(Form->PlayTimer, "timeout");
+    Start({QStringLiteral("video=Nowhere"), QStringLiteral("autoplay")}, ThreeIds);
+    QMetaObject::invokeMethod(Inside(Form).PlayTimer, "timeout");
     ASSERT_EQ(Dialogs.Asked.size(), 1);
     EXPECT_EQ(Dialogs.Asked[0].Text, QStringLiteral("File ID not found: Nowhere."));
-    EXPECT_FALSE(Form->PlayTimer->isActive());
+    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
     EXPECT_TRUE(Opened().isEmpty());
 }
 
 TEST_F(Catalogue, AnEmptyCatalogueFailsWithTheListIndexError)
 {
-    Start({});
-    EXPECT_FALSE(Form->PlayButton->isEnabled());
+    Start({}, {});
+    EXPECT_FALSE(Inside(Form).PlayButton->isEnabled());
     try {
         Form->PlayButtonClick();
         ADD_FAILURE() << "an empty catalogue must raise";
@@ -157,33 +148,33 @@ TEST_F(Catalogue, AnEmptyCatalogueFailsWithTheListIndexError)
 
 TEST_F(Catalogue, AMissingMediaFileOpensNothingButShowsTheName)
 {
-    Start(ThreeIds);
+    Start({}, ThreeIds);
     QFile::remove(VideoPath(QStringLiteral("Basics")));
     Form->OpenVideo(QStringLiteral("Basics"), 0, true);
-    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("Basics"));
+    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Basics"));
     EXPECT_TRUE(Package.Media->Calls.isEmpty());
 }
 
 TEST_F(Catalogue, AnIdWithoutAFileNameOpensNothing)
 {
-    Start(ThreeIds, {}, "");
+    Start({}, ThreeIds);
     Package.WriteSettings("[Video]\nEmpty=\nIntro=Intro.mp4\n");
-    Form->LoadSettings(Form->VideoIds);
+    Form->LoadSettings(Inside(Form).VideoIds);
     Form->OpenVideo(QStringLiteral("Empty"), 0, true);
-    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("Empty"));
+    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Empty"));
     EXPECT_TRUE(Package.Media->Calls.isEmpty());
 }
 
 TEST_F(Catalogue, MenuListsEveryIdWithTheCurrentOneMarked)
 {
-    Start({QStringLiteral("Intro"), QStringLiteral("R&D"), QStringLiteral("intro2")});
-    Form->CurrentVideo = QStringLiteral("R&D");
+    Start({}, {QStringLiteral("Intro"), QStringLiteral("R&D"), QStringLiteral("intro2")});
+    Inside(Form).CurrentVideo = QStringLiteral("R&D");
     Form->PopupMenuPopup();
     Form->PopupMenuPopup(); // rebuilt, not appended
-    const QList<QAction *> Items = Form->PopupMenu->actions();
+    const QList<QAction *> Items = Inside(Form).PopupMenu->actions();
     ASSERT_EQ(Items.size(), 3);
     for (int Index = 0; Index < Items.size(); ++Index) {
-        EXPECT_EQ(Items[Index]->data().toString(), Form->VideoIds[Index]);
+        EXPECT_EQ(Items[Index]->data().toString(), Inside(Form).VideoIds[Index]);
         EXPECT_EQ(Tag(Items[Index]), Index);
         EXPECT_EQ(Items[Index]->isChecked(), Index == 1);
         EXPECT_TRUE(Items[Index]->actionGroup()->isExclusive());
@@ -197,14 +188,14 @@ TEST_F(Catalogue, MenuListsEveryIdWithTheCurrentOneMarked)
 
 TEST_F(Catalogue, ClipModeDisablesBrowsing)
 {
-    Start(ThreeIds, {QStringLiteral("video=Basics")});
-    EXPECT_FALSE(Form->NextButton->isEnabled());
-    EXPECT_FALSE(Form->PrevButton->isEnabled());
+    Start({QStringLiteral("video=Basics")}, ThreeIds);
+    EXPECT_FALSE(Inside(Form).NextButton->isEnabled());
+    EXPECT_FALSE(Inside(Form).PrevButton->isEnabled());
     Form->CBoxButtonClick();
-    EXPECT_FALSE(Form->PopupMenu->isVisible());
+    EXPECT_FALSE(Inside(Form).PopupMenu->isVisible());
     Form->OpenVideo(QStringLiteral("Advanced"), 0, true);
-    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("Basics"));
-    EXPECT_FALSE(Form->NextButton->isEnabled());
+    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Basics"));
+    EXPECT_FALSE(Inside(Form).NextButton->isEnabled());
 }
 
 struct RepeatRow
@@ -225,7 +216,7 @@ TEST_P(ClipRepeat, EndOfTheClipOpensItAgainOnlyWhereTheCatalogueHasANext)
 {
     Package.WriteFile(QStringLiteral("elsewhere/clip.mp4"), "x");
     const QString Word = QString(GetParam().Word).replace(QStringLiteral("$DIR"), Package.AppDir());
-    Start(GetParam().Catalogue, {Word, QStringLiteral("starttime=30"), QStringLiteral("autoplay")});
+    Start({Word, QStringLiteral("starttime=30"), QStringLiteral("autoplay")}, GetParam().Catalogue);
     Form->PlayTimerTimer();
     const QString First = Opened();
     ASSERT_FALSE(First.isEmpty());
@@ -234,7 +225,7 @@ TEST_P(ClipRepeat, EndOfTheClipOpensItAgainOnlyWhereTheCatalogueHasANext)
     Package.Media->EmitPlayState(PlayStates::Playing);
     Package.Media->EmitPlayState(PlayStates::MediaEnded);
     Package.Media->EmitPlayState(PlayStates::Stopped);
-    ASSERT_TRUE(Form->PlayTimer->isActive());
+    ASSERT_TRUE(Inside(Form).PlayTimer->isActive());
     Package.Media->TakeCalls();
     Form->PlayTimerTimer();
     if (GetParam().Repeats) {
@@ -247,18 +238,18 @@ TEST_P(ClipRepeat, EndOfTheClipOpensItAgainOnlyWhereTheCatalogueHasANext)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ClipRepeat,
-    ::testing::Values(RepeatRow{"id_before_the_last", ThreeIds, "video=Basics", true},
-                      RepeatRow{"id_at_the_last", ThreeIds, "video=Advanced", false},
-                      RepeatRow{"file_with_a_catalogue", ThreeIds, "videofile=$DIRelsewhere/clip.mp4", true},
+    ::testing::Values(RepeatRow{"id_before_the_last", PlayerFixture::ThreeIds, "video=Basics", true},
+                      RepeatRow{"id_at_the_last", PlayerFixture::ThreeIds, "video=Advanced", false},
+                      RepeatRow{"file_with_a_catalogue", PlayerFixture::ThreeIds, "videofile=$DIRelsewhere/clip.mp4", true},
                       RepeatRow{"file_without_a_catalogue", {}, "videofile=$DIRelsewhere/clip.mp4", false}),
-    [](const auto &Info) { return std::string(Info.param.Name); });
+    RowName());
 
 TEST_F(Catalogue, AFileGivenByPathIsNamedByItsFileName)
 {
     Package.WriteFile(QStringLiteral("elsewhere/Lesson 4.mp4"), "x");
-    Start(ThreeIds, {QStringLiteral("videofile=") + Package.PathOf(QStringLiteral("elsewhere/Lesson 4.mp4"))});
+    Start({QStringLiteral("videofile=") + Package.PathOf(QStringLiteral("elsewhere/Lesson 4.mp4"))}, ThreeIds);
     Form->OpenVideo(QString(), 0, true);
-    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("Lesson 4.mp4"));
+    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Lesson 4.mp4"));
     EXPECT_EQ(Opened(), Package.PathOf(QStringLiteral("elsewhere/Lesson 4.mp4")));
 }
 

@@ -1,8 +1,9 @@
 // The standard error report and the checks on reads from the media control.
 
-#include "Application.h"
-#include "HResultCheck.h"
-#include "ScriptedDialogs.h"
+#include "support/RowName.h"
+#include "app/Application.h"
+#include "app/HResultCheck.h"
+#include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportRow{"comma", "a,", "a,"},
                       ReportRow{"slash", "a/", "a/."},
                       ReportRow{"empty", "", ""}),
-    [](const auto &Info) { return std::string(Info.param.Name); });
+    RowName());
 
 TEST(StandardErrorReport, IsAnErrorBoxCaptionedWithTheTitle)
 {

@@ -1,33 +1,19 @@
 // The main window's start-up (settings, command line, show) and close.
 
-#include "Application.h"
-#include "Lumocomponentutils.h"
-#include "Lumopanel.h"
-#include "PackageFixture.h"
-#include "ScriptedDialogs.h"
+#include "app/Application.h"
+#include "support/MainFormAccess.h"
+#include "controls/Lumocomponentutils.h"
+#include "controls/Lumopanel.h"
+#include "support/FolderDigests.h"
+#include "support/PackageFixture.h"
+#include "support/ScriptedDialogs.h"
 
-#include <QDirIterator>
-#include <QFile>
-#include <QMap>
 #include <QPointer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QMap<QString, QByteArray> Snapshot(const QString &Folder)
-{
-    QMap<QString, QByteArray> Files;
-    QDirIterator It(Folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (It.hasNext()) {
-        const QString Path = It.next();
-        QFile File(Path);
-        File.open(QIODevice::ReadOnly);
-        Files.insert(Path, File.readAll());
-    }
-    return Files;
-}
 
 TEST(MainFormStartUp, CreatesEveryComponentByName)
 {
@@ -41,11 +27,11 @@ TEST(MainFormStartUp, CreatesEveryComponentByName)
         EXPECT_NE(Form->findChild<QObject *>(QLatin1String(Name)), nullptr) << Name;
     }
     EXPECT_EQ(Form->objectName(), QStringLiteral("MainForm"));
-    EXPECT_EQ(Form->UpdateDisplayTimer->interval(), 50);
-    EXPECT_EQ(Form->PlayTimer->interval(), 100);
-    EXPECT_EQ(Form->WMPUTimer->interval(), 200);
-    EXPECT_EQ(Form->PositionTimer->interval(), 10);
-    for (QTimer *Timer : {Form->UpdateDisplayTimer, Form->PlayTimer, Form->WMPUTimer, Form->PositionTimer})
+    EXPECT_EQ(Inside(Form).UpdateDisplayTimer->interval(), 50);
+    EXPECT_EQ(Inside(Form).PlayTimer->interval(), 100);
+    EXPECT_EQ(Inside(Form).WMPUTimer->interval(), 200);
+    EXPECT_EQ(Inside(Form).PositionTimer->interval(), 10);
+    for (QTimer *Timer : {Inside(Form).UpdateDisplayTimer, Inside(Form).PlayTimer, Inside(Form).WMPUTimer, Inside(Form).PositionTimer})
         EXPECT_FALSE(Timer->isActive()) << Timer->objectName().toStdString();
     EXPECT_EQ(Package.Media->Calls, QStringList{QStringLiteral("setFullScreen 0")});
 }
@@ -57,12 +43,12 @@ TEST(MainFormStartUp, WithoutSettingsFileEverythingTakesItsDefault)
     auto Form = Package.MakeForm();
     EXPECT_EQ(Application::Title(), QStringLiteral("tovi"));
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("tovi"));
-    EXPECT_FALSE(Form->AutoPlay);
-    EXPECT_TRUE(Form->FullScreenEnabled);
-    EXPECT_TRUE(Form->VideoIds.isEmpty());
-    EXPECT_FALSE(Form->ClipMode);
-    EXPECT_TRUE(Form->PlayButton->toolTip().isEmpty());
-    EXPECT_EQ(Form->AppDir, Package.AppDir());
+    EXPECT_FALSE(Inside(Form).AutoPlay);
+    EXPECT_TRUE(Inside(Form).FullScreenEnabled);
+    EXPECT_TRUE(Inside(Form).VideoIds.isEmpty());
+    EXPECT_FALSE(Inside(Form).ClipMode);
+    EXPECT_TRUE(Inside(Form).PlayButton->toolTip().isEmpty());
+    EXPECT_EQ(Inside(Form).AppDir, Package.AppDir());
 }
 
 TEST(MainFormStartUp, ReadsSettingsThenTheCommandLine)
@@ -73,17 +59,17 @@ TEST(MainFormStartUp, ReadsSettingsThenTheCommandLine)
                            "[Hints]\nPlayButton=Play|it\n");
     auto Form = Package.MakeForm({QStringLiteral("VIDEO=basics"), QStringLiteral("starttime=30"),
                                   QStringLiteral("endtime=90.5"), QStringLiteral("ignored")});
-    EXPECT_EQ(Form->VideoIds, (QStringList{"Intro", "Basics", "Advanced"}));
-    EXPECT_TRUE(Form->AutoPlay);
-    EXPECT_FALSE(Form->FullScreenEnabled);
+    EXPECT_EQ(Inside(Form).VideoIds, (QStringList{"Intro", "Basics", "Advanced"}));
+    EXPECT_TRUE(Inside(Form).AutoPlay);
+    EXPECT_FALSE(Inside(Form).FullScreenEnabled);
     EXPECT_EQ(Application::Title(), QStringLiteral("Course One"));
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("Course One"));
-    EXPECT_TRUE(Form->ClipMode);
-    EXPECT_TRUE(Form->CmdLineIsId);
-    EXPECT_EQ(Form->CmdLineVideo, QStringLiteral("basics"));
-    EXPECT_DOUBLE_EQ(Form->StartTime, 30);
-    EXPECT_DOUBLE_EQ(Form->EndTime, 90.5);
-    EXPECT_EQ(Form->PlayButton->toolTip(), QStringLiteral("Play\nit"));
+    EXPECT_TRUE(Inside(Form).ClipMode);
+    EXPECT_TRUE(Inside(Form).CmdLineIsId);
+    EXPECT_EQ(Inside(Form).CmdLineVideo, QStringLiteral("basics"));
+    EXPECT_DOUBLE_EQ(Inside(Form).StartTime, 30);
+    EXPECT_DOUBLE_EQ(Inside(Form).EndTime, 90.5);
+    EXPECT_EQ(Inside(Form).PlayButton->toolTip(), QStringLiteral("Play\nit"));
     EXPECT_EQ(Form->VideoFileOf(QStringLiteral("ADVANCED")), Package.PathOf(QStringLiteral("Video/Advanced.mp4")));
 }
 
@@ -95,11 +81,11 @@ TEST(MainFormShow, WithoutAutoPlayNamesTheFirstVideoAndOpensNothing)
     EXPECT_EQ(Tag(Form.get()), 0);
     Form->show();
     EXPECT_EQ(Tag(Form.get()), 1);
-    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("Intro"));
-    EXPECT_FALSE(Form->PlayTimer->isActive());
-    EXPECT_TRUE(Form->PlayButton->isEnabled());
-    EXPECT_TRUE(Form->NextButton->isEnabled());
-    EXPECT_FALSE(Form->PrevButton->isEnabled());
+    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Intro"));
+    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+    EXPECT_TRUE(Inside(Form).PlayButton->isEnabled());
+    EXPECT_TRUE(Inside(Form).NextButton->isEnabled());
+    EXPECT_FALSE(Inside(Form).PrevButton->isEnabled());
     EXPECT_FALSE(Package.Media->Calls.join(' ').contains(QStringLiteral("setURL")));
 }
 
@@ -109,14 +95,14 @@ TEST(MainFormShow, WithAutoPlayOpensTheFirstVideoWhenPlayTimerFires)
     Package.WriteCatalogue({QStringLiteral("Intro"), QStringLiteral("Basics")}, "[Settings]\nAutoPlay=1\n");
     auto Form = Package.MakeForm();
     Form->show();
-    EXPECT_TRUE(Form->CurrentVideo.isEmpty());
-    ASSERT_TRUE(Form->PlayTimer->isActive());
+    EXPECT_TRUE(Inside(Form).CurrentVideo.isEmpty());
+    ASSERT_TRUE(Inside(Form).PlayTimer->isActive());
     EXPECT_FALSE(Package.Media->Calls.join(' ').contains(QStringLiteral("setURL")));
 
     Package.Media->TakeCalls();
     Form->PlayTimerTimer();
-    EXPECT_FALSE(Form->PlayTimer->isActive());
-    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("Intro"));
+    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Intro"));
     EXPECT_EQ(Package.Media->TakeCalls(),
               (QStringList{QStringLiteral("setURL ") + Package.PathOf(QStringLiteral("Video/Intro.mp4")),
                            QStringLiteral("setCurrentPosition 0"), QStringLiteral("play")}));
@@ -128,23 +114,23 @@ TEST(MainFormShow, ResizeBeforeShowLeavesTheMediaControlAlone)
     auto Form = Package.MakeForm();
     Form->resize(900, 600);
     Form->FormResize();
-    ASSERT_TRUE(Form->WMPUTimer->isActive());
+    ASSERT_TRUE(Inside(Form).WMPUTimer->isActive());
     Package.Media->TakeCalls();
     Form->WMPUTimerTimer();
     EXPECT_TRUE(Package.Media->Calls.isEmpty());
-    EXPECT_TRUE(Form->WMPUTimer->isActive());
+    EXPECT_TRUE(Inside(Form).WMPUTimer->isActive());
 }
 
 TEST(MainFormClose, StopsAndDestroysTheMediaControlAndExitsWithZeroWritingNothing)
 {
     PackageFixture Package;
     Package.WriteCatalogue({QStringLiteral("Intro")}, "[Settings]\nAutoPlay=1\n");
-    const auto Before = Snapshot(Package.AppDir());
+    const auto Before = FolderDigests(Package.AppDir());
     auto Form = Package.MakeForm();
     Form->show();
     Form->PlayTimerTimer();
     Package.Media->EmitPlayState(PlayStates::Playing);
-    ASSERT_TRUE(Form->UpdateDisplayTimer->isActive());
+    ASSERT_TRUE(Inside(Form).UpdateDisplayTimer->isActive());
     QPointer<MediaControl> Media = Package.Media;
     Package.Journal.clear();
 
@@ -153,10 +139,10 @@ TEST(MainFormClose, StopsAndDestroysTheMediaControlAndExitsWithZeroWritingNothin
     // writes the mute setting as at every change.
     EXPECT_EQ(Package.Journal, (QStringList{QStringLiteral("stop"), QStringLiteral("setMute 0")}));
     EXPECT_TRUE(Media.isNull());
-    EXPECT_EQ(Form->WMP, nullptr);
-    EXPECT_FALSE(Form->UpdateDisplayTimer->isActive());
+    EXPECT_EQ(Inside(Form).WMP, nullptr);
+    EXPECT_FALSE(Inside(Form).UpdateDisplayTimer->isActive());
     EXPECT_EQ(Package.ExitCodes, QList<int>{0});
-    EXPECT_EQ(Snapshot(Package.AppDir()), Before);
+    EXPECT_EQ(FolderDigests(Package.AppDir()), Before);
 }
 
 TEST(MainFormFailures, AnErrorFromConstructionLeavesTheConstructor)
@@ -176,13 +162,13 @@ TEST(MainFormFailures, AnErrorInATimerHandlerIsReportedOnceAndTheTimerStops)
     Package.WriteSettings("[Settings]\nAutoPlay=1\nMainCaption=Course\n");
     auto Form = Package.MakeForm();
     Form->show();
-    ASSERT_TRUE(Form->PlayTimer->isActive());
+    ASSERT_TRUE(Inside(Form).PlayTimer->isActive());
     // Fired through Qt, as the event loop would.
-    QMetaObject::invokeMethod(Form->PlayTimer, "timeout");
+    QMetaObject::invokeMethod(Inside(Form).PlayTimer, "timeout");
     ASSERT_EQ(Dialogs.Asked.size(), 1);
     EXPECT_EQ(Dialogs.Asked[0].Caption, QStringLiteral("Course"));
     EXPECT_EQ(Dialogs.Asked[0].Text, QStringLiteral("List index out of bounds (0)"));
-    EXPECT_FALSE(Form->PlayTimer->isActive());
+    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
     EXPECT_FALSE(Package.Media->Calls.join(' ').contains(QStringLiteral("setURL")));
 }
 

@@ -1,10 +1,12 @@
 // Play states, the transport buttons, the poll and the clip window, against the
 // scripted engine.
 
-#include "Lumocomponentutils.h"
-#include "Lumopanel.h"
-#include "PackageFixture.h"
-#include "ScriptedDialogs.h"
+#include "support/RowName.h"
+#include "controls/Lumocomponentutils.h"
+#include "support/MainFormAccess.h"
+#include "controls/Lumopanel.h"
+#include "support/PlayerFixture.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -15,31 +17,7 @@
 
 namespace {
 
-class Playback : public ::testing::Test
-{
-protected:
-    void Start(const QStringList &Parameters = {})
-    {
-        Package.WriteCatalogue({QStringLiteral("Intro"), QStringLiteral("Basics"), QStringLiteral("Advanced")});
-        Form = Package.MakeForm(Parameters);
-        Form->show();
-        Media = Package.Media;
-        Media->TakeCalls();
-    }
-    // Opens a video and lets the engine report that it plays.
-    void Playing(double Length, double At)
-    {
-        Form->PlayButtonClick();
-        Media->SetDuration(Length);
-        Media->SetPosition(At);
-        Media->EmitPlayState(PlayStates::Playing);
-        Media->TakeCalls();
-    }
-
-    PackageFixture Package;
-    std::unique_ptr<TMainForm> Form;
-    ScriptedMediaControl *Media = nullptr;
-};
+using Playback = PlayerFixture;
 
 struct StateRow
 {
@@ -63,27 +41,27 @@ TEST_P(PlayStateChange, SetsTimersFlagAndButtons)
     const StateRow &Row = GetParam();
     Media->SetDuration(120);
     Media->SetPosition(7);
-    Form->Duration = 60;
-    SetTag(Form->StopButton, Row.FlagBefore);
-    Form->MuteButton->SetChecked(true);
+    Inside(Form).Duration = 60;
+    SetTag(Inside(Form).StopButton, Row.FlagBefore);
+    Inside(Form).MuteButton->SetChecked(true);
     // The engine reports changes only: it must be somewhere else first.
     Media->SetPlayState(Row.NewState == PlayStates::Undefined ? PlayStates::Playing : PlayStates::Undefined);
     Media->EmitPlayState(Row.NewState);
 
-    EXPECT_EQ(Form->PlayState, Row.NewState);
-    EXPECT_EQ(Form->PlayTimer->isActive(), Row.PlayTimerOn);
-    EXPECT_EQ(Form->UpdateDisplayTimer->isActive(), Row.DisplayTimerOn);
-    EXPECT_EQ(Tag(Form->StopButton), Row.FlagAfter);
-    EXPECT_EQ(Form->PlayButton->Checked(), Row.PlayChecked);
-    EXPECT_EQ(Form->PauseButton->Checked(), Row.PauseChecked);
+    EXPECT_EQ(Inside(Form).PlayState, Row.NewState);
+    EXPECT_EQ(Inside(Form).PlayTimer->isActive(), Row.PlayTimerOn);
+    EXPECT_EQ(Inside(Form).UpdateDisplayTimer->isActive(), Row.DisplayTimerOn);
+    EXPECT_EQ(Tag(Inside(Form).StopButton), Row.FlagAfter);
+    EXPECT_EQ(Inside(Form).PlayButton->Checked(), Row.PlayChecked);
+    EXPECT_EQ(Inside(Form).PauseButton->Checked(), Row.PauseChecked);
     EXPECT_TRUE(Media->Calls.contains(QStringLiteral("setMute 1")));
     const bool Polls = Row.NewState == PlayStates::Playing || Row.NewState == PlayStates::Paused;
     if (Polls) {
-        EXPECT_DOUBLE_EQ(Form->Duration, 120);
-        EXPECT_DOUBLE_EQ(Form->Position, 7);
+        EXPECT_DOUBLE_EQ(Inside(Form).Duration, 120);
+        EXPECT_DOUBLE_EQ(Inside(Form).Position, 7);
     } else {
-        EXPECT_DOUBLE_EQ(Form->Duration, Row.NewState == PlayStates::Stopped ? 0 : 60);
-        EXPECT_DOUBLE_EQ(Form->Position, 0);
+        EXPECT_DOUBLE_EQ(Inside(Form).Duration, Row.NewState == PlayStates::Stopped ? 0 : 60);
+        EXPECT_DOUBLE_EQ(Inside(Form).Position, 0);
     }
 }
 
@@ -98,39 +76,39 @@ INSTANTIATE_TEST_SUITE_P(
                       StateRow{"media_ended", 8, 1, false, true, 1, false, false},
                       StateRow{"transitioning", 9, 0, false, true, 1, false, false},
                       StateRow{"ready", 10, 1, false, true, 1, false, false}),
-    [](const auto &Info) { return std::string(Info.param.Name); });
+    RowName());
 
 TEST_F(Playback, AVideoThatEndsByItselfIsFollowedByTheNextUntilTheLast)
 {
     Start({QStringLiteral("autoplay")});
     for (const char *Id : {"Intro", "Basics", "Advanced"}) {
-        ASSERT_TRUE(Form->PlayTimer->isActive()) << Id;
+        ASSERT_TRUE(Inside(Form).PlayTimer->isActive()) << Id;
         Form->PlayTimerTimer();
-        EXPECT_EQ(Form->CurrentVideo, QLatin1String(Id));
+        EXPECT_EQ(Inside(Form).CurrentVideo, QLatin1String(Id));
         Media->EmitPlayState(PlayStates::Transitioning);
         Media->EmitPlayState(PlayStates::Playing);
         Media->EmitPlayState(PlayStates::MediaEnded);
         Media->EmitPlayState(PlayStates::Stopped);
     }
-    ASSERT_TRUE(Form->PlayTimer->isActive());
+    ASSERT_TRUE(Inside(Form).PlayTimer->isActive());
     Media->TakeCalls();
     Form->PlayTimerTimer();
     EXPECT_TRUE(Media->Calls.isEmpty());
-    EXPECT_FALSE(Form->PlayTimer->isActive());
+    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
 }
 
 TEST_F(Playback, StopClearsTheFlagFirstSoNothingFollows)
 {
     Start();
     Playing(100, 10);
-    ASSERT_EQ(Tag(Form->StopButton), 1);
+    ASSERT_EQ(Tag(Inside(Form).StopButton), 1);
     Form->StopButtonClick();
-    EXPECT_EQ(Tag(Form->StopButton), 0);
+    EXPECT_EQ(Tag(Inside(Form).StopButton), 0);
     EXPECT_EQ(Media->Calls.first(), QStringLiteral("stop"));
     Media->EmitPlayState(PlayStates::Stopped);
-    EXPECT_FALSE(Form->PlayTimer->isActive());
-    EXPECT_DOUBLE_EQ(Form->Duration, 0);
-    EXPECT_DOUBLE_EQ(Form->Position, 10); // the readout keeps the last time
+    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+    EXPECT_DOUBLE_EQ(Inside(Form).Duration, 0);
+    EXPECT_DOUBLE_EQ(Inside(Form).Position, 10); // the readout keeps the last time
 }
 
 TEST_F(Playback, AStopInTheTurnOfAnOpeningDropsItsQueuedStatesAndNothingFollows)
@@ -143,9 +121,9 @@ TEST_F(Playback, AStopInTheTurnOfAnOpeningDropsItsQueuedStatesAndNothingFollows)
     Media->QueuePlayState(PlayStates::Playing);
     Form->StopButtonClick();
     QCoreApplication::processEvents();
-    EXPECT_EQ(Form->PlayState, PlayStates::Stopped);
-    EXPECT_EQ(Tag(Form->StopButton), 0);
-    EXPECT_FALSE(Form->PlayTimer->isActive());
+    EXPECT_EQ(Inside(Form).PlayState, PlayStates::Stopped);
+    EXPECT_EQ(Tag(Inside(Form).StopButton), 0);
+    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
 }
 
 TEST_F(Playback, PlayResumesWhenPausedAndRestartsOtherwise)
@@ -161,7 +139,7 @@ TEST_F(Playback, PlayResumesWhenPausedAndRestartsOtherwise)
     const QStringList Calls = Media->TakeCalls();
     EXPECT_TRUE(Calls.contains(QStringLiteral("setURL ") + Package.PathOf(QStringLiteral("Video/Intro.mp4"))));
     EXPECT_TRUE(Calls.contains(QStringLiteral("setCurrentPosition 0")));
-    EXPECT_DOUBLE_EQ(Form->Position, 0);
+    EXPECT_DOUBLE_EQ(Inside(Form).Position, 0);
 }
 
 TEST_F(Playback, PauseToggles)
@@ -182,11 +160,11 @@ TEST_F(Playback, DurationNeverShrinksWhilePlaying)
     Playing(100, 10);
     Media->SetDuration(80);
     Form->UpdateDisplay();
-    EXPECT_DOUBLE_EQ(Form->Duration, 100);
+    EXPECT_DOUBLE_EQ(Inside(Form).Duration, 100);
     Media->SetDuration(0);
     Media->SetHasItem(false);
     Form->UpdateDisplay();
-    EXPECT_DOUBLE_EQ(Form->Duration, 100);
+    EXPECT_DOUBLE_EQ(Inside(Form).Duration, 100);
 }
 
 TEST_F(Playback, AFailedReadEndsThePollWhenTheUserStopsIt)
@@ -199,16 +177,16 @@ TEST_F(Playback, AFailedReadEndsThePollWhenTheUserStopsIt)
     Media->SetPosition(20);
     Dialogs.Answers = {Dialogs::Answer::Yes};
     Form->UpdateDisplay();
-    EXPECT_DOUBLE_EQ(Form->Duration, 100);
-    EXPECT_DOUBLE_EQ(Form->Position, 10);
+    EXPECT_DOUBLE_EQ(Inside(Form).Duration, 100);
+    EXPECT_DOUBLE_EQ(Inside(Form).Position, 10);
     ASSERT_EQ(Dialogs.Asked.size(), 1);
     EXPECT_EQ(Dialogs.Asked[0].Caption, QStringLiteral("HRCHECK: "));
 
     // "Continue" goes on with what was read.
     Dialogs.Answers = {Dialogs::Answer::No, Dialogs::Answer::No, Dialogs::Answer::No};
     Form->UpdateDisplay();
-    EXPECT_DOUBLE_EQ(Form->Duration, 200);
-    EXPECT_DOUBLE_EQ(Form->Position, 20);
+    EXPECT_DOUBLE_EQ(Inside(Form).Duration, 200);
+    EXPECT_DOUBLE_EQ(Inside(Form).Position, 20);
 }
 
 TEST_F(Playback, ClipWindowStartsAtStartTimeAndStopsPastEndTimeWithoutAdvancing)
@@ -219,15 +197,15 @@ TEST_F(Playback, ClipWindowStartsAtStartTimeAndStopsPastEndTimeWithoutAdvancing)
     Media->SetDuration(100);
     Media->SetPosition(45);
     Media->EmitPlayState(PlayStates::Playing);
-    EXPECT_DOUBLE_EQ(Form->Position, 15);
+    EXPECT_DOUBLE_EQ(Inside(Form).Position, 15);
     Media->TakeCalls();
 
     Media->SetPosition(60.02);
     Form->UpdateDisplay();
     EXPECT_EQ(Media->Calls.first(), QStringLiteral("stop"));
-    EXPECT_EQ(Tag(Form->StopButton), 0);
+    EXPECT_EQ(Tag(Inside(Form).StopButton), 0);
     Media->EmitPlayState(PlayStates::Stopped);
-    EXPECT_FALSE(Form->PlayTimer->isActive());
+    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
 }
 
 TEST_F(Playback, ClipWindowHoldsPlaybackBeforeStartTime)
@@ -238,7 +216,7 @@ TEST_F(Playback, ClipWindowHoldsPlaybackBeforeStartTime)
     Media->SetPosition(12);
     Media->EmitPlayState(PlayStates::Playing);
     EXPECT_TRUE(Media->Calls.contains(QStringLiteral("setCurrentPosition 30")));
-    EXPECT_DOUBLE_EQ(Form->Position, 0);
+    EXPECT_DOUBLE_EQ(Inside(Form).Position, 0);
 }
 
 TEST_F(Playback, TimesWithoutAVideoWordChangeNothing)
@@ -250,7 +228,7 @@ TEST_F(Playback, TimesWithoutAVideoWordChangeNothing)
     Media->SetPosition(70);
     Media->EmitPlayState(PlayStates::Playing);
     EXPECT_FALSE(Media->Calls.contains(QStringLiteral("stop")));
-    EXPECT_DOUBLE_EQ(Form->Position, 70);
+    EXPECT_DOUBLE_EQ(Inside(Form).Position, 70);
 }
 
 TEST_F(Playback, MuteFollowsTheButtonAtEveryStateChange)

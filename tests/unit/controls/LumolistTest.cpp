@@ -1,9 +1,10 @@
 // The skinned list: sizing, hit test, AutoWidth stretching, selection by
 // mouse and the state each cell is drawn in.
 
+#include "support/RowName.h"
 #include "ControlPictures.h"
-#include "Lumoerror.h"
-#include "Lumolist.h"
+#include "controls/ELumoError.h"
+#include "controls/Lumolist.h"
 
 #include <QSignalSpy>
 
@@ -47,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                     HitRow{"horizontal_second", {100, 10}, true, 1},
                     HitRow{"horizontal_past_the_last_item", {250, 10}, true, -1},
                     HitRow{"outside", {-5, 10}, true, -1}),
-    [](const testing::TestParamInfo<HitRow> &Info) { return std::string(Info.param.Name); });
+    RowName());
 
 TEST(ListCellState, LaterStatesWin)
 {

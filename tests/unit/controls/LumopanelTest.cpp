@@ -1,11 +1,12 @@
 // The skinned image button: which picture each state shows, the blend over
 // the background behind it, its caption and its errors.
 
+#include "support/RowName.h"
 #include "ControlPictures.h"
-#include "Imagecontrol.h"
-#include "Lumoerror.h"
-#include "Lumopanel.h"
-#include "Picdraw.h"
+#include "controls/TImage.h"
+#include "controls/ELumoError.h"
+#include "controls/Lumopanel.h"
+#include "controls/Picdraw.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -186,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
         StateRow{"hover_without_hover_picture", "idcx", Hover, IdleColour},
         StateRow{"press_without_pressed_picture", "imcx", Press, IdleColour},
         StateRow{"no_pictures_fills", "", [](TLumoPanel &) {}, FillColour}),
-    [](const testing::TestParamInfo<StateRow> &Info) { return std::string(Info.param.Name); });
+    RowName());
 
 // Alpha 0, 1, 128, 254 and 255 in a 4 x 4 picture with a colour per pixel.
 QImage AlphaPicture()
@@ -373,7 +374,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CutRow{"wide_enough_for_ab", "abcdef", 0, 24, {"ab..", 20}},
                     CutRow{"one_character_never_cut", "W", 0, 2, {"W", 5}},
                     CutRow{"cut_down_to_one_character", "abcdef", 0, 5, {"a..", 15}}),
-    [](const testing::TestParamInfo<CutRow> &Info) { return std::string(Info.param.Name); });
+    RowName());
 
 TEST(CaptionLineCount, CountsFeedsButNotTheLastCharacter)
 {

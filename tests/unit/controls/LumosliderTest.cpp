@@ -1,9 +1,10 @@
 // The skinned slider: knob arithmetic, range setters, track composition and
 // dragging.
 
+#include "support/RowName.h"
 #include "ControlPictures.h"
-#include "Lumoerror.h"
-#include "Lumoslider.h"
+#include "controls/ELumoError.h"
+#include "controls/Lumoslider.h"
 
 #include <QSignalSpy>
 
@@ -41,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OffsetRow{"shifted_range", -5, -10, 10, 40, 10},
                     OffsetRow{"whole_int_range", INT_MAX, INT_MIN, INT_MAX, 1000, 1000},
                     OffsetRow{"negative_travel", 100, 0, 100, -4, -4}),
-    [](const testing::TestParamInfo<OffsetRow> &Info) { return std::string(Info.param.Name); });
+    RowName());
 
 struct KnobRow
 {
@@ -69,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
                     KnobRow{"past_end", 500, 0, 10, 90, 90},
                     // A knob larger than the track: the (negative) travel wins.
                     KnobRow{"negative_travel", 50, 0, 10, -3, -3}),
-    [](const testing::TestParamInfo<KnobRow> &Info) { return std::string(Info.param.Name); });
+    RowName());
 
 struct PositionRow
 {
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PositionRow{"shifted_range", 20, -10, 10, 40, 7, 0},
                     PositionRow{"no_travel_keeps_current", 0, 0, 100, 0, 7, 7},
                     PositionRow{"whole_int_range", 1000, INT_MIN, INT_MAX, 1000, 7, INT_MAX}),
-    [](const testing::TestParamInfo<PositionRow> &Info) { return std::string(Info.param.Name); });
+    RowName());
 
 TEST(TrackTileStarts, CoverTheGapWithTheLastTileReachingPastIt)
 {

@@ -1,10 +1,11 @@
 // Picture files into images: format from content, alpha kept or dropped, and
 // what missing, damaged and hostile files do.
 
-#include "AddressSpaceLimit.h"
+#include "support/RowName.h"
+#include "support/AddressSpaceLimit.h"
 #include "ControlPictures.h"
-#include "Lumoerror.h"
-#include "PicUtils.h"
+#include "controls/ELumoError.h"
+#include "controls/PicUtils.h"
 
 #include <QRegularExpression>
 
@@ -78,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatRow{"tga_run_length_named_png", "tga-rle", "picture.png", false, 0},
                     FormatRow{"pcx_named_png", "pcx", "picture.png", false, 0},
                     FormatRow{"pcx", "pcx", "picture.pcx", false, 0}),
-    [](const testing::TestParamInfo<FormatRow> &Info) { return std::string(Info.param.Name); });
+    RowName());
 
 TEST(PicUtils, DecodesAWindowsMetafileFoundByContent)
 {
@@ -126,7 +127,7 @@ TEST_P(MetafileTextRecords, DrawsItsLettersInsideTheirCell)
 INSTANTIATE_TEST_SUITE_P(Records, MetafileTextRecords,
                          testing::Values(TextRow{"text_out", TextRecord::TextOut},
                                          TextRow{"ext_text_out", TextRecord::ExtTextOut}),
-                         [](const testing::TestParamInfo<TextRow> &Info) { return std::string(Info.param.Name); });
+                         RowName());
 
 // Alpha 0, 1, 128, 254, 255 with a colour stored under each.
 QImage AlphaRamp()
@@ -180,9 +181,7 @@ TEST_P(AlphaKept, ThroughQtAndThroughGraphicsMagick)
 
 INSTANTIATE_TEST_SUITE_P(Formats, AlphaKept,
                          testing::Values(AlphaRow{"png", "png"}, AlphaRow{"tga_run_length", "tga-rle"}),
-                         [](const testing::TestParamInfo<AlphaRow> &Info) {
-                             return std::string(Info.param.Name);
-                         });
+                         RowName());
 
 TEST(PicUtils, APictureWithoutAlphaDecodesOpaque)
 {
@@ -234,7 +233,7 @@ INSTANTIATE_TEST_SUITE_P(
     Loaders, MissingFile,
     testing::Values(MissingRow{"bitmap", LoadImageToBitmap, "LoadImageToBitmap"},
                     MissingRow{"picture", LoadImageToPicture, "LoadImageToPicture"}),
-    [](const testing::TestParamInfo<MissingRow> &Info) { return std::string(Info.param.Name); });
+    RowName());
 
 TEST(PicUtils, AMissingFileDecodesToNothingWithoutAnError)
 {
@@ -347,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DamagedRow{"huge_bmp_header", HugeBmp},
                     DamagedRow{"huge_tga_header", HugeTga},
                     DamagedRow{"huge_pcx_header", HugePcx}),
-    [](const testing::TestParamInfo<DamagedRow> &Info) { return std::string(Info.param.Name); });
+    RowName());
 
 // Everything the process writes on its standard output and error while Run
 // runs, at the level of the file descriptors, so libraries' own writes count.
@@ -410,7 +409,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, DamagedMetafile,
     testing::Values(DamagedRow{"record_larger_than_the_largest", MetafileWithABizarreRecord},
                     DamagedRow{"cut_short", MetafileCutShort}),
-    [](const testing::TestParamInfo<DamagedRow> &Info) { return std::string(Info.param.Name); });
+    RowName());
 
 // Pictures loaded with the address space capped as `ulimit -v` caps it: a
 // small one loads with little room to spare, and one that needs more than

@@ -1,7 +1,8 @@
 // The alpha blend and the rectangle copies the skinned controls paint with.
 
+#include "support/RowName.h"
 #include "ControlPictures.h"
-#include "Picdraw.h"
+#include "controls/Picdraw.h"
 
 #include <gtest/gtest.h>
 
@@ -39,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BlendRow{"white_over_white_alpha254", 255, 255, 254, 254},
                     BlendRow{"white_over_white_alpha255", 255, 255, 255, 255},
                     BlendRow{"black_over_white_alpha128", 255, 0, 128, 126}),
-    [](const testing::TestParamInfo<BlendRow> &Info) { return std::string(Info.param.Name); });
+    RowName());
 
 TEST(DrawAlphaPicture, BlendsEachPixelOverTheBackgroundAtItsPlace)
 {

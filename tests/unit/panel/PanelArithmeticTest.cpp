@@ -1,10 +1,11 @@
 // The control panel's arithmetic: time texts, the timeline fill and the volume knob.
 
-#include "Timefuncs.h"
-#include "Timeline.h"
-#include "Volume.h"
+#include "support/RowName.h"
+#include "panel/Timefuncs.h"
+#include "panel/Timeline.h"
+#include "panel/Volume.h"
 
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeRow{"milliseconds_padded", 3.007, true, "0:03:007"},
                       TimeRow{"not_a_number", std::numeric_limits<double>::quiet_NaN(), false, "0:00"},
                       TimeRow{"infinite", std::numeric_limits<double>::infinity(), false, "0:00"}),
-    [](const auto &Info) { return std::string(Info.param.Name); });
+    RowName());
 
 TEST(TimelineFill, RunsFromTwoToTheFractionOfTheInnerWidth)
 {

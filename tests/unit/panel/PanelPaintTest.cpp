@@ -2,12 +2,13 @@
 // buttons' places and states, the video name, the time readout, the timeline and
 // the volume knob, and a package without its background picture.
 
-#include "Application.h"
-#include "Imagecontrol.h"
-#include "Lumopanel.h"
-#include "PackageFixture.h"
-#include "ScriptedDialogs.h"
-#include "TestSkin.h"
+#include "app/Application.h"
+#include "support/MainFormAccess.h"
+#include "controls/TImage.h"
+#include "controls/Lumopanel.h"
+#include "support/PlayerFixture.h"
+#include "support/ScriptedDialogs.h"
+#include "support/TestSkin.h"
 
 #include <QFile>
 #include <QLayout>
@@ -19,24 +20,17 @@ namespace {
 
 constexpr QRgb Green = qRgb(20, 255, 20);
 
-class Panel : public ::testing::Test
+class Panel : public PlayerFixture
 {
 protected:
-    void Start(const QStringList &Ids = {}, const QStringList &Parameters = {})
-    {
-        if (!Ids.isEmpty())
-            Package.WriteCatalogue(Ids);
-        Form = Package.MakeForm(Parameters);
-        Form->show();
-    }
     void ResizeTo(int Width)
     {
         Form->resize(Width, Form->height());
         Form->layout()->activate();
-        ASSERT_EQ(Form->ControlImage->width(), Width);
+        ASSERT_EQ(Inside(Form).ControlImage->width(), Width);
         Form->LayoutControlPanel(true);
     }
-    QImage &PanelImage() { return Form->ControlImage->Picture; }
+    QImage &PanelImage() { return Inside(Form).ControlImage->Picture; }
     // The panel's column X against the background's column BackX, outside the
     // video-name box.
     ::testing::AssertionResult ColumnIs(int X, int BackX)
@@ -50,32 +44,30 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    PackageFixture Package;
-    std::unique_ptr<TMainForm> Form;
 };
 
 TEST_F(Panel, SkinPlacesEveryControlAndTheWindowKeepsItsMinimum)
 {
-    Start();
-    EXPECT_EQ(Form->ControlPanel->height(), 81);
+    Start({}, {});
+    EXPECT_EQ(Inside(Form).ControlPanel->height(), 81);
     EXPECT_EQ(Form->width(), 804);
     EXPECT_EQ(Form->minimumSize(), QSize(804, 500));
-    EXPECT_EQ(Form->PlayButton->geometry(), QRect(484, 6, 48, 52));
-    EXPECT_EQ(Form->PauseButton->geometry(), QRect(437, 3, 46, 58));
-    EXPECT_EQ(Form->MuteButton->geometry(), QRect(12, 47, 21, 16));
-    EXPECT_EQ(Form->CBoxButton->geometry(), QRect(278, 20, 15, 15));
-    EXPECT_EQ(Form->TimePanel->geometry(), QRect(649, 14, 80, 34));
-    EXPECT_EQ(Form->TimelinePanel->geometry(), QRect(168, 66, 566, 8));
-    EXPECT_EQ(Form->VolSliderPanel->geometry(), QRect(7, 62, 147, 16));
-    EXPECT_EQ(Form->TimelineImage->Picture.size(), QSize(566, 8));
-    EXPECT_EQ(Form->PlayButton->PicOnChecked(), Package.PathOf("Data/pics/Play03.png"));
-    EXPECT_TRUE(Form->StopButton->PicOnChecked().isEmpty());
-    EXPECT_EQ(Form->BackBitmap.width(), TestBackWidth);
+    EXPECT_EQ(Inside(Form).PlayButton->geometry(), QRect(484, 6, 48, 52));
+    EXPECT_EQ(Inside(Form).PauseButton->geometry(), QRect(437, 3, 46, 58));
+    EXPECT_EQ(Inside(Form).MuteButton->geometry(), QRect(12, 47, 21, 16));
+    EXPECT_EQ(Inside(Form).CBoxButton->geometry(), QRect(278, 20, 15, 15));
+    EXPECT_EQ(Inside(Form).TimePanel->geometry(), QRect(649, 14, 80, 34));
+    EXPECT_EQ(Inside(Form).TimelinePanel->geometry(), QRect(168, 66, 566, 8));
+    EXPECT_EQ(Inside(Form).VolSliderPanel->geometry(), QRect(7, 62, 147, 16));
+    EXPECT_EQ(Inside(Form).TimelineImage->Picture.size(), QSize(566, 8));
+    EXPECT_EQ(Inside(Form).PlayButton->PicOnChecked(), Package.PathOf("Data/pics/Play03.png"));
+    EXPECT_TRUE(Inside(Form).StopButton->PicOnChecked().isEmpty());
+    EXPECT_EQ(Inside(Form).BackBitmap.width(), TestBackWidth);
 }
 
 TEST_F(Panel, AWiderWindowFillsTheGapWithTheColumnBeforeIt)
 {
-    Start();
+    Start({}, {});
     ResizeTo(1000);
     for (int X : {0, 400, 749})
         EXPECT_TRUE(ColumnIs(X, X));
@@ -100,7 +92,7 @@ TEST_F(Panel, APanelNarrowerThanTheBackgroundEndsWithItsRightHandPart)
         for (int X = 0; X < 1000; ++X)
             Wide.setPixel(X, Y, TestBackPixel(X, Y));
     Wide.save(Package.PathOf("Data/pics/Back.png"));
-    Start();
+    Start({}, {});
     ResizeTo(804);
     EXPECT_TRUE(ColumnIs(0, 0));
     EXPECT_TRUE(ColumnIs(753, 753));
@@ -112,13 +104,13 @@ TEST_F(Panel, APanelNarrowerThanTheBackgroundEndsWithItsRightHandPart)
 // stay against the right edge at every width, the first showing included.
 TEST_F(Panel, WebAndAboutFollowTheRightEdgeAndTheRestStays)
 {
-    Start();
+    Start({}, {});
     for (const int Width : {804, 1004, 900, 804}) {
         ResizeTo(Width);
-        EXPECT_EQ(Form->WebButton->geometry(), QRect(Width - 47, 7, 47, 24)) << Width;
-        EXPECT_EQ(Form->AboutButton->geometry(), QRect(Width - 47, 32, 47, 24)) << Width;
-        EXPECT_EQ(Form->PlayButton->x(), 484);
-        EXPECT_EQ(Form->TimePanel->x(), 649);
+        EXPECT_EQ(Inside(Form).WebButton->geometry(), QRect(Width - 47, 7, 47, 24)) << Width;
+        EXPECT_EQ(Inside(Form).AboutButton->geometry(), QRect(Width - 47, 32, 47, 24)) << Width;
+        EXPECT_EQ(Inside(Form).PlayButton->x(), 484);
+        EXPECT_EQ(Inside(Form).TimePanel->x(), 649);
     }
 }
 
@@ -142,20 +134,20 @@ TEST_F(Panel, ButtonsAreAvailableByCatalogueAndMode)
         Fresh.WriteCatalogue(Row.Ids);
         auto Window = Fresh.MakeForm(Row.Parameters);
         Window->show();
-        Window->CurrentVideo = Row.Current;
+        Inside(Window).CurrentVideo = Row.Current;
         Window->UpdateButtonStates();
-        EXPECT_EQ(Window->PlayButton->isEnabled(), Row.Play) << Row.Name;
-        EXPECT_EQ(Window->PauseButton->isEnabled(), Row.Play) << Row.Name;
-        EXPECT_EQ(Window->StopButton->isEnabled(), Row.Play) << Row.Name;
-        EXPECT_EQ(Window->NextButton->isEnabled(), Row.Next) << Row.Name;
-        EXPECT_EQ(Window->PrevButton->isEnabled(), Row.Prev) << Row.Name;
+        EXPECT_EQ(Inside(Window).PlayButton->isEnabled(), Row.Play) << Row.Name;
+        EXPECT_EQ(Inside(Window).PauseButton->isEnabled(), Row.Play) << Row.Name;
+        EXPECT_EQ(Inside(Window).StopButton->isEnabled(), Row.Play) << Row.Name;
+        EXPECT_EQ(Inside(Window).NextButton->isEnabled(), Row.Next) << Row.Name;
+        EXPECT_EQ(Inside(Window).PrevButton->isEnabled(), Row.Prev) << Row.Name;
     }
 }
 
 TEST_F(Panel, TheVideoNameIsCutAtTheBoxAndItsLastRow)
 {
-    Start();
-    Form->CurrentVideo = QString(80, QLatin1Char('W'));
+    Start({}, {});
+    Inside(Form).CurrentVideo = QString(80, QLatin1Char('W'));
     Form->DrawVideoName(false);
     int GreenInBox = 0;
     for (int Y = 0; Y < 81; ++Y) {
@@ -176,7 +168,7 @@ TEST_F(Panel, TheVideoNameIsCutAtTheBoxAndItsLastRow)
         NearEdge = NearEdge || PanelImage().pixel(286, Y) != TestBackPixel(286, Y);
     EXPECT_TRUE(NearEdge);
 
-    Form->CurrentVideo.clear();
+    Inside(Form).CurrentVideo.clear();
     Form->DrawVideoName(false);
     for (int Y = 20; Y < 34; ++Y)
         for (int X = 18; X < 288; ++X)
@@ -185,11 +177,11 @@ TEST_F(Panel, TheVideoNameIsCutAtTheBoxAndItsLastRow)
 
 TEST_F(Panel, TheTimeIsCentredOverTheBackground)
 {
-    Start();
+    Start({}, {});
     for (double Seconds : {0.0, 65.0, 3723.0}) {
-        Form->Position = Seconds;
+        Inside(Form).Position = Seconds;
         Form->DrawTime();
-        const QImage &Readout = Form->TimeImage->Picture;
+        const QImage &Readout = Inside(Form).TimeImage->Picture;
         int Left = 80, Right = -1, Top = 34, Bottom = -1;
         for (int Y = 0; Y < 34; ++Y) {
             for (int X = 0; X < 80; ++X) {
@@ -207,11 +199,11 @@ TEST_F(Panel, TheTimeIsCentredOverTheBackground)
 
 TEST_F(Panel, TheTimelineFillsThePlayedFractionInThePanelColour)
 {
-    Start();
-    Form->Duration = 200;
-    Form->Position = 100;
+    Start({}, {});
+    Inside(Form).Duration = 200;
+    Inside(Form).Position = 100;
     Form->DrawTimeline();
-    const QImage &Bar = Form->TimelineImage->Picture;
+    const QImage &Bar = Inside(Form).TimelineImage->Picture;
     for (int Y = 0; Y < 8; ++Y) {
         for (int X = 0; X < 566; ++X) {
             const bool Filled = X >= 2 && X < 283 && Y >= 2 && Y < 7;
@@ -219,8 +211,8 @@ TEST_F(Panel, TheTimelineFillsThePlayedFractionInThePanelColour)
         }
     }
     // A pending seek shows at once, before the duration is known.
-    Form->Duration = 0;
-    Form->PendingSeek = 1.0;
+    Inside(Form).Duration = 0;
+    Inside(Form).PendingSeek = 1.0;
     Form->DrawTimeline();
     EXPECT_EQ(Bar.pixel(563, 4), Green);
     EXPECT_EQ(Bar.pixel(564, 4), TestBackPixel(168 + 564, 70));
@@ -228,8 +220,8 @@ TEST_F(Panel, TheTimelineFillsThePlayedFractionInThePanelColour)
 
 TEST_F(Panel, TheKnobShowsTheEnginesVolumeAndItsDraggedPicture)
 {
-    Start();
-    const QImage &Slider = Form->VolSliderImage->Picture;
+    Start({}, {});
+    const QImage &Slider = Inside(Form).VolSliderImage->Picture;
     EXPECT_EQ(Slider.pixel(66, 8), TestBackPixel(7 + 66, 62 + 8));
     EXPECT_EQ(Slider.pixel(67, 8), qRgb(250, 250, 250));
     EXPECT_EQ(Slider.pixel(79, 8), qRgb(250, 250, 250));
@@ -260,9 +252,9 @@ TEST(PanelWithoutBackground, IsReportedAndTheWindowStillOpensWithSettingsUnread)
     EXPECT_TRUE(Dialogs.Asked[0].Text.startsWith(QStringLiteral("File not found:") + Package.PathOf("Data/pics/Back.png")
                                                  + QStringLiteral(" src=")));
     EXPECT_EQ(Application::Title(), QStringLiteral("Tovi"));
-    EXPECT_TRUE(Form->VideoIds.isEmpty());
-    EXPECT_FALSE(Form->ClipMode);
-    EXPECT_FALSE(Form->AutoPlay);
+    EXPECT_TRUE(Inside(Form).VideoIds.isEmpty());
+    EXPECT_FALSE(Inside(Form).ClipMode);
+    EXPECT_FALSE(Inside(Form).AutoPlay);
 
     Form->show();
     Form->resize(1000, 600);

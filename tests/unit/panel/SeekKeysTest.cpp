@@ -1,10 +1,12 @@
 // Seeking on the timeline, the pending seek, keys and full screen, against the
 // scripted engine.
 
-#include "Imagecontrol.h"
-#include "Lumocomponentutils.h"
-#include "Lumopanel.h"
-#include "PackageFixture.h"
+#include "support/RowName.h"
+#include "controls/TImage.h"
+#include "support/MainFormAccess.h"
+#include "controls/Lumocomponentutils.h"
+#include "controls/Lumopanel.h"
+#include "support/PlayerFixture.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -17,33 +19,16 @@
 
 namespace {
 
-class Player : public ::testing::Test
+class Player : public PlayerFixture
 {
 protected:
-    void Start(const QStringList &Parameters = {}, const QByteArray &More = {})
-    {
-        Package.WriteCatalogue({QStringLiteral("Intro"), QStringLiteral("Basics"), QStringLiteral("Advanced")}, More);
-        Form = Package.MakeForm(Parameters);
-        Form->show();
-        Media = Package.Media;
-        Media->TakeCalls();
-    }
     void Report(int State)
     {
         Media->EmitPlayState(State);
         Media->TakeCalls();
     }
-    void Playing(double Length)
-    {
-        Form->PlayButtonClick();
-        Media->SetDuration(Length);
-        Report(PlayStates::Playing);
-    }
     int Opened() const { return Media->Calls.filter(QStringLiteral("setURL")).size(); }
 
-    PackageFixture Package;
-    std::unique_ptr<TMainForm> Form;
-    ScriptedMediaControl *Media = nullptr;
 };
 
 struct SeekRow
@@ -67,11 +52,11 @@ TEST_P(SeekArithmetic, LandsAtTheSpanStartPlusTheFractionOfItsLength)
     // The duration as a poll leaves it, without the poll itself: a poll in a
     // reversed window stops playback at once, as the engine's position is past
     // its end wherever it starts.
-    Form->Duration = 100;
+    Inside(Form).Duration = 100;
     Form->SeekTo(GetParam().Fraction);
     ASSERT_FALSE(Media->Calls.isEmpty());
     EXPECT_EQ(Media->Calls.first(), QStringLiteral("setCurrentPosition ") + QString::number(GetParam().Written));
-    EXPECT_DOUBLE_EQ(Form->Position, GetParam().Position);
+    EXPECT_DOUBLE_EQ(Inside(Form).Position, GetParam().Position);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -85,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         SeekRow{"clip_reversed_window_uses_duration", {"video=Intro", "starttime=60", "endtime=40"}, 0.25, 85, 25},
         SeekRow{"clip_before_its_start", {"video=Intro", "starttime=30", "endtime=90"}, -1, -30, 0},
         SeekRow{"times_without_a_video_word", {"starttime=30", "endtime=90"}, 0.5, 50, 50}),
-    [](const auto &Info) { return std::string(Info.param.Name); });
+    RowName());
 
 TEST_F(Player, SeekingBeforeTheDurationIsKnownDoesNothing)
 {
@@ -99,25 +84,25 @@ TEST_F(Player, AClickWhileStoppedStartsPlaybackAndLandsOnceTheDurationIsKnown)
     Start();
     Form->TimelineImageMouseDown(283); // the middle of the 566-pixel bar
     EXPECT_EQ(Opened(), 1);
-    EXPECT_DOUBLE_EQ(Form->PendingSeek, 0.5);
-    ASSERT_TRUE(Form->PositionTimer->isActive());
-    EXPECT_EQ(Tag(Form->PositionTimer), 0);
+    EXPECT_DOUBLE_EQ(Inside(Form).PendingSeek, 0.5);
+    ASSERT_TRUE(Inside(Form).PositionTimer->isActive());
+    EXPECT_EQ(Tag(Inside(Form).PositionTimer), 0);
     // Shown from the first state the engine reports, before playback gets there.
     Report(PlayStates::Transitioning);
-    EXPECT_EQ(Form->TimelineImage->Picture.pixel(282, 4), qRgb(20, 255, 20));
+    EXPECT_EQ(Inside(Form).TimelineImage->Picture.pixel(282, 4), qRgb(20, 255, 20));
     Form->TimelineImageMouseUp();
 
     Form->PositionTimerTimer();
-    EXPECT_TRUE(Form->PositionTimer->isActive());
-    EXPECT_EQ(Tag(Form->PositionTimer), 1);
+    EXPECT_TRUE(Inside(Form).PositionTimer->isActive());
+    EXPECT_EQ(Tag(Inside(Form).PositionTimer), 1);
 
     Media->SetDuration(200);
     Report(PlayStates::Playing);
     Form->PositionTimerTimer();
     EXPECT_TRUE(Media->Calls.contains(QStringLiteral("setCurrentPosition 100")));
-    EXPECT_FALSE(Form->PositionTimer->isActive());
-    EXPECT_DOUBLE_EQ(Form->PendingSeek, 0);
-    EXPECT_EQ(Tag(Form->PositionTimer), 2);
+    EXPECT_FALSE(Inside(Form).PositionTimer->isActive());
+    EXPECT_DOUBLE_EQ(Inside(Form).PendingSeek, 0);
+    EXPECT_EQ(Tag(Inside(Form).PositionTimer), 2);
 }
 
 TEST_F(Player, APendingSeekThatNeverSeesADurationIsDroppedAfterTwoHundredAndTwoTicks)
@@ -126,10 +111,10 @@ TEST_F(Player, APendingSeekThatNeverSeesADurationIsDroppedAfterTwoHundredAndTwoT
     Form->TimelineImageMouseDown(100);
     for (int Tick = 1; Tick <= 201; ++Tick)
         Form->PositionTimerTimer();
-    EXPECT_TRUE(Form->PositionTimer->isActive());
+    EXPECT_TRUE(Inside(Form).PositionTimer->isActive());
     Form->PositionTimerTimer();
-    EXPECT_FALSE(Form->PositionTimer->isActive());
-    EXPECT_DOUBLE_EQ(Form->PendingSeek, 0);
+    EXPECT_FALSE(Inside(Form).PositionTimer->isActive());
+    EXPECT_DOUBLE_EQ(Inside(Form).PendingSeek, 0);
     EXPECT_FALSE(Media->Calls.join(' ').contains(QStringLiteral("setCurrentPosition 1")));
 }
 
@@ -140,22 +125,22 @@ TEST_F(Player, FurtherClicksWhileArmedOnlyDragAndAClickWhilePlayingDisarms)
     Form->TimelineImageMouseUp();
     Form->TimelineImageMouseDown(100);
     EXPECT_EQ(Opened(), 1);
-    EXPECT_DOUBLE_EQ(Form->PendingSeek, 0.5);
+    EXPECT_DOUBLE_EQ(Inside(Form).PendingSeek, 0.5);
     Form->TimelineImageMouseUp();
 
     Media->SetDuration(100);
     Report(PlayStates::Playing);
     Form->TimelineImageMouseDown(0);
-    EXPECT_DOUBLE_EQ(Form->PendingSeek, 0);
-    EXPECT_FALSE(Form->PositionTimer->isActive());
+    EXPECT_DOUBLE_EQ(Inside(Form).PendingSeek, 0);
+    EXPECT_FALSE(Inside(Form).PositionTimer->isActive());
 }
 
 TEST_F(Player, AClickAtTheLeftEdgeArmsNothingVisibleYetStillSeeksToTheStart)
 {
     Start({QStringLiteral("video=Intro"), QStringLiteral("starttime=30")});
     Form->TimelineImageMouseDown(0);
-    EXPECT_DOUBLE_EQ(Form->PendingSeek, 0);
-    ASSERT_TRUE(Form->PositionTimer->isActive());
+    EXPECT_DOUBLE_EQ(Inside(Form).PendingSeek, 0);
+    ASSERT_TRUE(Inside(Form).PositionTimer->isActive());
     Media->SetDuration(100);
     Media->SetPosition(30);
     Report(PlayStates::Playing);
@@ -171,7 +156,7 @@ TEST_F(Player, AClickWhilePausedMovesAndStaysPaused)
     Form->TimelineImageMouseDown(283);
     Form->TimelineImageMouseUp();
     EXPECT_EQ(Media->Calls, QStringList{QStringLiteral("setCurrentPosition 50")});
-    EXPECT_DOUBLE_EQ(Form->Position, 50);
+    EXPECT_DOUBLE_EQ(Inside(Form).Position, 50);
 }
 
 TEST_F(Player, DraggingSeeksBeyondBothEndsUntilTheButtonIsUp)
@@ -203,10 +188,10 @@ class Keys : public Player, public ::testing::WithParamInterface<KeyRow>
 TEST_P(Keys, ActOnRelease)
 {
     Start();
-    Form->CurrentVideo = QStringLiteral("Basics");
+    Inside(Form).CurrentVideo = QStringLiteral("Basics");
     Form->UpdateButtonStates();
     Media->SetPlayState(GetParam().State);
-    Form->PlayState = GetParam().State;
+    Inside(Form).PlayState = GetParam().State;
     Media->TakeCalls();
     QKeyEvent Press(QEvent::KeyPress, GetParam().Key, Qt::NoModifier);
     QApplication::sendEvent(Form.get(), &Press);
@@ -235,12 +220,12 @@ INSTANTIATE_TEST_SUITE_P(
         KeyRow{"escape_playing", 3, Qt::Key_Escape, {"setFullScreen 0"}},
         KeyRow{"escape_paused", 2, Qt::Key_Escape, {"setFullScreen 0", "play", "pause"}},
         KeyRow{"other_key", 3, Qt::Key_A, {}}),
-    [](const auto &Info) { return std::string(Info.param.Name); });
+    RowName());
 
 TEST_F(Player, AHeldKeyActsOnceAtItsRelease)
 {
     Start();
-    Form->CurrentVideo = QStringLiteral("Intro");
+    Inside(Form).CurrentVideo = QStringLiteral("Intro");
     Form->UpdateButtonStates();
     for (int Repeat = 0; Repeat < 5; ++Repeat) {
         QKeyEvent Press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), Repeat > 0);
@@ -252,13 +237,13 @@ TEST_F(Player, AHeldKeyActsOnceAtItsRelease)
     QKeyEvent Release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
     QApplication::sendEvent(Form.get(), &Release);
     EXPECT_EQ(Opened(), 1);
-    EXPECT_EQ(Form->CurrentVideo, QStringLiteral("Basics"));
+    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Basics"));
 }
 
 TEST_F(Player, KeysOfTheVideoReachTheWindowsKeyHandling)
 {
     Start();
-    Form->PlayState = PlayStates::Playing;
+    Inside(Form).PlayState = PlayStates::Playing;
     emit Media->keyDown(Qt::Key_Space);
     EXPECT_TRUE(Media->Calls.isEmpty());
     emit Media->keyUp(Qt::Key_Space);
@@ -273,10 +258,10 @@ TEST_F(Player, DoubleClickTogglesFullScreenAndTheWindowComesBackAsItWas)
     emit Media->doubleClick();
     EXPECT_TRUE(Media->FullScreenValue());
     EXPECT_TRUE(Form->isFullScreen());
-    EXPECT_FALSE(Form->ControlPanel->isVisible());
+    EXPECT_FALSE(Inside(Form).ControlPanel->isVisible());
     emit Media->doubleClick();
     EXPECT_FALSE(Form->isFullScreen());
-    EXPECT_TRUE(Form->ControlPanel->isVisible());
+    EXPECT_TRUE(Inside(Form).ControlPanel->isVisible());
     EXPECT_EQ(Form->geometry(), Before);
 
     emit Media->doubleClick();
@@ -287,8 +272,8 @@ TEST_F(Player, DoubleClickTogglesFullScreenAndTheWindowComesBackAsItWas)
 
 TEST_F(Player, WithFullScreenDisabledNothingChangesIt)
 {
-    Start({}, "[Settings]\nFullScreenEnabled=0\n");
-    Form->PlayState = PlayStates::Paused;
+    Start({}, ThreeIds, "[Settings]\nFullScreenEnabled=0\n");
+    Inside(Form).PlayState = PlayStates::Paused;
     emit Media->doubleClick();
     emit Media->click();
     Form->FormKeyUp(Qt::Key_Escape);
@@ -305,13 +290,13 @@ TEST_F(Player, TheRedrawAfterAResizeKeepsTheStateAndRunsOnce)
         {PlayStates::Paused, {"RecreateWindow", "pause", "play", "pause"}},
     };
     for (const auto &Row : Rows) {
-        Form->PlayState = Row.State;
+        Inside(Form).PlayState = Row.State;
         Form->FormResize();
-        ASSERT_TRUE(Form->WMPUTimer->isActive());
+        ASSERT_TRUE(Inside(Form).WMPUTimer->isActive());
         Media->TakeCalls();
         Form->WMPUTimerTimer();
         EXPECT_EQ(Media->TakeCalls(), Row.Calls) << Row.State;
-        EXPECT_FALSE(Form->WMPUTimer->isActive());
+        EXPECT_FALSE(Inside(Form).WMPUTimer->isActive());
     }
 }
 
@@ -319,9 +304,9 @@ TEST_F(Player, MuteTogglesTheButtonAndTheEngine)
 {
     Start();
     Form->MuteButtonClick();
-    EXPECT_TRUE(Form->MuteButton->Checked());
+    EXPECT_TRUE(Inside(Form).MuteButton->Checked());
     Form->MuteButtonClick();
-    EXPECT_FALSE(Form->MuteButton->Checked());
+    EXPECT_FALSE(Inside(Form).MuteButton->Checked());
     EXPECT_EQ(Media->Calls, (QStringList{"setMute 1", "setMute 0"}));
 }
 

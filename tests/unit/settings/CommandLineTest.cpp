@@ -1,4 +1,4 @@
-#include "CommandLine.h"
+#include "settings/CommandLine.h"
 #include "SettingsTestSupport.h"
 
 #include <QLocale>

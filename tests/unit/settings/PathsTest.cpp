@@ -1,4 +1,4 @@
-#include "Paths.h"
+#include "settings/Paths.h"
 #include "SettingsTestSupport.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
-#include "AddressSpaceLimit.h"
-#include "ProfileFile.h"
+#include "support/AddressSpaceLimit.h"
+#include "settings/ProfileFile.h"
 #include "SettingsTestSupport.h"
 
 #include <QTemporaryDir>

@@ -1,6 +1,5 @@
 #pragma once
-// Small helpers shared by the settings tests: readable failure output for Qt strings
-// and files written into a folder the test owns.
+// Files written into a folder a settings test owns.
 
 #include <QByteArray>
 #include <QDir>
@@ -9,22 +8,7 @@
 #include <QString>
 #include <QStringList>
 
-#include <ostream>
-
-inline void PrintTo(const QString &Text, std::ostream *Out)
-{
-    *Out << '"' << Text.toStdString() << '"';
-}
-
-inline void PrintTo(const QStringList &List, std::ostream *Out)
-{
-    *Out << '{';
-    for (qsizetype I = 0; I < List.size(); ++I) {
-        *Out << (I ? ", " : "");
-        PrintTo(List[I], Out);
-    }
-    *Out << '}';
-}
+#include "support/QtPrinters.h"
 
 // Writes Bytes to Folder/RelativePath, making the folders on the way.
 inline QString WriteTestFile(const QString &Folder, const QString &RelativePath, const QByteArray &Bytes)

@@ -1,9 +1,9 @@
 // The About window: its layout, caption, the document it loads at creation,
 // the resources its viewer refuses, and the About button that shows it.
 
-#include "PackageFixture.h"
-#include "TAboutForm.h"
-#include "TAboutViewer.h"
+#include "support/PackageFixture.h"
+#include "windows/TAboutForm.h"
+#include "windows/TAboutViewer.h"
 #include "WindowsTestSupport.h"
 
 #include <QCoreApplication>
@@ -203,26 +203,23 @@ TEST(AboutButton, ShowsTheAboutWindowModally)
     PackageFixture Package;
     Package.WriteFile(QStringLiteral("Data/About.txt"), "Hello");
     auto Form = Package.MakeForm();
-    auto About = MakeAbout(Package);
-    AboutForm = About.get();
+    Package.Windows.MakeAboutWindow(Package.AppDir(), Form->SettingsFileName(), Form->windowTitle());
+    TAboutForm *About = Package.Windows.About();
     QString Shown;
     WhenModal Watch([&](QWidget *Modal) {
-        Shown = Modal == About.get() ? About->Web->toPlainText() : QStringLiteral("another window");
+        Shown = Modal == About ? About->Web->toPlainText() : QStringLiteral("another window");
         About->OK->click();
     });
     Form->AboutButtonClick();
     EXPECT_EQ(Watch.Count, 1);
     EXPECT_EQ(Shown, QStringLiteral("Hello"));
     EXPECT_FALSE(About->isVisible());
-    About.reset();
-    EXPECT_EQ(AboutForm, nullptr) << "the global does not outlive the window";
 }
 
 TEST(AboutButton, DoesNothingBeforeTheAboutWindowIsMade)
 {
     PackageFixture Package;
     auto Form = Package.MakeForm();
-    AboutForm = nullptr;
     WhenModal Watch([](QWidget *Modal) { Modal->close(); });
     Form->AboutButtonClick();
     QCoreApplication::processEvents();

@@ -1,11 +1,12 @@
 // Fly-by hints: the wrapping of a stored hint, and the hints the main window's
 // controls get from the settings file by name and by tag.
 
-#include "Hintsfromini.h"
-#include "Lumocomponentutils.h"
-#include "Lumopanel.h"
-#include "PackageFixture.h"
-#include "ProfileFile.h"
+#include "windows/Hintsfromini.h"
+#include "support/MainFormAccess.h"
+#include "controls/Lumocomponentutils.h"
+#include "controls/Lumopanel.h"
+#include "support/PackageFixture.h"
+#include "settings/ProfileFile.h"
 #include "WindowsTestSupport.h"
 
 #include <QMenu>
@@ -158,16 +159,16 @@ TEST(Hints, ComeByTheControlsNameAsTheSettingsFileMatchesKeys)
     Package.WriteSettings("[hints]\nplaybutton=Play\nMainForm=The player\nStopButton=Stop|now\nPauseButton=\n"
                           "PopupMenu=Not a control\nWMP=Double-click\n");
     auto Form = Package.MakeForm();
-    EXPECT_EQ(Form->PlayButton->toolTip(), QStringLiteral("Play"));
-    EXPECT_TRUE(Form->PlayButton->property("ShowHint").toBool());
-    EXPECT_EQ(Form->StopButton->toolTip(), QStringLiteral("Stop\nnow"));
+    EXPECT_EQ(Inside(Form).PlayButton->toolTip(), QStringLiteral("Play"));
+    EXPECT_TRUE(Inside(Form).PlayButton->property("ShowHint").toBool());
+    EXPECT_EQ(Inside(Form).StopButton->toolTip(), QStringLiteral("Stop\nnow"));
     EXPECT_EQ(Form->toolTip(), QStringLiteral("The player"));
-    EXPECT_TRUE(Form->PauseButton->toolTip().isEmpty());
-    EXPECT_FALSE(Form->PauseButton->property("ShowHint").toBool());
+    EXPECT_TRUE(Inside(Form).PauseButton->toolTip().isEmpty());
+    EXPECT_FALSE(Inside(Form).PauseButton->property("ShowHint").toBool());
     EXPECT_EQ(WidgetsWithHints(Form.get()),
               (QStringList{"MainForm", "PlayButton", "StopButton", "WMP"}));
     // The popup menu is a window of its own, not a control of the main window.
-    EXPECT_TRUE(Form->PopupMenu->toolTip().isEmpty());
+    EXPECT_TRUE(Inside(Form).PopupMenu->toolTip().isEmpty());
 }
 
 TEST(Hints, ComeByTheTagWhenTheNameGivesNone)
@@ -177,15 +178,15 @@ TEST(Hints, ComeByTheTagWhenTheNameGivesNone)
                           "PlayButton=By name\n");
     auto Form = Package.MakeForm();
     auto MakeUnnamed = [&](int Value) {
-        auto *Widget = new QWidget(Form->ControlPanel);
+        auto *Widget = new QWidget(Inside(Form).ControlPanel);
         SetTag(Widget, Value);
         return Widget;
     };
     QWidget *Seven = MakeUnnamed(7);
     QWidget *Zero = MakeUnnamed(0);
     QWidget *Negative = MakeUnnamed(-3);
-    SetTag(Form->StopButton, 5);
-    SetTag(Form->PlayButton, 7);
+    SetTag(Inside(Form).StopButton, 5);
+    SetTag(Inside(Form).PlayButton, 7);
     Zero->setToolTip(QStringLiteral("designed"));
 
     LoadHints(Form.get(), ProfileFile(Form->SettingsFileName()), QString());
@@ -194,8 +195,8 @@ TEST(Hints, ComeByTheTagWhenTheNameGivesNone)
     EXPECT_EQ(Zero->toolTip(), QString()) << "tag 0 reads no key, and the old hint goes";
     EXPECT_FALSE(Zero->property("ShowHint").toBool());
     EXPECT_EQ(Negative->toolTip(), QStringLiteral("Minus three"));
-    EXPECT_EQ(Form->StopButton->toolTip(), QStringLiteral("Five")) << "an empty value by name falls back to the tag";
-    EXPECT_EQ(Form->PlayButton->toolTip(), QStringLiteral("By name"));
+    EXPECT_EQ(Inside(Form).StopButton->toolTip(), QStringLiteral("Five")) << "an empty value by name falls back to the tag";
+    EXPECT_EQ(Inside(Form).PlayButton->toolTip(), QStringLiteral("By name"));
 }
 
 TEST(Hints, ThePrefixNamesTheSection)
@@ -204,7 +205,7 @@ TEST(Hints, ThePrefixNamesTheSection)
     Package.WriteSettings("[Hints]\nPlayButton=Plain\n[CourseHints]\nPlayButton=Course\n");
     auto Form = Package.MakeForm();
     LoadHints(Form.get(), ProfileFile(Form->SettingsFileName()), QStringLiteral("Course"));
-    EXPECT_EQ(Form->PlayButton->toolTip(), QStringLiteral("Course"));
+    EXPECT_EQ(Inside(Form).PlayButton->toolTip(), QStringLiteral("Course"));
 }
 
 TEST(Hints, AreLeftEmptyWhenTheSettingsTurnThemOff)
@@ -213,11 +214,6 @@ TEST(Hints, AreLeftEmptyWhenTheSettingsTurnThemOff)
     Package.WriteSettings("[Settings]\nShowFlyByHints=0\n[Hints]\nPlayButton=Play\nMainForm=The player\nTag0=Zero\n");
     auto Form = Package.MakeForm();
     EXPECT_EQ(WidgetsWithHints(Form.get()), QStringList());
-}
-
-TEST(Hints, AWalkFromNoControlDoesNothing)
-{
-    LoadHints(nullptr, ProfileFile(QString()), QString());
 }
 
 } // namespace

@@ -1,10 +1,10 @@
 // The splash window: where it stands, how long it stays, what closes it, and
 // when the main window's creation shows it.
 
-#include "Application.h"
-#include "Imagecontrol.h"
-#include "PackageFixture.h"
-#include "TSplashForm.h"
+#include "app/Application.h"
+#include "controls/TImage.h"
+#include "support/PackageFixture.h"
+#include "windows/TSplashForm.h"
 #include "WindowsTestSupport.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "WindowsTestSupport.h"
 
-#include "PackageFixture.h"
+#include "support/PackageFixture.h"
 
 #include <QApplication>
 #include <QImage>

@@ -1,5 +1,5 @@
 #pragma once
-// Helpers of the secondary windows' tests: names of table rows, pictures
+// Helpers of the secondary windows' tests: pictures
 // written into a package, and a hook that acts on a modal window from inside
 // the event loop that runs it.
 
@@ -8,23 +8,12 @@
 #include <QString>
 #include <QTimer>
 
-#include <gtest/gtest.h>
+#include "support/RowName.h"
 
 #include <functional>
-#include <string>
 
 class PackageFixture;
 class QWidget;
-
-// Names each test of a table after its row's Name.
-struct RowName
-{
-    template <class Row>
-    std::string operator()(const ::testing::TestParamInfo<Row> &Info) const
-    {
-        return Info.param.Name;
-    }
-};
 
 // Writes a picture of one colour, in the format of the name's suffix.
 void WritePicture(PackageFixture &Package, const QString &Relative, int Width, int Height,

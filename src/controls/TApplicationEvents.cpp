@@ -1,4 +1,4 @@
-#include "Applicationevents.h"
+#include "controls/TApplicationEvents.h"
 
 #include <QCoreApplication>
 

@@ -1,4 +1,4 @@
-#include "MpvGlSurface.h"
+#include "media/mpv/MpvGlSurface.h"
 
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>

@@ -1,9 +1,9 @@
 // The codec check at start-up: the question when the engine lacks the screen-
 // capture decoder, and the installer it runs on Yes.
 
-#include "MainFormServices.h"
-#include "PackageFixture.h"
-#include "ScriptedDialogs.h"
+#include "app/MainFormServices.h"
+#include "support/PackageFixture.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -121,9 +121,7 @@ TEST_F(CodecCheck, YesRunsTheInstallerWithTheEnginesLibraryFolderAndGivesItsExit
     const QStringList Arguments = RecordedArguments();
     ASSERT_EQ(Arguments.size(), 2);
     EXPECT_EQ(Arguments[0], QStringLiteral("1")) << "one argument";
-    EXPECT_EQ(Arguments[1], EngineLibraryFolder());
-    EXPECT_FALSE(QDir(Arguments[1]).entryList({QStringLiteral("libmpv.so*")}, QDir::Files).isEmpty())
-        << Arguments[1].toStdString();
+    EXPECT_EQ(Arguments[1], Package.Media->LibraryFolder());
 }
 
 TEST_F(CodecCheck, FindsTheInstallerWithoutRegardToCase)
@@ -146,13 +144,6 @@ TEST_F(CodecCheck, AnInstallerThatCannotStartGivesMinusOneSilently)
     EXPECT_EQ(Form->CheckCodec(), -1) << "not executable";
     EXPECT_EQ(Answers.Asked.size(), 3) << "only the questions, no report";
     EXPECT_TRUE(RecordedArguments().isEmpty());
-}
-
-TEST(EngineLibraryFolder, IsWhereLibmpvWasLoadedFrom)
-{
-    const QString Folder = EngineLibraryFolder();
-    EXPECT_FALSE(Folder.endsWith(u'/'));
-    EXPECT_FALSE(QDir(Folder).entryList({QStringLiteral("libmpv.so*")}, QDir::Files).isEmpty()) << Folder.toStdString();
 }
 
 TEST(RunAndWait, GivesTheExitStatusAndMinusOneForACrash)

@@ -1,6 +1,6 @@
-#include "ProfileText.h"
+#include "settings/ProfileText.h"
 
-#include "ProfileFile.h"
+#include "settings/ProfileFile.h"
 
 // How the file is read, as the Windows profile functions read it:
 // - lines end at '\n'; blanks (with '\r' and the DOS end-of-file mark ^Z) around a

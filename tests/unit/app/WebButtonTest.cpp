@@ -1,41 +1,31 @@
 // The web-site button: the address it hands to the desktop, read at each
 // click, and the addresses it refuses to open.
 
-#include "Lumopanel.h"
-#include "MainFormServices.h"
-#include "PackageFixture.h"
-#include "WindowsTestSupport.h"
+#include "controls/Lumopanel.h"
+#include "support/MainFormAccess.h"
+#include "app/MainFormServices.h"
+#include "support/PackageFixture.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// Puts a recorder in place of the desktop's opener while it lives.
-class OpenedAddresses
+QStringList Texts(const QList<QUrl> &Addresses)
 {
-public:
-    OpenedAddresses() : Previous(OpenWebAddress)
-    {
-        OpenWebAddress = [this](const QUrl &Address) {
-            Opened << Address.toString();
-            return true;
-        };
-    }
-    ~OpenedAddresses() { OpenWebAddress = Previous; }
-    QStringList Opened;
-
-private:
-    std::function<bool(const QUrl &)> Previous;
-};
+    QStringList Result;
+    for (const QUrl &Address : Addresses)
+        Result << Address.toString();
+    return Result;
+}
 
 QStringList ClickWith(const QByteArray &Settings)
 {
     PackageFixture Package;
     Package.WriteSettings(Settings);
     auto Form = Package.MakeForm();
-    OpenedAddresses Desktop;
     Form->WebButtonClick();
-    return Desktop.Opened;
+    return Texts(Package.Opened);
 }
 
 TEST(WebButton, OpensThePublishersSiteWithoutASetting)
@@ -48,11 +38,10 @@ TEST(WebButton, ReadsTheAddressAtEachClick)
     PackageFixture Package;
     Package.WriteSettings("[Settings]\nWebSite=https://example.org/one\n");
     auto Form = Package.MakeForm();
-    OpenedAddresses Desktop;
-    emit Form->WebButton->Click();
+    emit Inside(Form).WebButton->Click();
     Package.WriteSettings("[Settings]\nWebSite=https://example.org/two\n");
-    emit Form->WebButton->Click();
-    EXPECT_EQ(Desktop.Opened, (QStringList{"https://example.org/one", "https://example.org/two"}));
+    emit Inside(Form).WebButton->Click();
+    EXPECT_EQ(Texts(Package.Opened), (QStringList{"https://example.org/one", "https://example.org/two"}));
 }
 
 struct AddressRow

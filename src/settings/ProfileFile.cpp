@@ -1,6 +1,6 @@
-#include "ProfileFile.h"
+#include "settings/ProfileFile.h"
 
-#include "ProfileText.h"
+#include "settings/ProfileText.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // MpvGlSurface: mpv's OpenGL renderer draws into a QOpenGLWidget. Used where the
 // OpenGL implementation is a hardware one; works on X11 and Wayland.
 
-#include "MpvVideoSurface.h"
+#include "media/mpv/MpvVideoSurface.h"
 
 #include <QOpenGLWidget>
 

@@ -1,4 +1,4 @@
-#include "MpvSoftwareSurface.h"
+#include "media/mpv/MpvSoftwareSurface.h"
 
 #include <QPainter>
 #include <QTimer>

@@ -1,13 +1,14 @@
 // Tovi's entry: the application, the main window with libmpv behind it, and the
 // message loop. The process ends when the main window closes.
 
-#include "Application.h"
-#include "MpvMediaControl.h"
-#include "Paths.h"
-#include "TAboutForm.h"
-#include "TMainForm.h"
+#include "app/Application.h"
+#include "media/mpv/MpvMediaControl.h"
+#include "settings/Paths.h"
+#include "windows/SecondaryWindows.h"
+#include "app/TMainForm.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QFileInfo>
 
 #include <clocale>
@@ -47,14 +48,16 @@ int main(int argc, char **argv)
         return Media;
     };
 
+    Startup.OpenWebAddress = [](const QUrl &Address) { return QDesktopServices::openUrl(Address); };
+    SecondaryWindows Windows;
+    Windows.Attach(Startup);
+
     TMainForm *Form = nullptr;
-    std::unique_ptr<TAboutForm> About;
     try {
         Form = new TMainForm(Startup);
         // After the main window: the About caption defaults to the title that
         // the main window read from the settings.
-        About = std::make_unique<TAboutForm>(Form->AppDir, Form->SettingsFileName(), Form->windowTitle());
-        AboutForm = About.get();
+        Windows.MakeAboutWindow(Startup.AppDir, Form->SettingsFileName(), Form->windowTitle());
     } catch (...) {
         Application::HandleException();
         return 0;

@@ -1,6 +1,6 @@
-#include "Imagecontrol.h"
+#include "controls/TImage.h"
 
-#include "Picdraw.h"
+#include "controls/Picdraw.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "VideoInput.h"
+#include "media/mpv/VideoInput.h"
 
-#include "MediaControl.h"
+#include "media/MediaControl.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,11 +1,12 @@
-#include "MpvMediaControl.h"
+#include "media/mpv/MpvMediaControl.h"
 
-#include "MpvGlSurface.h"
-#include "MpvSoftwareSurface.h"
-#include "VideoInput.h"
+#include "media/mpv/MpvGlSurface.h"
+#include "media/mpv/MpvSoftwareSurface.h"
+#include "media/mpv/VideoInput.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -14,6 +15,7 @@
 #include <mpv/client.h>
 
 #include <clocale>
+#include <dlfcn.h>
 #include <vector>
 
 namespace {
@@ -581,4 +583,17 @@ bool MpvMediaControl::HasVideoDecoder(const QString &Codec) const
     }
     mpv_free_node_contents(&List);
     return Found;
+}
+
+QString MpvMediaControl::LibraryFolder() const
+{
+    // The address of one of libmpv's functions tells which file it came from.
+    Dl_info Info{};
+    if (dladdr(reinterpret_cast<void *>(&mpv_create), &Info) && Info.dli_fname) {
+        const QString Folder = QFileInfo(QString::fromLocal8Bit(Info.dli_fname)).canonicalPath();
+        if (!Folder.isEmpty())
+            return Folder;
+    }
+    // Linked statically: the system's library folder is the best guess.
+    return QLibraryInfo::path(QLibraryInfo::LibrariesPath);
 }

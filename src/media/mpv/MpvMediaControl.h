@@ -6,7 +6,7 @@
 // the player reads (position, duration, volume) are kept from mpv's property
 // events, so no call of the player blocks the GUI thread.
 
-#include "MediaControl.h"
+#include "media/MediaControl.h"
 
 #include <QPointer>
 
@@ -60,6 +60,7 @@ public:
     // Whether the engine can decode video of the given codec (an FFmpeg decoder
     // name such as "tscc"), asked of libmpv's own decoder list.
     bool HasVideoDecoder(const QString &Codec) const override;
+    QString LibraryFolder() const override;
 
 private:
     static void OnWakeup(void *Context);

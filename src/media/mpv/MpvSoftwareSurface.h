@@ -3,7 +3,7 @@
 // plain widget paints. Used where OpenGL is missing or is itself a software
 // rasteriser, and on the offscreen platform.
 
-#include "MpvVideoSurface.h"
+#include "media/mpv/MpvVideoSurface.h"
 
 #include <QImage>
 #include <QWidget>

@@ -1,0 +1,24 @@
+#include "panel/Timeline.h"
+
+#include <algorithm>
+
+int TimelineFillEnd(int Width, double Fraction)
+{
+    // Far beyond the bar is as good as its edge, and keeps the cast defined.
+    const double End = (Width - 4) * Fraction + 2;
+    if (!(End > -1.0))
+        return 0;
+    return int(std::min(End, double(Width) + 1.0));
+}
+
+double TimelineFraction(double PendingSeek, double Position, double Duration, bool ClipMode, double StartTime,
+                        double EndTime)
+{
+    if (PendingSeek != 0)
+        return PendingSeek;
+    if (Duration == 0)
+        return 0;
+    const double ClipLength = EndTime - StartTime;
+    const double Length = ClipMode && ClipLength > 0 ? ClipLength : Duration;
+    return Position / Length;
+}
