@@ -6,6 +6,7 @@
 #include "settings/Paths.h"
 #include "windows/SecondaryWindows.h"
 #include "app/TMainForm.h"
+#include "controls/PicUtils.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -28,6 +29,8 @@ namespace {
 
 int main(int argc, char **argv)
 {
+    // Before any thread exists: it sets an environment variable.
+    UseBundledFontMap(argv[0]);
     QApplication App(argc, argv);
     // libmpv refuses to start unless numbers are read the C way.
     std::setlocale(LC_NUMERIC, "C");

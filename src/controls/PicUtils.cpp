@@ -2,7 +2,6 @@
 
 #include "controls/ELumoError.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -31,49 +30,11 @@ qint64 AllocationLimitBytes()
     return Megabytes > 0 ? qint64(Megabytes) * 1024 * 1024 : qint64(256) * 1024 * 1024;
 }
 
-// Where our type map (magick/type.mgk in the sources) may be: beside an
-// installed player, in the build tree, and where the player was installed,
-// for a binary that a publisher copied into a package folder.
-QString MagickConfigFolder()
-{
-    QStringList Folders;
-    if (QCoreApplication::instance())
-        Folders << QCoreApplication::applicationDirPath() + QStringLiteral("/../" TOVI_MAGICK_DIR);
-    Folders << QStringLiteral(TOVI_MAGICK_BUILD_DIR) << QStringLiteral(TOVI_MAGICK_INSTALL_DIR);
-    for (const QString &Folder : Folders)
-        if (QFileInfo(Folder + QStringLiteral("/type.mgk")).isFile())
-            return QDir::cleanPath(Folder);
-    return {};
-}
-
-// The type map Debian's GraphicsMagick ships names font files that the
-// distribution no longer has, and a metafile with text then decodes to
-// nothing. GraphicsMagick reads its type map once, from the first folder of
-// MAGICK_CONFIGURE_PATH that holds one: ours comes first while the map is
-// read, then the environment is as it was, for the programs the player starts.
-void InitializeWithOurTypeMap()
-{
-    const char *const Name = "MAGICK_CONFIGURE_PATH";
-    const bool Had = qEnvironmentVariableIsSet(Name);
-    const QByteArray Previous = qgetenv(Name);
-    if (const QString Folder = MagickConfigFolder(); !Folder.isEmpty())
-        qputenv(Name, QFile::encodeName(Folder) + (Had ? ":" + Previous : QByteArray()));
-    Magick::InitializeMagick(nullptr);
-    MagickLib::ExceptionInfo Exception;
-    MagickLib::GetExceptionInfo(&Exception);
-    (void)MagickLib::GetTypeInfo("*", &Exception); // reads the type map now
-    MagickLib::DestroyExceptionInfo(&Exception);
-    if (Had)
-        qputenv(Name, Previous);
-    else
-        qunsetenv(Name);
-}
-
 void InitializeMagickOnce()
 {
     static std::once_flag Once;
     std::call_once(Once, [] {
-        InitializeWithOurTypeMap();
+        Magick::InitializeMagick(nullptr);
         const qint64 Bytes = AllocationLimitBytes();
         MagickLib::SetMagickResourceLimit(MagickLib::PixelsResource, Bytes / 4);
         MagickLib::SetMagickResourceLimit(MagickLib::MemoryResource, Bytes * 2);
@@ -252,6 +213,25 @@ void Load(QImage &Target, const QString &FileName, const char *Operation)
 }
 
 } // namespace
+
+void UseBundledFontMap(const char *Argv0)
+{
+    QString Executable = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    if (Executable.isEmpty())
+        Executable = QFile::decodeName(Argv0);
+    // Beside an installed player, in the build tree, and where the player was
+    // installed, for a binary that a publisher copied into a package folder.
+    const QString Folders[] = {QFileInfo(Executable).absolutePath() + QStringLiteral("/../" TOVI_MAGICK_DIR),
+                               QStringLiteral(TOVI_MAGICK_BUILD_DIR), QStringLiteral(TOVI_MAGICK_INSTALL_DIR)};
+    for (const QString &Folder : Folders) {
+        if (QFileInfo(Folder + QStringLiteral("/type.mgk")).isFile()) {
+            const QByteArray Previous = qgetenv("MAGICK_CONFIGURE_PATH");
+            qputenv("MAGICK_CONFIGURE_PATH",
+                    QFile::encodeName(QDir::cleanPath(Folder)) + (Previous.isEmpty() ? QByteArray() : ":" + Previous));
+            return;
+        }
+    }
+}
 
 bool FileExists(const QString &FileName)
 {

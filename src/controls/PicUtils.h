@@ -6,6 +6,14 @@
 #include <QImage>
 #include <QString>
 
+// Points GraphicsMagick at the font map that comes with the player (the one
+// Debian's GraphicsMagick ships names font files the distribution no longer
+// has, and metafile text would draw nothing). It prepends our folder to
+// MAGICK_CONFIGURE_PATH: call it first thing in main, before any other thread
+// runs, as a change of the environment races with threads reading it.
+// Argv0 is main's argv[0], for systems without /proc/self/exe.
+void UseBundledFontMap(const char *Argv0);
+
 // The file-exists test of the loaders and of the picture properties: true for
 // anything at the path but a folder.
 bool FileExists(const QString &FileName);

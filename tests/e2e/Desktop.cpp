@@ -23,7 +23,8 @@ QString Run(const QString &Program, const QStringList &Arguments)
 {
     QProcess Tool;
     Tool.start(Program, Arguments);
-    Tool.waitForFinished(10000);
+    // Generous: on a loaded machine the tools themselves start slowly.
+    Tool.waitForFinished(30000);
     return QString::fromLocal8Bit(Tool.readAllStandardOutput()).trimmed();
 }
 

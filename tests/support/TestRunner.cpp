@@ -3,6 +3,8 @@
 
 #include "support/TestRunner.h"
 
+#include "controls/PicUtils.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -24,6 +26,7 @@ void QuietMessages(QtMsgType Type, const QMessageLogContext &Context, const QStr
 
 int RunAllTests(int argc, char **argv)
 {
+    UseBundledFontMap(argv[0]);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);
