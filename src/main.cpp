@@ -2,11 +2,11 @@
 // message loop. The process ends when the main window closes.
 
 #include "app/Application.h"
+#include "app/TMainForm.h"
+#include "controls/PicUtils.h"
 #include "media/mpv/MpvMediaControl.h"
 #include "settings/Paths.h"
 #include "windows/SecondaryWindows.h"
-#include "app/TMainForm.h"
-#include "controls/PicUtils.h"
 
 #include <QApplication>
 #include <QDesktopServices>

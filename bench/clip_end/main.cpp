@@ -4,8 +4,8 @@
 // median and the worst overshoot are printed.
 //   clip_end CLIP [RUNS]
 
-#include "media/mpv/MpvMediaControl.h"
 #include "app/TMainForm.h"
+#include "media/mpv/MpvMediaControl.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,8 +48,8 @@ int main(int argc, char **argv)
         StartupEnvironment Startup;
         Startup.AppDir = Package.path() + QLatin1Char('/');
         Startup.ExeFileName = QStringLiteral("tovi");
-        Startup.Parameters = {QStringLiteral("video=Clip"), QStringLiteral("starttime=1"),
-                              QStringLiteral("endtime=2"), QStringLiteral("autoplay")};
+        Startup.Parameters = {QStringLiteral("video=Clip"), QStringLiteral("starttime=1"), QStringLiteral("endtime=2"),
+                              QStringLiteral("autoplay")};
         Startup.CreateMediaControl = [&Engine](QWidget *Parent) {
             Engine = new MpvMediaControl(MpvMediaControl::SurfaceKind::Software, Parent);
             return Engine;
@@ -70,8 +70,8 @@ int main(int argc, char **argv)
     }
     std::vector<double> Sorted = Overshoots;
     std::sort(Sorted.begin(), Sorted.end());
-    const double Median = Sorted.size() % 2 ? Sorted[Sorted.size() / 2]
-                                            : (Sorted[Sorted.size() / 2 - 1] + Sorted[Sorted.size() / 2]) / 2;
+    const double Median =
+        Sorted.size() % 2 ? Sorted[Sorted.size() / 2] : (Sorted[Sorted.size() / 2 - 1] + Sorted[Sorted.size() / 2]) / 2;
     std::printf("clip window end: position read right after the stop, past endtime=%.0f s (%d runs)\n", EndTime, Runs);
     std::printf("  median overshoot  %6.1f ms\n", Median * 1000);
     std::printf("  worst overshoot   %6.1f ms\n", Sorted.back() * 1000);

@@ -6,8 +6,8 @@
 //   valgrind --tool=callgrind --callgrind-out-file=/tmp/cg.%p lumopanel_paint 200
 //   valgrind --tool=callgrind --callgrind-out-file=/tmp/cg.%p lumopanel_paint 1200
 
-#include "controls/TImage.h"
 #include "controls/Lumopanel.h"
+#include "controls/TImage.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

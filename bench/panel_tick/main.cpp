@@ -6,9 +6,9 @@
 //   panel_tick spin N     a fixed arithmetic loop, for this machine's instructions per
 //                         second (time it natively, count it under callgrind)
 
-#include "support/ScriptedMediaControl.h"
-#include "support/MainFormAccess.h"
 #include "app/TMainForm.h"
+#include "support/MainFormAccess.h"
+#include "support/ScriptedMediaControl.h"
 
 #include <QApplication>
 #include <QDir>

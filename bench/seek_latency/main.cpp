@@ -83,8 +83,8 @@ std::vector<double> PlayerLatencies(int Runs)
         const bool ToBlue = Run % 2 == 0;
         Pointer.MoveTo(Player.At(168 + (ToBlue ? 566 * 3 / 4 : 566 / 8), 70));
         QTest::qWait(100);
-        const double Ms = TimeUntil(Centre, ToBlue ? QStringLiteral("blue") : QStringLiteral("red"),
-                                    [&] { Pointer.Click(); });
+        const double Ms =
+            TimeUntil(Centre, ToBlue ? QStringLiteral("blue") : QStringLiteral("red"), [&] { Pointer.Click(); });
         if (Ms >= 0)
             Times.push_back(Ms);
         QTest::qWait(300);
@@ -105,8 +105,9 @@ std::vector<double> MpvLatencies(const QString &Clip, int Runs)
                                       "--geometry=804x500", "--input-ipc-server=" + Socket, Clip});
     QString Window;
     Desktop::WaitUntil([&] {
-        Window = Desktop::Run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid",
-                                                          QString::number(Mpv.processId())}).section('\n', 0, 0);
+        Window = Desktop::Run(QStringLiteral("xdotool"),
+                              {"search", "--onlyvisible", "--pid", QString::number(Mpv.processId())})
+                     .section('\n', 0, 0);
         return !Window.isEmpty();
     });
     QLocalSocket Ipc;

@@ -103,7 +103,7 @@ int main(int argc, char **argv)
     const long After = PeakKiB();
     std::printf("settings_read %s %.1f MiB: first read %s, unchanged %s, touched %s; "
                 "peak memory %.0f MiB (%.0f MiB before reading, %.1f x the file)\n",
-                Shape, Bytes / 1048576.0, First.constData(), Again.constData(), Touched.constData(),
-                After / 1024.0, Before / 1024.0, (After - Before) * 1024.0 / double(Bytes));
+                Shape, Bytes / 1048576.0, First.constData(), Again.constData(), Touched.constData(), After / 1024.0,
+                Before / 1024.0, (After - Before) * 1024.0 / double(Bytes));
     return 0;
 }

@@ -9,9 +9,26 @@ class QWidget;
 class Dialogs
 {
 public:
-    enum class Buttons { Ok, YesNo, YesNoCancel };
-    enum class Icon { None, Error, Warning, Question };
-    enum class Answer { Ok, Yes, No, Cancel };
+    enum class Buttons
+    {
+        Ok,
+        YesNo,
+        YesNoCancel
+    };
+    enum class Icon
+    {
+        None,
+        Error,
+        Warning,
+        Question
+    };
+    enum class Answer
+    {
+        Ok,
+        Yes,
+        No,
+        Cancel
+    };
 
     virtual ~Dialogs() = default;
 

@@ -84,8 +84,7 @@ void CheckIntf(bool Present, const char *Expression, const char *File, int Line)
                                                Dialogs::Buttons::YesNoCancel, Dialogs::Icon::Error);
     switch (Answer) {
     case Dialogs::Answer::Yes:
-        throw EOleException(QStringLiteral("%1 failed - %2").arg(QString::fromUtf8(Expression), Where),
-                            HResults::Fail);
+        throw EOleException(QStringLiteral("%1 failed - %2").arg(QString::fromUtf8(Expression), Where), HResults::Fail);
     case Dialogs::Answer::Cancel: BreakAndStop();
     default:
         // Going on without the control would only fail further on: stop here.

@@ -120,7 +120,8 @@ void TMainForm::PopupMenuPopup()
         Item->setCheckable(true);
         Item->setChecked(Id == CurrentVideo);
         SetTag(Item, Index);
-        connect(Item, &QAction::triggered, this, [this, Item] { Application::Guarded([&] { VideoMenuItemClick(Item); }); });
+        connect(Item, &QAction::triggered, this,
+                [this, Item] { Application::Guarded([&] { VideoMenuItemClick(Item); }); });
         PopupMenu->addAction(Item);
     }
 }

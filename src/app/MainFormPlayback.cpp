@@ -109,8 +109,7 @@ void TMainForm::PollPlayback()
             if (EndTime != 0 && Position > EndTime) {
                 if (AutoAdvance())
                     StopButtonClick();
-            }
-            else if (StartTime != 0 && Position < StartTime && Duration != 0)
+            } else if (StartTime != 0 && Position < StartTime && Duration != 0)
                 SeekTo(0);
             if (StartTime != 0)
                 Position = qMax(0.0, Position - StartTime);

@@ -5,14 +5,13 @@
 
 #include "app/Application.h"
 #include "app/Dialogs.h"
+#include "app/TMainForm.h"
 #include "settings/Paths.h"
 #include "settings/ProfileFile.h"
-#include "app/TMainForm.h"
 
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QProcess>
-
 
 namespace {
 
@@ -37,9 +36,8 @@ QUrl WebSiteUrl(const QString &Value)
     if (Value.startsWith(Www, Qt::CaseInsensitive)) {
         const QUrl Address(QStringLiteral("https://") + Value, QUrl::StrictMode);
         const QString Host = Address.host();
-        return Address.isValid() && Host.startsWith(Www, Qt::CaseInsensitive) && Host.size() > Www.size()
-                   ? Address
-                   : QUrl();
+        return Address.isValid() && Host.startsWith(Www, Qt::CaseInsensitive) && Host.size() > Www.size() ? Address
+                                                                                                          : QUrl();
     }
     const QUrl Address(Value, QUrl::StrictMode);
     if (!Address.isValid() || Address.isRelative())
@@ -85,11 +83,11 @@ int TMainForm::CheckCodec()
     if (WMP->HasVideoDecoder(CaptureCodec))
         return 0;
     const QString Installer = JoinPackagePath(AppDir, QStringLiteral("Data/tscc") + ExecutableSuffix);
-    const auto Answer = Dialogs::Current().Ask(QStringLiteral("Warning"),
-                                               QStringLiteral("A required video codec is not installed on your computer.")
-                                                   + QStringLiteral("\n")
-                                                   + QStringLiteral("Would you like to install this now?"),
-                                               Dialogs::Buttons::YesNo, Dialogs::Icon::None);
+    const auto Answer =
+        Dialogs::Current().Ask(QStringLiteral("Warning"),
+                               QStringLiteral("A required video codec is not installed on your computer.")
+                                   + QStringLiteral("\n") + QStringLiteral("Would you like to install this now?"),
+                               Dialogs::Buttons::YesNo, Dialogs::Icon::None);
     if (Answer != Dialogs::Answer::Yes)
         return 0;
     return RunAndWait(Installer, WMP->LibraryFolder());

@@ -1,10 +1,10 @@
 #include "app/TMainForm.h"
 
 #include "app/Application.h"
-#include "controls/TApplicationEvents.h"
-#include "controls/TImage.h"
 #include "controls/Lumocomponentutils.h"
 #include "controls/Lumopanel.h"
+#include "controls/TApplicationEvents.h"
+#include "controls/TImage.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -112,7 +112,10 @@ std::span<const TMainForm::ImagePanelEntry> TMainForm::ImagePanels()
     static const ImagePanelEntry Table[] = {
         {&TMainForm::TimelinePanel, &TMainForm::TimelineImage, "TimelinePanel", "TimelineImage", {8, 24, 185, 25}},
         {&TMainForm::TimePanel, &TMainForm::TimeImage, "TimePanel", "TimeImage", {528, 24, 57, 25}},
-        {&TMainForm::VolSliderPanel, &TMainForm::VolSliderImage, "VolSliderPanel", "VolSliderImage",
+        {&TMainForm::VolSliderPanel,
+         &TMainForm::VolSliderImage,
+         "VolSliderPanel",
+         "VolSliderImage",
          {200, 32, 185, 25}},
     };
     return Table;
@@ -231,8 +234,8 @@ void TMainForm::CreateComponents()
     for (const ButtonEntry &Entry : Buttons())
         this->*Entry.Button = MakeButton(Entry);
     for (const ImagePanelEntry &Entry : ImagePanels())
-        this->*Entry.Image = MakeImagePanel(ControlPanel, this->*Entry.Panel, Entry.PanelName, Entry.ImageName,
-                                            Entry.Place);
+        this->*Entry.Image =
+            MakeImagePanel(ControlPanel, this->*Entry.Panel, Entry.PanelName, Entry.ImageName, Entry.Place);
     TimelineImage->setCursor(Qt::PointingHandCursor);
     VolSliderImage->setCursor(Qt::ArrowCursor);
     SetTimelineDragging(false);
@@ -281,7 +284,8 @@ void TMainForm::WireEvents()
     connect(TimelineImage, &TImage::MouseDown, this,
             Guard([this](Qt::MouseButton, int X, int) { TimelineImageMouseDown(X); }));
     connect(TimelineImage, &TImage::MouseMove, this, Guard([this](int X, int) { TimelineImageMouseMove(X); }));
-    connect(TimelineImage, &TImage::MouseUp, this, Guard([this](Qt::MouseButton, int, int) { TimelineImageMouseUp(); }));
+    connect(TimelineImage, &TImage::MouseUp, this,
+            Guard([this](Qt::MouseButton, int, int) { TimelineImageMouseUp(); }));
     connect(VolSliderImage, &TImage::MouseDown, this,
             Guard([this](Qt::MouseButton, int X, int) { VolSliderImageMouseDown(X); }));
     connect(VolSliderImage, &TImage::MouseMove, this, Guard([this](int X, int) { VolSliderImageMouseMove(X); }));

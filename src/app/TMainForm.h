@@ -32,9 +32,9 @@ class ProfileFile;
 // live above the player). Tests give their own.
 struct StartupEnvironment
 {
-    QString AppDir;          // the executable's folder, with a trailing '/'
-    QString ExeFileName;     // the executable's file name, e.g. "tovi"
-    QStringList Parameters;  // the command-line words, without the program path
+    QString AppDir;         // the executable's folder, with a trailing '/'
+    QString ExeFileName;    // the executable's file name, e.g. "tovi"
+    QStringList Parameters; // the command-line words, without the program path
     std::function<MediaControl *(QWidget *Parent)> CreateMediaControl;
     // Ends the process at once with the given exit code.
     std::function<void(int ExitCode)> Terminate;
@@ -209,9 +209,9 @@ private:
     QTimer *PositionTimer = nullptr;
 
     // State shared by the window's operations.
-    QImage BackBitmap;      // the unstretched panel background, source of every background copy
-    QImage VolTrackImage;   // volume knob at rest (with alpha); null when missing
-    QImage VolLevelImage;   // volume knob while dragged
+    QImage BackBitmap;    // the unstretched panel background, source of every background copy
+    QImage VolTrackImage; // volume knob at rest (with alpha); null when missing
+    QImage VolLevelImage; // volume knob while dragged
     bool VolDragging = false;
     bool AutoPlay = false;
     double Duration = 0;
@@ -234,5 +234,5 @@ private:
 
     StartupEnvironment Environment;
     bool Shown = false;
-    bool WasMaximized = false;  // the window's state when full screen began
+    bool WasMaximized = false; // the window's state when full screen began
 };

@@ -9,10 +9,7 @@
 class ELumoError : public std::runtime_error
 {
 public:
-    explicit ELumoError(const QString &Message)
-        : std::runtime_error(Message.toStdString()), FMessage(Message)
-    {
-    }
+    explicit ELumoError(const QString &Message) : std::runtime_error(Message.toStdString()), FMessage(Message) {}
 
     const QString &Message() const { return FMessage; }
 

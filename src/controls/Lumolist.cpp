@@ -10,8 +10,7 @@
 #include <algorithm>
 #include <utility>
 
-TLumoListState ListCellState(int Index, int HoverIndex, int ItemIndex, int DownIndex,
-                             bool DisabledShown)
+TLumoListState ListCellState(int Index, int HoverIndex, int ItemIndex, int DownIndex, bool DisabledShown)
 {
     if (DisabledShown)
         return TLumoListState::Disabled;
@@ -26,14 +25,12 @@ TLumoListState ListCellState(int Index, int HoverIndex, int ItemIndex, int DownI
 
 QSize ListControlSize(int Count, QSize Cell, bool Horizontal)
 {
-    return Horizontal ? QSize(Count * Cell.width(), Cell.height())
-                      : QSize(Cell.width(), Count * Cell.height());
+    return Horizontal ? QSize(Count * Cell.width(), Cell.height()) : QSize(Cell.width(), Count * Cell.height());
 }
 
 int ListHitIndex(QPoint Point, QSize Client, QSize Cell, bool Horizontal, int Count)
 {
-    if (Point.x() <= 0 || Point.y() <= 0 || Point.x() >= Client.width() ||
-        Point.y() >= Client.height())
+    if (Point.x() <= 0 || Point.y() <= 0 || Point.x() >= Client.width() || Point.y() >= Client.height())
         return -1;
     const int Along = Horizontal ? Point.x() : Point.y();
     const int CellLength = Horizontal ? Cell.width() : Cell.height();
@@ -44,8 +41,7 @@ int ListHitIndex(QPoint Point, QSize Client, QSize Cell, bool Horizontal, int Co
     return Index < Count ? Index : -1;
 }
 
-int AutoItemWidth(const QStringList &Items, int MoveX, int MinAutoWidth,
-                  const TTextWidth &TextWidth)
+int AutoItemWidth(const QStringList &Items, int MoveX, int MinAutoWidth, const TTextWidth &TextWidth)
 {
     qsizetype Longest = -1;
     for (qsizetype I = 0; I < Items.size(); ++I)
@@ -281,9 +277,8 @@ void TLumoList::SetSize()
     if (Count > 0 && FItemWidth != 0 && FItemHeight != 0) {
         if (FAutoWidth) {
             const QFontMetrics Metrics(FontOnIdle().Font);
-            FAutoItemWidth = AutoItemWidth(FItems, FMoveX, FMinAutoWidth, [&](const QString &S) {
-                return Metrics.horizontalAdvance(S);
-            });
+            FAutoItemWidth = AutoItemWidth(FItems, FMoveX, FMinAutoWidth,
+                                           [&](const QString &S) { return Metrics.horizontalAdvance(S); });
             resize(ListControlSize(Count, QSize(FAutoItemWidth, FItemHeight), FHorizontal));
         } else {
             resize(ListControlSize(Count, QSize(FItemWidth, FItemHeight), FHorizontal));
@@ -310,8 +305,7 @@ void TLumoList::MLeave()
 
 int TLumoList::HitIndex(QPoint Point) const
 {
-    return ListHitIndex(Point, size(), QSize(FItemWidth, FItemHeight), FHorizontal,
-                        static_cast<int>(FItems.size()));
+    return ListHitIndex(Point, size(), QSize(FItemWidth, FItemHeight), FHorizontal, static_cast<int>(FItems.size()));
 }
 
 void TLumoList::Draw()
@@ -319,13 +313,11 @@ void TLumoList::Draw()
     const int Count = static_cast<int>(FItems.size());
     const QSize Cells = ListControlSize(Count, QSize(FItemWidth, FItemHeight), FHorizontal);
     if (FBuffer.width() < Cells.width() || FBuffer.height() < Cells.height())
-        ResizeBitmap(FBuffer, std::max(FBuffer.width(), Cells.width()),
-                     std::max(FBuffer.height(), Cells.height()));
+        ResizeBitmap(FBuffer, std::max(FBuffer.width(), Cells.width()), std::max(FBuffer.height(), Cells.height()));
     const bool DisabledShown = !isEnabled() && Loaded(TLumoListState::Disabled);
     QPainter Painter(&FBuffer);
     for (int I = 0; I < Count; ++I) {
-        const TLumoListState State =
-            ListCellState(I, FHoverIndex, FItemIndex, FDownIndex, DisabledShown);
+        const TLumoListState State = ListCellState(I, FHoverIndex, FItemIndex, FDownIndex, DisabledShown);
         const TLumoFont &CellFont = Font(State);
         const QFontMetrics Metrics(CellFont.Font);
         const bool Pressed = I == FDownIndex;
@@ -360,8 +352,7 @@ void TLumoList::paintEvent(QPaintEvent *)
     if (FItems.isEmpty() || !Loaded(TLumoListState::Idle) || FItemWidth <= 0 || FItemHeight <= 0)
         return;
     Draw();
-    const QSize Cells =
-        ListControlSize(static_cast<int>(FItems.size()), QSize(FItemWidth, FItemHeight), FHorizontal);
+    const QSize Cells = ListControlSize(static_cast<int>(FItems.size()), QSize(FItemWidth, FItemHeight), FHorizontal);
     QPainter Painter(this);
     Painter.drawImage(QPoint(0, 0), FBuffer, QRect(QPoint(0, 0), Cells));
 }
@@ -370,8 +361,7 @@ void TLumoList::mousePressEvent(QMouseEvent *Event)
 {
     const QPoint P = Event->position().toPoint();
     const int Hit = HitIndex(P);
-    if (Event->button() == Qt::LeftButton && !FPictures[Slot(TLumoListState::MouseDown)].isNull() &&
-        Hit >= 0) {
+    if (Event->button() == Qt::LeftButton && !FPictures[Slot(TLumoListState::MouseDown)].isNull() && Hit >= 0) {
         FDownIndex = Hit;
         update();
     }
@@ -382,8 +372,7 @@ void TLumoList::mouseMoveEvent(QMouseEvent *Event)
 {
     const QPoint P = Event->position().toPoint();
     const int Hit = HitIndex(P);
-    if (!FPictures[Slot(TLumoListState::MouseMove)].isNull() && Hit >= 0 &&
-        !(Event->buttons() & Qt::LeftButton)) {
+    if (!FPictures[Slot(TLumoListState::MouseMove)].isNull() && Hit >= 0 && !(Event->buttons() & Qt::LeftButton)) {
         const int Hover = Hit == FDownIndex ? -1 : Hit;
         if (Hover != FHoverIndex) {
             FHoverIndex = Hover;

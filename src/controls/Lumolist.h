@@ -15,14 +15,20 @@
 
 // The pictures and fonts of a cell's states, weakest first: when several
 // apply to an item the later one wins.
-enum class TLumoListState { Idle, MouseMove, Selected, MouseDown, Disabled };
+enum class TLumoListState
+{
+    Idle,
+    MouseMove,
+    Selected,
+    MouseDown,
+    Disabled
+};
 
 inline constexpr int LumoListStateCount = 5;
 
 // The state an item is drawn in. DisabledShown: the control is disabled and
 // has a disabled picture.
-TLumoListState ListCellState(int Index, int HoverIndex, int ItemIndex, int DownIndex,
-                             bool DisabledShown);
+TLumoListState ListCellState(int Index, int HoverIndex, int ItemIndex, int DownIndex, bool DisabledShown);
 
 // The size of a list of Count cells of Cell's size, in a row or a column.
 QSize ListControlSize(int Count, QSize Cell, bool Horizontal);
@@ -35,8 +41,7 @@ int ListHitIndex(QPoint Point, QSize Client, QSize Cell, bool Horizontal, int Co
 // The cell width under AutoWidth: the width of the longest item (the first of
 // equally long ones) followed by "HH", plus MoveX; at least 6 and at least
 // MinAutoWidth.
-int AutoItemWidth(const QStringList &Items, int MoveX, int MinAutoWidth,
-                  const TTextWidth &TextWidth);
+int AutoItemWidth(const QStringList &Items, int MoveX, int MinAutoWidth, const TTextWidth &TextWidth);
 
 // A state picture fitted to an AutoWidth cell Width pixels wide. Narrower: the
 // left part and the 10 right-most columns. Wider: the left part, the column a

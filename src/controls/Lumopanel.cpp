@@ -1,8 +1,8 @@
 #include "controls/Lumopanel.h"
 
-#include "controls/TImage.h"
 #include "controls/PicUtils.h"
 #include "controls/Picdraw.h"
+#include "controls/TImage.h"
 
 #include <QEnterEvent>
 #include <QFontMetrics>
@@ -11,8 +11,7 @@
 
 #include <utility>
 
-TCaptionLine CutCaption(const QString &Text, int TextMarginX, int ControlWidth,
-                        const TTextWidth &TextWidth)
+TCaptionLine CutCaption(const QString &Text, int TextMarginX, int ControlWidth, const TTextWidth &TextWidth)
 {
     QString Shown = Text;
     QString Suffix;
@@ -40,11 +39,26 @@ TLumoPanel::TLumoPanel(QWidget *Parent) : QWidget(Parent)
 
 TLumoPanel::~TLumoPanel() = default;
 
-QString TLumoPanel::PicOnIdle() const { return FPaths[LumoIdle]; }
-QString TLumoPanel::PicOnMouseMove() const { return FPaths[LumoMouseMove]; }
-QString TLumoPanel::PicOnMouseDown() const { return FPaths[LumoMouseDown]; }
-QString TLumoPanel::PicOnChecked() const { return FPaths[LumoChecked]; }
-QString TLumoPanel::PicOnDisabled() const { return FPaths[LumoDisabled]; }
+QString TLumoPanel::PicOnIdle() const
+{
+    return FPaths[LumoIdle];
+}
+QString TLumoPanel::PicOnMouseMove() const
+{
+    return FPaths[LumoMouseMove];
+}
+QString TLumoPanel::PicOnMouseDown() const
+{
+    return FPaths[LumoMouseDown];
+}
+QString TLumoPanel::PicOnChecked() const
+{
+    return FPaths[LumoChecked];
+}
+QString TLumoPanel::PicOnDisabled() const
+{
+    return FPaths[LumoDisabled];
+}
 
 void TLumoPanel::SetPicOnIdle(const QString &Path)
 {
@@ -54,8 +68,14 @@ void TLumoPanel::SetPicOnIdle(const QString &Path)
     update();
 }
 
-void TLumoPanel::SetPicOnMouseMove(const QString &Path) { SetPicture(LumoMouseMove, Path); }
-void TLumoPanel::SetPicOnMouseDown(const QString &Path) { SetPicture(LumoMouseDown, Path); }
+void TLumoPanel::SetPicOnMouseMove(const QString &Path)
+{
+    SetPicture(LumoMouseMove, Path);
+}
+void TLumoPanel::SetPicOnMouseDown(const QString &Path)
+{
+    SetPicture(LumoMouseDown, Path);
+}
 
 void TLumoPanel::SetPicOnChecked(const QString &Path)
 {
@@ -63,7 +83,10 @@ void TLumoPanel::SetPicOnChecked(const QString &Path)
         update();
 }
 
-void TLumoPanel::SetPicOnDisabled(const QString &Path) { SetPicture(LumoDisabled, Path); }
+void TLumoPanel::SetPicOnDisabled(const QString &Path)
+{
+    SetPicture(LumoDisabled, Path);
+}
 
 bool TLumoPanel::SetPicture(int Index, const QString &Path)
 {
@@ -73,13 +96,28 @@ bool TLumoPanel::SetPicture(int Index, const QString &Path)
     });
 }
 
-bool TLumoPanel::UseAlpha() const { return FUseAlpha; }
-void TLumoPanel::SetUseAlpha(bool Value) { FUseAlpha = Value; }
+bool TLumoPanel::UseAlpha() const
+{
+    return FUseAlpha;
+}
+void TLumoPanel::SetUseAlpha(bool Value)
+{
+    FUseAlpha = Value;
+}
 
-TImage *TLumoPanel::BackgroundImage() const { return FBackgroundImage; }
-void TLumoPanel::SetBackgroundImage(TImage *Image) { FBackgroundImage = Image; }
+TImage *TLumoPanel::BackgroundImage() const
+{
+    return FBackgroundImage;
+}
+void TLumoPanel::SetBackgroundImage(TImage *Image)
+{
+    FBackgroundImage = Image;
+}
 
-QColor TLumoPanel::BkColor() const { return FBkColor; }
+QColor TLumoPanel::BkColor() const
+{
+    return FBkColor;
+}
 
 void TLumoPanel::SetBkColor(const QColor &Color)
 {
@@ -87,7 +125,10 @@ void TLumoPanel::SetBkColor(const QColor &Color)
     update();
 }
 
-bool TLumoPanel::Checked() const { return FChecked; }
+bool TLumoPanel::Checked() const
+{
+    return FChecked;
+}
 
 void TLumoPanel::SetChecked(bool Value)
 {
@@ -97,7 +138,10 @@ void TLumoPanel::SetChecked(bool Value)
     update();
 }
 
-QString TLumoPanel::Text() const { return FText; }
+QString TLumoPanel::Text() const
+{
+    return FText;
+}
 
 void TLumoPanel::SetText(const QString &Value)
 {
@@ -150,9 +194,18 @@ void TLumoPanel::SetFontOnIdle(const TLumoFont &Font)
     update();
 }
 
-void TLumoPanel::SetFontOnMouseMove(const TLumoFont &Font) { AssignLumoFont(FFonts[LumoMouseMove], Font); }
-void TLumoPanel::SetFontOnMouseDown(const TLumoFont &Font) { AssignLumoFont(FFonts[LumoMouseDown], Font); }
-void TLumoPanel::SetFontOnDisabled(const TLumoFont &Font) { AssignLumoFont(FFonts[LumoDisabled], Font); }
+void TLumoPanel::SetFontOnMouseMove(const TLumoFont &Font)
+{
+    AssignLumoFont(FFonts[LumoMouseMove], Font);
+}
+void TLumoPanel::SetFontOnMouseDown(const TLumoFont &Font)
+{
+    AssignLumoFont(FFonts[LumoMouseDown], Font);
+}
+void TLumoPanel::SetFontOnDisabled(const TLumoFont &Font)
+{
+    AssignLumoFont(FFonts[LumoDisabled], Font);
+}
 
 void TLumoPanel::SetFontOnChecked(const TLumoFont &Font)
 {
@@ -242,8 +295,7 @@ void TLumoPanel::DrawBackground()
     FCanvasOpaque = true;
     if (FBackgroundImage) {
         const QPoint Origin = FBackgroundImage->mapFromGlobal(mapToGlobal(QPoint(0, 0)));
-        CopyRect(FCanvas, 0, 0, FBackgroundImage->Picture, Origin.x(), Origin.y(), width(),
-                 height());
+        CopyRect(FCanvas, 0, 0, FBackgroundImage->Picture, Origin.x(), Origin.y(), width(), height());
     } else if (FUseAlpha) {
         FCanvas.fill(FBkColor);
     } else {
@@ -300,9 +352,8 @@ void TLumoPanel::DrawCaption(QPainter &Painter, const TLumoFont &Font) const
         Painter.drawText(Box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, FText);
         return;
     }
-    const TCaptionLine Line = CutCaption(FText, FTextMarginX, width(), [&Metrics](const QString &S) {
-        return Metrics.horizontalAdvance(S);
-    });
+    const TCaptionLine Line =
+        CutCaption(FText, FTextMarginX, width(), [&Metrics](const QString &S) { return Metrics.horizontalAdvance(S); });
     int X = 0;
     if (!FTextMarginOn) {
         if (FAlignment & Qt::AlignLeft)
@@ -343,8 +394,7 @@ void TLumoPanel::mousePressEvent(QMouseEvent *Event)
 
 void TLumoPanel::mouseMoveEvent(QMouseEvent *Event)
 {
-    if (SlotHolds(LumoMouseMove) && !(Event->buttons() & Qt::LeftButton) &&
-        FState != LumoMouseMove) {
+    if (SlotHolds(LumoMouseMove) && !(Event->buttons() & Qt::LeftButton) && FState != LumoMouseMove) {
         FState = LumoMouseMove;
         update();
     }

@@ -18,12 +18,23 @@ class TImage;
 
 // How a state picture is kept and drawn: opaque, or blended through its alpha
 // channel over what lies behind the control.
-enum class TLumoImageKind { Opaque, Alpha };
+enum class TLumoImageKind
+{
+    Opaque,
+    Alpha
+};
 
 // The slots of the state pictures and fonts; FState uses the same numbers
 // (0 to 3; the disabled slot is never a state).
-enum TLumoPanelSlot { LumoIdle = 0, LumoMouseMove = 1, LumoMouseDown = 2, LumoChecked = 3,
-                      LumoDisabled = 4, LumoSlotCount = 5 };
+enum TLumoPanelSlot
+{
+    LumoIdle = 0,
+    LumoMouseMove = 1,
+    LumoMouseDown = 2,
+    LumoChecked = 3,
+    LumoDisabled = 4,
+    LumoSlotCount = 5
+};
 
 // A one-line caption fitted to the control: the text to draw and its width.
 struct TCaptionLine
@@ -37,8 +48,7 @@ struct TCaptionLine
 // Cuts Text from the end, character by character, while its width plus
 // TextMarginX reaches ControlWidth - 3, and marks a cut with "..". A single
 // character is never cut.
-TCaptionLine CutCaption(const QString &Text, int TextMarginX, int ControlWidth,
-                        const TTextWidth &TextWidth);
+TCaptionLine CutCaption(const QString &Text, int TextMarginX, int ControlWidth, const TTextWidth &TextWidth);
 
 // The number of lines a caption with line feeds is laid out for: 2, plus one
 // for each further line feed, not counting the last character.

@@ -16,8 +16,8 @@ namespace {
 // and the result brought back into int.
 int ToInt(qint64 Value)
 {
-    return static_cast<int>(std::clamp<qint64>(Value, std::numeric_limits<int>::min(),
-                                               std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<qint64>(Value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 } // namespace
@@ -57,14 +57,11 @@ QList<int> TrackTileStarts(int Start, int Gap, int TileSize)
     return Starts;
 }
 
-void ComposeTrack(QImage &Track, const QImage &First, const QImage &Middle, const QImage &Last,
-                  bool Horizontal)
+void ComposeTrack(QImage &Track, const QImage &First, const QImage &Middle, const QImage &Last, bool Horizontal)
 {
     const int Length = Horizontal ? Track.width() : Track.height();
     const int Across = Horizontal ? Track.height() : Track.width();
-    auto LengthOf = [Horizontal](const QImage &Picture) {
-        return Horizontal ? Picture.width() : Picture.height();
-    };
+    auto LengthOf = [Horizontal](const QImage &Picture) { return Horizontal ? Picture.width() : Picture.height(); };
     // One copy of a picture along the track at Along, Size pixels long.
     auto Place = [&](const QImage &Picture, int Along, int Size) {
         if (Horizontal)
@@ -95,8 +92,7 @@ TLumoSlider::~TLumoSlider() = default;
 
 bool TLumoSlider::LoadPicture(TPicture Index, const QString &Path)
 {
-    return SetPictureProperty(FPaths[Index], Path,
-                              [&] { LoadImageToPicture(FPictures[Index], Path); });
+    return SetPictureProperty(FPaths[Index], Path, [&] { LoadImageToPicture(FPictures[Index], Path); });
 }
 
 void TLumoSlider::LoadEndPicture(TPicture Index, const QString &Path)
@@ -112,8 +108,14 @@ void TLumoSlider::LoadEndPicture(TPicture Index, const QString &Path)
         update();
 }
 
-void TLumoSlider::SetPicBackgroundLeft(const QString &Path) { LoadEndPicture(SliderLeft, Path); }
-void TLumoSlider::SetPicBackgroundRight(const QString &Path) { LoadEndPicture(SliderRight, Path); }
+void TLumoSlider::SetPicBackgroundLeft(const QString &Path)
+{
+    LoadEndPicture(SliderLeft, Path);
+}
+void TLumoSlider::SetPicBackgroundRight(const QString &Path)
+{
+    LoadEndPicture(SliderRight, Path);
+}
 
 void TLumoSlider::SetPicBackgroundIdle(const QString &Path)
 {
@@ -209,8 +211,7 @@ void TLumoSlider::Resize()
         FTrack.fill(FCurColor);
         return;
     }
-    ComposeTrack(FTrack, FPictures[SliderLeft], FPictures[FCurBackground], FPictures[SliderRight],
-                 FHorizontal);
+    ComposeTrack(FTrack, FPictures[SliderLeft], FPictures[FCurBackground], FPictures[SliderRight], FHorizontal);
     StoreSlideSpace(FHorizontal ? width() - FSliderWidth : height() - FSliderHeight);
 }
 
@@ -262,8 +263,7 @@ void TLumoSlider::Drag(int X, int Y)
     FCurSlider = SliderKnobHolded;
     FSliderOffset = FHorizontal ? KnobOffsetAt(X, FMarginX, FSliderWidth, FSlideSpaceSize)
                                 : KnobOffsetAt(Y, FMarginY, FSliderHeight, FSlideSpaceSize);
-    FPosition =
-        SliderPositionOf(FSliderOffset, FMinPosition, FMaxPosition, FSlideSpaceSize, FPosition);
+    FPosition = SliderPositionOf(FSliderOffset, FMinPosition, FMaxPosition, FSlideSpaceSize, FPosition);
     // On every move of the knob, whether or not the position changed.
     emit Change();
     update();

@@ -32,8 +32,7 @@ QList<int> TrackTileStarts(int Start, int Gap, int TileSize);
 // left (top), Last at the right (bottom), Middle tiled from the end of First.
 // Each copy is taken from the picture's top-left corner, as wide (high) as
 // the picture and as high (wide) as the track.
-void ComposeTrack(QImage &Track, const QImage &First, const QImage &Middle, const QImage &Last,
-                  bool Horizontal);
+void ComposeTrack(QImage &Track, const QImage &First, const QImage &Middle, const QImage &Last, bool Horizontal);
 
 class TLumoSlider : public QWidget
 {
@@ -113,8 +112,16 @@ protected:
     void leaveEvent(QEvent *Event) override;
 
 private:
-    enum TPicture { SliderLeft, SliderRight, SliderBackIdle, SliderBackMouseMove, SliderKnobIdle,
-                    SliderKnobHolded, SliderPictureCount };
+    enum TPicture
+    {
+        SliderLeft,
+        SliderRight,
+        SliderBackIdle,
+        SliderBackMouseMove,
+        SliderKnobIdle,
+        SliderKnobHolded,
+        SliderPictureCount
+    };
 
     bool LoadPicture(TPicture Index, const QString &Path);
     void LoadEndPicture(TPicture Index, const QString &Path);

@@ -71,9 +71,9 @@ QImage FromMagick(Magick::Image &Image)
 // disk, nine words long).
 bool LooksLikeMetafile(const QByteArray &Data)
 {
-    return Data.startsWith(QByteArrayLiteral("\xD7\xCD\xC6\x9A")) ||
-           Data.startsWith(QByteArrayLiteral("\x01\x00\x09\x00")) ||
-           Data.startsWith(QByteArrayLiteral("\x02\x00\x09\x00"));
+    return Data.startsWith(QByteArrayLiteral("\xD7\xCD\xC6\x9A"))
+           || Data.startsWith(QByteArrayLiteral("\x01\x00\x09\x00"))
+           || Data.startsWith(QByteArrayLiteral("\x02\x00\x09\x00"));
 }
 
 // libwmf reports a damaged metafile on the console itself, on standard output
@@ -164,8 +164,7 @@ QImage Decode(const QString &FileName)
     Reader.setDecideFormatFromContent(true);
     // The formats a skin may use; whatever other plugins Qt has (SVG, XPM...)
     // stay out, so every machine reads the same files.
-    static const QList<QByteArray> Readable = {"png", "jpeg", "bmp", "gif", "ico",
-                                               "cur", "tiff", "tga", "webp"};
+    static const QList<QByteArray> Readable = {"png", "jpeg", "bmp", "gif", "ico", "cur", "tiff", "tga", "webp"};
     // Qt's readers for these have no real signature to go by: its ICO and
     // WBMP readers claim TGA files, and its TGA reader knows no run-length
     // coding. When they fail, GraphicsMagick tries.
@@ -207,8 +206,8 @@ QString SourcePath(const std::source_location &Where)
 void Load(QImage &Target, const QString &FileName, const char *Operation)
 {
     if (const auto Where = std::source_location::current(); !FileExists(FileName))
-        throw ELumoError("File not found:" + FileName + " src=" + SourcePath(Where) + ":" +
-                         Operation + ":" + QString::number(Where.line()));
+        throw ELumoError("File not found:" + FileName + " src=" + SourcePath(Where) + ":" + Operation + ":"
+                         + QString::number(Where.line()));
     Target = DecodeAs(FileName, QImage::Format_RGB32);
 }
 

@@ -15,14 +15,13 @@ struct TClip
 
 TClip ClipBlock(const QImage &Target, int X, int Y, int W, int H)
 {
-    return {std::max(0, -X), std::max(0, -Y), std::min(W, Target.width() - X),
-            std::min(H, Target.height() - Y)};
+    return {std::max(0, -X), std::max(0, -Y), std::min(W, Target.width() - X), std::min(H, Target.height() - Y)};
 }
 
 bool Is32Bit(const QImage &Image)
 {
-    return Image.format() == QImage::Format_RGB32 || Image.format() == QImage::Format_ARGB32 ||
-           Image.format() == QImage::Format_ARGB32_Premultiplied;
+    return Image.format() == QImage::Format_RGB32 || Image.format() == QImage::Format_ARGB32
+           || Image.format() == QImage::Format_ARGB32_Premultiplied;
 }
 
 // Pictures normally arrive in the format we need; anything else is converted
@@ -57,16 +56,14 @@ void DrawOpaquePicture(QImage &Target, int X, int Y, const QImage &Picture)
     CopyRect(Target, X, Y, Picture, 0, 0, Picture.width(), Picture.height());
 }
 
-void CopyRect(QImage &Target, int X, int Y, const QImage &Source, int SourceX, int SourceY,
-              int Width, int Height)
+void CopyRect(QImage &Target, int X, int Y, const QImage &Source, int SourceX, int SourceY, int Width, int Height)
 {
     if (!Is32Bit(Target))
         return;
     const TClip Clip = ClipBlock(Target, X, Y, Width, Height);
     if (Clip.Empty())
         return;
-    const QImage From = Source.isNull() || Is32Bit(Source) ? Source
-                                                           : As(Source, QImage::Format_RGB32);
+    const QImage From = Source.isNull() || Is32Bit(Source) ? Source : As(Source, QImage::Format_RGB32);
     constexpr QRgb Black = 0xFF000000;
     for (int Row = Clip.Top; Row < Clip.Bottom; ++Row) {
         QRgb *To = reinterpret_cast<QRgb *>(Target.scanLine(Y + Row)) + X;
@@ -81,8 +78,7 @@ void CopyRect(QImage &Target, int X, int Y, const QImage &Source, int SourceX, i
         const int InRight = std::clamp(From.width() - SourceX, InLeft, Clip.Right);
         std::fill(To + Clip.Left, To + InLeft, Black);
         if (From.format() == QImage::Format_RGB32) {
-            std::memcpy(To + InLeft, Line + SourceX + InLeft,
-                        sizeof(QRgb) * static_cast<size_t>(InRight - InLeft));
+            std::memcpy(To + InLeft, Line + SourceX + InLeft, sizeof(QRgb) * static_cast<size_t>(InRight - InLeft));
         } else {
             // Alpha is dropped: the copy is opaque, as a bitmap copy is.
             for (int Col = InLeft; Col < InRight; ++Col)
@@ -96,8 +92,7 @@ void ResizeBitmap(QImage &Bitmap, int Width, int Height)
 {
     Width = std::max(0, Width);
     Height = std::max(0, Height);
-    if (Bitmap.width() == Width && Bitmap.height() == Height &&
-        Bitmap.format() == QImage::Format_RGB32)
+    if (Bitmap.width() == Width && Bitmap.height() == Height && Bitmap.format() == QImage::Format_RGB32)
         return;
     QImage Sized(Width, Height, QImage::Format_RGB32);
     CopyRect(Sized, 0, 0, Bitmap, 0, 0, Width, Height);

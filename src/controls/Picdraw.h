@@ -45,8 +45,7 @@ void DrawOpaquePicture(QImage &Target, int X, int Y, const QImage &Picture);
 // A rectangle copy like a blit from a bitmap device: Width x Height pixels
 // from (SourceX, SourceY) of Source to (X, Y) of Target. Source pixels that
 // lie outside Source come out black; target pixels outside Target are cut off.
-void CopyRect(QImage &Target, int X, int Y, const QImage &Source, int SourceX, int SourceY,
-              int Width, int Height);
+void CopyRect(QImage &Target, int X, int Y, const QImage &Source, int SourceX, int SourceY, int Width, int Height);
 
 // Gives Bitmap a new size, keeping the pixels that still fit at their
 // coordinates; new pixels are black. The result is Format_RGB32.

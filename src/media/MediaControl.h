@@ -19,11 +19,12 @@ using HResult = long;
 namespace HResults {
 inline constexpr HResult Ok = 0;
 inline constexpr HResult Fail = -2147467259; // 0x80004005, unspecified failure
-}
+} // namespace HResults
 
 // The published play-state numbers. Any state above Stopped counts as active.
 namespace PlayStates {
-enum : int {
+enum : int
+{
     Undefined = 0,
     Stopped = 1,
     Paused = 2,

@@ -8,9 +8,7 @@
 #include <QKeyEvent>
 #include <QTimer>
 
-void TMainForm::FormKeyDown(int)
-{
-}
+void TMainForm::FormKeyDown(int) {}
 
 void TMainForm::FormKeyUp(int Key)
 {

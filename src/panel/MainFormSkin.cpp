@@ -3,12 +3,12 @@
 
 #include "app/TMainForm.h"
 
-#include "controls/TImage.h"
-#include "controls/Lumopanel.h"
 #include "app/Miscfuncs.h"
-#include "settings/Paths.h"
+#include "controls/Lumopanel.h"
 #include "controls/PicUtils.h"
 #include "controls/Picdraw.h"
+#include "controls/TImage.h"
+#include "settings/Paths.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -20,7 +20,7 @@ constexpr int WindowWidth = 800;
 // frame. Controls anchored right keep their distance to that edge.
 constexpr int SkinPanelWidth = 792;
 constexpr int PanelHeight = 81;
-constexpr int StretchMargin = 50;              // right-hand columns kept at the right edge
+constexpr int StretchMargin = 50; // right-hand columns kept at the right edge
 constexpr QSize MinimumWindowSize{804, 500};
 const QRect VideoNameBox{QPoint(18, 20), QPoint(287, 33)};
 
@@ -54,14 +54,23 @@ struct TMainForm::SkinButtonEntry
 std::span<const TMainForm::SkinButtonEntry> TMainForm::SkinButtons()
 {
     static const SkinButtonEntry Table[] = {
-        {&TMainForm::MuteButton, {12, 47, 21, 16}, {"Speaker01.png", "Speaker02.png", "Speaker02.png", "Speaker03.png", nullptr}},
-        {&TMainForm::PlayButton, {484, 6, 48, 52}, {"Play01.png", "Play02.png", "Play03.png", "Play03.png", "Play04.png"}},
+        {&TMainForm::MuteButton,
+         {12, 47, 21, 16},
+         {"Speaker01.png", "Speaker02.png", "Speaker02.png", "Speaker03.png", nullptr}},
+        {&TMainForm::PlayButton,
+         {484, 6, 48, 52},
+         {"Play01.png", "Play02.png", "Play03.png", "Play03.png", "Play04.png"}},
         {&TMainForm::StopButton, {390, 6, 48, 52}, {"Stop01.png", "Stop02.png", "Stop03.png", nullptr, "Stop04.png"}},
-        {&TMainForm::PauseButton, {437, 3, 46, 58}, {"Pause01.png", "Pause02.png", "Pause03.png", "Pause03.png", "Pause04.png"}},
+        {&TMainForm::PauseButton,
+         {437, 3, 46, 58},
+         {"Pause01.png", "Pause02.png", "Pause03.png", "Pause03.png", "Pause04.png"}},
         {&TMainForm::NextButton, {533, 6, 64, 52}, {"Next01.png", "Next02.png", "Next03.png", nullptr, "Next04.png"}},
         {&TMainForm::PrevButton, {323, 6, 64, 52}, {"Prev01.png", "Prev02.png", "Prev03.png", nullptr, "Prev04.png"}},
         {&TMainForm::WebButton, {745, 7, 47, 24}, {"Web01.png", "Web02.png", "Web03.png", nullptr, nullptr}, true},
-        {&TMainForm::AboutButton, {745, 32, 47, 24}, {"About01.png", "About02.png", "About03.png", nullptr, nullptr}, true},
+        {&TMainForm::AboutButton,
+         {745, 32, 47, 24},
+         {"About01.png", "About02.png", "About03.png", nullptr, nullptr},
+         true},
         {&TMainForm::CBoxButton, {278, 20, 15, 15}, {"CBox01.png", "CBox02.png", "CBox03.png", nullptr, nullptr}},
     };
     return Table;

@@ -2,8 +2,8 @@
 
 #include "app/TMainForm.h"
 
-#include "controls/TImage.h"
 #include "controls/Picdraw.h"
+#include "controls/TImage.h"
 #include "panel/Timefuncs.h"
 
 #include <QPainter>

@@ -2,9 +2,9 @@
 
 #include "app/TMainForm.h"
 
-#include "controls/TImage.h"
 #include "controls/Lumocomponentutils.h"
 #include "controls/Picdraw.h"
+#include "controls/TImage.h"
 #include "panel/Timeline.h"
 
 #include <QPainter>

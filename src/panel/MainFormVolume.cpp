@@ -4,9 +4,9 @@
 #include "app/TMainForm.h"
 
 #include "app/HResultCheck.h"
-#include "controls/TImage.h"
 #include "controls/Lumopanel.h"
 #include "controls/Picdraw.h"
+#include "controls/TImage.h"
 #include "panel/Volume.h"
 
 void TMainForm::DrawVolume()

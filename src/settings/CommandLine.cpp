@@ -97,7 +97,14 @@ double ParseCommandLineTime(const QString &Text)
 
 void ParseCommandLine(const QStringList &Parameters, CommandLineWords &Words)
 {
-    enum class Kind { Video, VideoFile, StartTime, EndTime, AutoPlay };
+    enum class Kind
+    {
+        Video,
+        VideoFile,
+        StartTime,
+        EndTime,
+        AutoPlay
+    };
     struct Keyword
     {
         QStringView Text;
@@ -105,11 +112,8 @@ void ParseCommandLine(const QStringList &Parameters, CommandLineWords &Words)
     };
     // Tested in this order; the first that begins the word decides.
     static constexpr Keyword Keywords[] = {
-        {u"video=", Kind::Video},
-        {u"videofile=", Kind::VideoFile},
-        {u"starttime=", Kind::StartTime},
-        {u"endtime=", Kind::EndTime},
-        {u"autoplay", Kind::AutoPlay},
+        {u"video=", Kind::Video},     {u"videofile=", Kind::VideoFile}, {u"starttime=", Kind::StartTime},
+        {u"endtime=", Kind::EndTime}, {u"autoplay", Kind::AutoPlay},
     };
     for (const QString &Parameter : Parameters) {
         const QStringView Word = Stripped(Parameter);
@@ -124,15 +128,9 @@ void ParseCommandLine(const QStringList &Parameters, CommandLineWords &Words)
                 Words.CmdLineIsId = Key.Word == Kind::Video;
                 Words.ClipMode = true;
                 break;
-            case Kind::StartTime:
-                Words.StartTime = ParseCommandLineTime(Value);
-                break;
-            case Kind::EndTime:
-                Words.EndTime = ParseCommandLineTime(Value);
-                break;
-            case Kind::AutoPlay:
-                Words.AutoPlay = true;
-                break;
+            case Kind::StartTime: Words.StartTime = ParseCommandLineTime(Value); break;
+            case Kind::EndTime: Words.EndTime = ParseCommandLineTime(Value); break;
+            case Kind::AutoPlay: Words.AutoPlay = true; break;
             }
             break;
         }

@@ -16,8 +16,8 @@ bool IsPathDelimiter(QChar C)
 // code-unit order, so the choice does not depend on the order the system lists them.
 QString FindEntryIgnoringCase(const QString &Folder, const QString &Name)
 {
-    const QStringList Entries = QDir(Folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
+    const QStringList Entries =
+        QDir(Folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     QString Best;
     for (const QString &Entry : Entries) {
         if (Entry.compare(Name, Qt::CaseInsensitive) == 0 && (Best.isNull() || Entry < Best))

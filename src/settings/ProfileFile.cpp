@@ -27,10 +27,9 @@ QString DecodeWindows1252(QByteArrayView Bytes)
     // 0x80..0x9F; the five bytes the code page leaves undefined map to the C1
     // controls of the same number, as Windows maps them.
     static constexpr char16_t High[32] = {
-        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-        0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-        0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-        0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+        0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+        0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+        0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
     };
     QString Text(Bytes.size(), Qt::Uninitialized);
     for (qsizetype I = 0; I < Bytes.size(); ++I) {
@@ -147,11 +146,7 @@ std::shared_ptr<const ProfileText> TextOf(const QByteArray &Bytes)
 
 } // namespace
 
-ProfileFile::ProfileFile(const QString &FileName)
-    : FFileName(FileName)
-    , FText(TextOf(SettingsBytes(FileName)))
-{
-}
+ProfileFile::ProfileFile(const QString &FileName) : FFileName(FileName), FText(TextOf(SettingsBytes(FileName))) {}
 
 QString ProfileFile::ReadString(const QString &Section, const QString &Key, const QString &Default) const
 {

@@ -166,8 +166,7 @@ void ProfileNameTable::Place(std::vector<quint64> &Slots, quint64 Slot)
     Slots[At] = Slot;
 }
 
-ProfileText::ProfileText(QString Text)
-    : FText(std::move(Text))
+ProfileText::ProfileText(QString Text) : FText(std::move(Text))
 {
     static_assert(ProfileFile::MaxFileSize < 0xFFFFFFFFll, "positions in the text fit 32 bits");
     const QStringView All(FText);
@@ -204,8 +203,7 @@ void ProfileText::AddKey(QStringView Key, quint32 Section)
 std::optional<quint32> ProfileText::FindSection(QStringView Name) const
 {
     Name = TrimmedView(Name);
-    return FSectionNames.Find(FoldedHash(Name, 0),
-                              [&](quint32 Index) { return SameName(SectionName(Index), Name); });
+    return FSectionNames.Find(FoldedHash(Name, 0), [&](quint32 Index) { return SameName(SectionName(Index), Name); });
 }
 
 std::optional<quint32> ProfileText::FindKey(QStringView Key, quint32 Section) const
@@ -228,8 +226,8 @@ QStringView ProfileText::SectionName(quint32 Index) const
 // blanks and '=' follow; Key holds neither '=' nor a line break.
 bool ProfileText::IsKeyOf(quint32 Position, QStringView Key, quint32 Section) const
 {
-    if (Position < FSections[Section].Start ||
-        (Section + 1 < FSections.size() && Position >= FSections[Section + 1].Start))
+    if (Position < FSections[Section].Start
+        || (Section + 1 < FSections.size() && Position >= FSections[Section + 1].Start))
         return false;
     const QStringView Rest = QStringView(FText).sliced(Position);
     if (Rest.size() <= Key.size() || !SameName(Rest.first(Key.size()), Key))

@@ -1,8 +1,8 @@
 #include "windows/TSplashForm.h"
 
+#include "controls/PicUtils.h"
 #include "controls/TImage.h"
 #include "settings/Paths.h"
-#include "controls/PicUtils.h"
 #include "settings/ProfileFile.h"
 
 #include <QFileInfo>

@@ -45,8 +45,8 @@ void Drag(const QPoint &From, const QPoint &To, int Button, const QString &HeldK
     const QString B = QString::number(Button);
     if (!HeldKey.isEmpty())
         Run(QStringLiteral("xdotool"), {"keydown", HeldKey});
-    Run(QStringLiteral("xdotool"), {"mousemove", "--sync", QString::number(From.x()), QString::number(From.y()),
-                                    "mousedown", B});
+    Run(QStringLiteral("xdotool"),
+        {"mousemove", "--sync", QString::number(From.x()), QString::number(From.y()), "mousedown", B});
     for (int Step = 1; Step <= 10; ++Step) {
         const QPoint At = From + (To - From) * Step / 10;
         Run(QStringLiteral("xdotool"), {"mousemove", "--sync", QString::number(At.x()), QString::number(At.y())});
@@ -122,7 +122,8 @@ PlayerProcess::PlayerProcess(const QList<QPair<QString, QString>> &IdsAndClips, 
     for (const QString &Name : Skin.entryList(QDir::Files))
         QFile::copy(Skin.filePath(Name), Root.filePath(QStringLiteral("Data/pics/") + Name));
 
-    QByteArray Ini = "[Settings]\nMainCaption=Tovi E2E\nShowSplashSec=0\nAboutCaption=About E2E\n" + Settings + "\n[Video]\n";
+    QByteArray Ini =
+        "[Settings]\nMainCaption=Tovi E2E\nShowSplashSec=0\nAboutCaption=About E2E\n" + Settings + "\n[Video]\n";
     for (const auto &[Id, Clip] : IdsAndClips) {
         QFile::copy(QStringLiteral(TOVI_E2E_MEDIA_DIR "/") + Clip, Root.filePath(QStringLiteral("Video/") + Clip));
         Ini += Id.toUtf8() + "=" + Clip.toUtf8() + "\n";
@@ -155,9 +156,9 @@ bool PlayerProcess::Start(const QStringList &Arguments, const QProcessEnvironmen
         return false;
     const QString Pid = QString::number(Process.processId());
     const bool Found = Desktop::WaitUntil([&] {
-        const QStringList Windows = Desktop::Run(QStringLiteral("xdotool"),
-                                                 {"search", "--onlyvisible", "--pid", Pid, "--name", "Tovi E2E"})
-                                        .split('\n', Qt::SkipEmptyParts);
+        const QStringList Windows =
+            Desktop::Run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid", Pid, "--name", "Tovi E2E"})
+                .split('\n', Qt::SkipEmptyParts);
         if (Windows.isEmpty())
             return false;
         MainWindow = Windows.first().toULongLong();

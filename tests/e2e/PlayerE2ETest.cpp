@@ -1,8 +1,8 @@
 // The whole player as a user meets it: the built binary in a package of its own,
 // driven with real X input and read from screenshots, its exit code and its files.
 
-#include "support/BusyCores.h"
 #include "Desktop.h"
+#include "support/BusyCores.h"
 #include "support/FolderDigests.h"
 
 #include <QElapsedTimer>
@@ -86,12 +86,14 @@ TEST_F(EndToEnd, AutoPlayShowsEveryVideoInOrderThenStops)
 {
     Launch(Primaries, {QStringLiteral("autoplay")});
     QStringList Seen;
-    WaitUntil([&] {
-        const QString Colour = VideoColour();
-        if ((Colour == "red" || Colour == "green" || Colour == "blue") && (Seen.isEmpty() || Seen.last() != Colour))
-            Seen << Colour;
-        return Seen.size() == 3 && !PlayChecked();
-    }, 25000);
+    WaitUntil(
+        [&] {
+            const QString Colour = VideoColour();
+            if ((Colour == "red" || Colour == "green" || Colour == "blue") && (Seen.isEmpty() || Seen.last() != Colour))
+                Seen << Colour;
+            return Seen.size() == 3 && !PlayChecked();
+        },
+        25000);
     EXPECT_EQ(Seen, (QStringList{"red", "green", "blue"}));
     Pause(1500);
     EXPECT_FALSE(PlayChecked());
@@ -236,7 +238,8 @@ TEST_F(EndToEnd, AClickOnTheTimelineWhilePausedFillsItToThatPoint)
     ClickOn(PauseCentre);
     ASSERT_TRUE(WaitUntil([&] { return PauseChecked(); }));
     ClickOn({TimelineLeft + TimelineWidth / 2, TimelineTop + 4});
-    EXPECT_TRUE(WaitUntil([&] { return TimelineFilledAt(TimelineWidth / 2 - 15) && !TimelineFilledAt(TimelineWidth / 2 + 15); }));
+    EXPECT_TRUE(WaitUntil(
+        [&] { return TimelineFilledAt(TimelineWidth / 2 - 15) && !TimelineFilledAt(TimelineWidth / 2 + 15); }));
     const QImage Frame = VideoArea();
     Pause(800);
     EXPECT_TRUE(PauseChecked());

@@ -1,18 +1,17 @@
 // The libmpv media control on real clips: the play states the player relies on,
 // positions, volume, and files it cannot open.
 
-#include "support/BusyCores.h"
 #include "RealPackage.h"
+#include "support/BusyCores.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSet>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
-
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The main window with the real engine on a package of generated clips.
 
+#include "RealPackage.h"
+#include "controls/Lumocomponentutils.h"
 #include "support/BusyCores.h"
 #include "support/MainFormAccess.h"
-#include "controls/Lumocomponentutils.h"
-#include "RealPackage.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QFileInfo>

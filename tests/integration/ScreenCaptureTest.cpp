@@ -21,7 +21,8 @@ constexpr double RecordingSeconds = 3.0;
 bool Near(QRgb Pixel, QColor Expected)
 {
     const int Tolerance = 8;
-    return std::abs(qRed(Pixel) - Expected.red()) <= Tolerance && std::abs(qGreen(Pixel) - Expected.green()) <= Tolerance
+    return std::abs(qRed(Pixel) - Expected.red()) <= Tolerance
+           && std::abs(qGreen(Pixel) - Expected.green()) <= Tolerance
            && std::abs(qBlue(Pixel) - Expected.blue()) <= Tolerance;
 }
 

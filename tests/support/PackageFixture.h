@@ -18,10 +18,10 @@ class PackageFixture
 public:
     PackageFixture();
 
-    QString AppDir() const;                                  // with a trailing '/'
-    QString PathOf(const QString &Relative) const;           // AppDir() + Relative
+    QString AppDir() const;                        // with a trailing '/'
+    QString PathOf(const QString &Relative) const; // AppDir() + Relative
     void WriteFile(const QString &Relative, const QByteArray &Content);
-    void WriteSettings(const QByteArray &Ini);               // Data/tovi.ini
+    void WriteSettings(const QByteArray &Ini); // Data/tovi.ini
     // Writes Data/tovi.ini with a [Video] section naming Video/<id>.mp4 for each
     // ID (files created), plus any further lines.
     void WriteCatalogue(const QStringList &Ids, const QByteArray &MoreSettings = {});

@@ -1,8 +1,8 @@
 #pragma once
 // Lets GoogleTest print Qt strings in failure messages.
 
-#include <QString>
 #include <QDebug>
+#include <QString>
 #include <QStringList>
 
 #include <ostream>

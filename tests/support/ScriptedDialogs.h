@@ -22,7 +22,7 @@ public:
     ScriptedDialogs() : Previous(&Current()) { SetCurrent(this); }
     ~ScriptedDialogs() override { SetCurrent(Previous); }
 
-    QList<Answer> Answers;   // given in order; when empty: Ok, or No for questions
+    QList<Answer> Answers; // given in order; when empty: Ok, or No for questions
     QList<Question> Asked;
 
     Answer Ask(const QString &Caption, const QString &Text, Buttons Choice, Icon Kind) override;

@@ -1,8 +1,6 @@
 #include "support/ScriptedMediaControl.h"
 
-ScriptedMediaControl::ScriptedMediaControl(QObject *Parent) : MediaControl(Parent), Video(new QWidget)
-{
-}
+ScriptedMediaControl::ScriptedMediaControl(QObject *Parent) : MediaControl(Parent), Video(new QWidget) {}
 
 ScriptedMediaControl::~ScriptedMediaControl()
 {

@@ -24,7 +24,7 @@ public:
     void SetDuration(double Seconds) { DurationValue = Seconds; }
     void SetHasItem(bool Value) { HasItemValue = Value; }
     void SetVolumeValue(int Value) { VolumeValue = Value; }
-    void SetReadResult(HResult Value) { ReadResult = Value; } // of every checked read
+    void SetReadResult(HResult Value) { ReadResult = Value; }   // of every checked read
     void SetHasDecoder(bool Value) { HasDecoderValue = Value; } // for any codec
     void SetEngineError(const QString &Text) { StartError = Text; }
     void SetLibraryFolder(const QString &Folder) { Libraries = Folder; }
@@ -39,8 +39,8 @@ public:
     QList<int> QueuedStates() const { return Pending; }
 
     // What the player asked and wrote.
-    QStringList Calls;                 // "setURL <path>", "play", "setCurrentPosition 30", ...
-    QStringList *Journal = nullptr;    // also gets every call, and outlives the control
+    QStringList Calls;              // "setURL <path>", "play", "setCurrentPosition 30", ...
+    QStringList *Journal = nullptr; // also gets every call, and outlives the control
     // Calls since the last TakeCalls(), and forgets them.
     QStringList TakeCalls();
     bool MuteValue() const { return Muted; }

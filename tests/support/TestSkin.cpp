@@ -29,9 +29,13 @@ void WriteTestSkin(const QString &Folder)
     }
     Save(Back, Folder, QStringLiteral("Back.png"));
 
-    const struct { const char *Name; int Width, Height, States; } Buttons[] = {
-        {"Speaker", 21, 16, 3}, {"Play", 48, 52, 4}, {"Stop", 48, 52, 4}, {"Pause", 46, 58, 4},
-        {"Next", 64, 52, 4}, {"Prev", 64, 52, 4}, {"Web", 47, 24, 3}, {"About", 47, 24, 3}, {"CBox", 15, 15, 3},
+    const struct
+    {
+        const char *Name;
+        int Width, Height, States;
+    } Buttons[] = {
+        {"Speaker", 21, 16, 3}, {"Play", 48, 52, 4}, {"Stop", 48, 52, 4},  {"Pause", 46, 58, 4}, {"Next", 64, 52, 4},
+        {"Prev", 64, 52, 4},    {"Web", 47, 24, 3},  {"About", 47, 24, 3}, {"CBox", 15, 15, 3},
     };
     for (const auto &Button : Buttons) {
         for (int State = 1; State <= Button.States; ++State) {

@@ -2,10 +2,10 @@
 // pictures drawn at start into a temporary folder. Hover, press, drag and
 // click them; the line at the bottom reports their events.
 
-#include "controls/TImage.h"
 #include "controls/Lumolist.h"
 #include "controls/Lumopanel.h"
 #include "controls/Lumoslider.h"
+#include "controls/TImage.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -64,8 +64,8 @@ public:
         Image.fill(QColor(30, 34, 40));
         QPainter Painter(&Image);
         const int Across = Horizontal ? Size.height() : Size.width();
-        const QRect Band = Horizontal ? QRect(0, Across / 2 - 2, Size.width(), 4)
-                                      : QRect(Across / 2 - 2, 0, 4, Size.height());
+        const QRect Band =
+            Horizontal ? QRect(0, Across / 2 - 2, Size.width(), 4) : QRect(Across / 2 - 2, 0, 4, Size.height());
         Painter.fillRect(Band, Colour);
         return Save(Name, Image);
     }
@@ -98,8 +98,7 @@ TLumoFont Font(QColor Colour, int Pixels = 12, bool Bold = false)
     return Result;
 }
 
-TLumoPanel *MakeButton(TSkin &Skin, QWidget *Parent, TImage *Back, const QString &Name,
-                       QRect Place, QColor Face)
+TLumoPanel *MakeButton(TSkin &Skin, QWidget *Parent, TImage *Back, const QString &Name, QRect Place, QColor Face)
 {
     auto *Button = new TLumoPanel(Parent);
     Button->setGeometry(Place);
@@ -109,8 +108,7 @@ TLumoPanel *MakeButton(TSkin &Skin, QWidget *Parent, TImage *Back, const QString
     Button->SetPicOnIdle(Skin.Button(Name + "-idle", Size, Face, Face.darker(160)));
     Button->SetPicOnMouseMove(Skin.Button(Name + "-move", Size, Face.lighter(130), Qt::white));
     Button->SetPicOnMouseDown(Skin.Button(Name + "-down", Size, Face.darker(140), Qt::white));
-    Button->SetPicOnChecked(Skin.Button(Name + "-checked", Size, QColor(20, 255, 20).darker(150),
-                                        QColor(20, 255, 20)));
+    Button->SetPicOnChecked(Skin.Button(Name + "-checked", Size, QColor(20, 255, 20).darker(150), QColor(20, 255, 20)));
     Button->SetPicOnDisabled(Skin.Button(Name + "-disabled", Size, QColor(80, 80, 80), QColor(50, 50, 50)));
     Button->SetFontOnIdle(Font(Qt::white));
     Button->SetFontOnDisabled(Font(QColor(150, 150, 150)));
@@ -136,8 +134,7 @@ TLumoSlider *MakeSlider(TSkin &Skin, QWidget *Parent, QRect Place, bool Horizont
     Slider->SetPicSliderIdle(Skin.Solid(Kind + "knob", Piece(12), QColor(220, 220, 230), Qt::black));
     Slider->SetPicSliderHolded(Skin.Solid(Kind + "held", Piece(12), QColor(20, 255, 20), Qt::black));
     Slider->SetPicBackgroundIdle(Skin.Groove(Kind + "idle", Piece(16), Horizontal, QColor(80, 90, 110)));
-    Slider->SetPicBackgroundMouseMove(
-        Skin.Groove(Kind + "move", Piece(16), Horizontal, QColor(20, 200, 20)));
+    Slider->SetPicBackgroundMouseMove(Skin.Groove(Kind + "move", Piece(16), Horizontal, QColor(20, 200, 20)));
     return Slider;
 }
 
@@ -210,8 +207,7 @@ int main(int argc, char **argv)
     Videos->SetAutoWidth(true);
     QObject::connect(Videos, &TLumoList::Change, [Videos, Say] {
         const int I = Videos->ItemIndex();
-        Say(I < 0 ? QStringLiteral("List: nothing selected")
-                  : QStringLiteral("List: %1").arg(Videos->Items().at(I)));
+        Say(I < 0 ? QStringLiteral("List: nothing selected") : QStringLiteral("List: %1").arg(Videos->Items().at(I)));
     });
 
     Window.show();

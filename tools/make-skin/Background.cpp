@@ -36,8 +36,7 @@ void DrawTransportPlate(QPainter &Painter, const TSkinPalette &Palette)
                        QPointF(TransportRight + 5.5, TransportRow + 24.5));
     const qreal Radius = Plate.height() / 2;
     DrawRecess(Painter, Plate, Radius, Mix(Palette.PanelBottom, Palette.FieldFace, 0.55),
-               Mix(Palette.PanelTop, Palette.PanelBottom, 0.55), WithAlpha(Palette.FieldRim, 170),
-               Palette.FieldLip);
+               Mix(Palette.PanelTop, Palette.PanelBottom, 0.55), WithAlpha(Palette.FieldRim, 170), Palette.FieldLip);
 }
 
 // The video-name box and the list button at its right end form one drop-down
@@ -47,15 +46,13 @@ void DrawNameField(QPainter &Painter, const TSkinPalette &Palette)
 {
     const QRectF Face(QPointF(NameBox.left() - 3, NameBox.top() - 1),
                       QPointF(CBoxButton.right() + 2, CBoxButton.bottom() + 2));
-    DrawRecess(Painter, Face, 2.5, Palette.FieldFace, Palette.FieldFaceLow, Palette.FieldRim,
-               Palette.FieldLip);
+    DrawRecess(Painter, Face, 2.5, Palette.FieldFace, Palette.FieldFaceLow, Palette.FieldRim, Palette.FieldLip);
 }
 
 void DrawTimeDisplay(QPainter &Painter, const TSkinPalette &Palette)
 {
     const QRectF Face = QRectF(TimePanel).adjusted(1, 1, -1, -1);
-    DrawRecess(Painter, Face, 4, Palette.FieldFace, Palette.FieldFaceLow, Palette.FieldRim,
-               Palette.FieldLip);
+    DrawRecess(Painter, Face, 4, Palette.FieldFace, Palette.FieldFaceLow, Palette.FieldRim, Palette.FieldLip);
     // A faint glass sheen over the upper half of the display.
     Painter.save();
     Painter.setRenderHint(QPainter::Antialiasing);

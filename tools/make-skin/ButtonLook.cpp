@@ -29,32 +29,26 @@ struct TFaceColours
 TFaceColours FaceFor(TLook Look, const TSkinPalette &Palette)
 {
     switch (Look) {
-    case TLook::Hover:
-        return {Palette.FaceHoverTop, Palette.FaceHoverBottom, 95};
-    case TLook::Down:
-        return {Palette.FacePressedTop, Palette.FacePressedBottom, 22};
-    case TLook::Disabled:
-        return {Greyed(Palette.FaceTop), Greyed(Palette.FaceBottom), 30};
-    case TLook::Idle:
-        break;
+    case TLook::Hover: return {Palette.FaceHoverTop, Palette.FaceHoverBottom, 95};
+    case TLook::Down: return {Palette.FacePressedTop, Palette.FacePressedBottom, 22};
+    case TLook::Disabled: return {Greyed(Palette.FaceTop), Greyed(Palette.FaceBottom), 30};
+    case TLook::Idle: break;
     }
     return {Palette.FaceTop, Palette.FaceBottom, 75};
 }
 
-void DrawBody(QPainter &Painter, QSize Size, const TBody &Body, TLook Look,
-              const TSkinPalette &Palette)
+void DrawBody(QPainter &Painter, QSize Size, const TBody &Body, TLook Look, const TSkinPalette &Palette)
 {
     const QPainterPath Outer = Rounded(Body.Outer, Body.Radius);
     // A pressed button sits lower, so it casts a smaller shadow.
     const bool Down = Look == TLook::Down;
-    Painter.drawImage(0, 0, SoftShape(Size, Outer, QColor(0, 0, 0, Down ? 110 : 170), 1,
-                                      QPointF(0, Down ? 0.7 : 1.6)));
+    Painter.drawImage(0, 0, SoftShape(Size, Outer, QColor(0, 0, 0, Down ? 110 : 170), 1, QPointF(0, Down ? 0.7 : 1.6)));
     Painter.fillPath(Outer, Palette.Outline);
 
     const QRectF BezelRect = Body.Outer.adjusted(0.8, 0.8, -0.8, -0.8);
     QLinearGradient Bezel(BezelRect.topLeft(), BezelRect.bottomLeft());
     const bool Disabled = Look == TLook::Disabled;
-    const QColor BezelTop = Disabled ? Greyed(Palette.BezelTop)
+    const QColor BezelTop = Disabled               ? Greyed(Palette.BezelTop)
                             : Look == TLook::Hover ? Mix(Palette.BezelTop, Qt::white, 0.3)
                                                    : Palette.BezelTop;
     Bezel.setColorAt(0, Down ? Mix(BezelTop, Palette.BezelBottom, 0.35) : BezelTop);
@@ -76,9 +70,8 @@ void DrawBody(QPainter &Painter, QSize Size, const TBody &Body, TLook Look,
     // The gloss: a bright, fading lens over the upper half of the face.
     Painter.save();
     Painter.setClipPath(Face);
-    const QRectF Lens(FaceRect.left() - FaceRect.width() * 0.15,
-                      FaceRect.top() - FaceRect.height() * 0.5, FaceRect.width() * 1.3,
-                      FaceRect.height() * 0.98);
+    const QRectF Lens(FaceRect.left() - FaceRect.width() * 0.15, FaceRect.top() - FaceRect.height() * 0.5,
+                      FaceRect.width() * 1.3, FaceRect.height() * 0.98);
     QLinearGradient Shine(Lens.center().x(), FaceRect.top(), Lens.center().x(), Lens.bottom());
     Shine.setColorAt(0, QColor(255, 255, 255, Colours.Gloss));
     Shine.setColorAt(1, QColor(255, 255, 255, Colours.Gloss / 6));
@@ -88,8 +81,7 @@ void DrawBody(QPainter &Painter, QSize Size, const TBody &Body, TLook Look,
     Painter.restore();
 }
 
-void DrawSymbol(QPainter &Painter, QSize Size, const QPainterPath &Symbol, TLook Look,
-                const TSkinPalette &Palette)
+void DrawSymbol(QPainter &Painter, QSize Size, const QPainterPath &Symbol, TLook Look, const TSkinPalette &Palette)
 {
     const QRectF Box = Symbol.boundingRect();
     QLinearGradient Fill(Box.topLeft(), Box.bottomLeft());
@@ -122,8 +114,7 @@ void DrawSymbol(QPainter &Painter, QSize Size, const QPainterPath &Symbol, TLook
 
 } // namespace
 
-QImage ButtonPicture(QSize Size, const TBody &Body, const QPainterPath &Symbol, TLook Look,
-                     const TSkinPalette &Palette)
+QImage ButtonPicture(QSize Size, const TBody &Body, const QPainterPath &Symbol, TLook Look, const TSkinPalette &Palette)
 {
     QImage Layer = NewLayer(Size);
     QPainter Painter(&Layer);

@@ -7,7 +7,13 @@
 #include <QImage>
 #include <QPainterPath>
 
-enum class TLook { Idle, Hover, Down, Disabled };
+enum class TLook
+{
+    Idle,
+    Hover,
+    Down,
+    Disabled
+};
 
 // The outline of a button body: a rounded rectangle (a circle or a pill when
 // Radius is half the height) and the width of the metal bezel around its face.

@@ -26,9 +26,8 @@ constexpr TState FourStates[] = {{"01", "idle", TLook::Idle},
                                  {"03", "down", TLook::Down},
                                  {"04", "disabled", TLook::Disabled}};
 
-TSkinButton MakeButton(const QString &Control, const QString &Stem, QRect Place, bool RightAnchored,
-                       const TBody &Body, const QPainterPath &Symbol, int StateCount,
-                       const TSkinPalette &Palette)
+TSkinButton MakeButton(const QString &Control, const QString &Stem, QRect Place, bool RightAnchored, const TBody &Body,
+                       const QPainterPath &Symbol, int StateCount, const TSkinPalette &Palette)
 {
     TSkinButton Button{Control, Place, RightAnchored, {}};
     for (int Index = 0; Index < StateCount; ++Index) {
@@ -55,8 +54,7 @@ TBody RoundBody(QPointF Centre, qreal Diameter)
 
 TBody PillBody(QPointF Centre, QSizeF Size, qreal Bezel)
 {
-    return {QRectF(Centre - QPointF(Size.width() / 2, Size.height() / 2), Size), Size.height() / 2,
-            Bezel};
+    return {QRectF(Centre - QPointF(Size.width() / 2, Size.height() / 2), Size), Size.height() / 2, Bezel};
 }
 
 TSkinButton MakeSpeaker(const TSkinPalette &Palette)
@@ -151,21 +149,20 @@ std::vector<TSkinButton> DrawButtons(const TSkinPalette &Palette)
         MakeSpeaker(Palette),
         Checkable(MakeButton(QStringLiteral("PlayButton"), QStringLiteral("Play"), PlayButton, false,
                              RoundBody(Play, 44), PlaySymbol(Play, 17), 4, Palette)),
-        MakeButton(QStringLiteral("StopButton"), QStringLiteral("Stop"), StopButton, false,
-                   RoundBody(Stop, 38), StopSymbol(Stop, 12), 4, Palette),
+        MakeButton(QStringLiteral("StopButton"), QStringLiteral("Stop"), StopButton, false, RoundBody(Stop, 38),
+                   StopSymbol(Stop, 12), 4, Palette),
         Checkable(MakeButton(QStringLiteral("PauseButton"), QStringLiteral("Pause"), PauseButton, false,
                              RoundBody(Pause, 44), PauseSymbol(Pause, 16), 4, Palette)),
-        MakeButton(QStringLiteral("NextButton"), QStringLiteral("Next"), NextButton, false,
-                   PillBody(Next, Pill, 1.8), SkipSymbol(Next, 11, true), 4, Palette),
-        MakeButton(QStringLiteral("PrevButton"), QStringLiteral("Prev"), PrevButton, false,
-                   PillBody(Prev, Pill, 1.8), SkipSymbol(Prev, 11, false), 4, Palette),
-        MakeButton(QStringLiteral("WebButton"), QStringLiteral("Web"), WebButton, true,
-                   PillBody(Web, Small, 1.2), GlobeSymbol(Web, 6), 3, Palette),
+        MakeButton(QStringLiteral("NextButton"), QStringLiteral("Next"), NextButton, false, PillBody(Next, Pill, 1.8),
+                   SkipSymbol(Next, 11, true), 4, Palette),
+        MakeButton(QStringLiteral("PrevButton"), QStringLiteral("Prev"), PrevButton, false, PillBody(Prev, Pill, 1.8),
+                   SkipSymbol(Prev, 11, false), 4, Palette),
+        MakeButton(QStringLiteral("WebButton"), QStringLiteral("Web"), WebButton, true, PillBody(Web, Small, 1.2),
+                   GlobeSymbol(Web, 6), 3, Palette),
         MakeButton(QStringLiteral("AboutButton"), QStringLiteral("About"), AboutButton, true,
                    PillBody(About, Small, 1.2), InfoSymbol(About, 6), 3, Palette),
         MakeButton(QStringLiteral("CBoxButton"), QStringLiteral("CBox"), CBoxButton, false,
-                   {QRectF(0.5, 0.5, 14, 14), 3, 0.8}, ArrowDownSymbol(List + QPointF(0, 0.5), 7), 3,
-                   Palette),
+                   {QRectF(0.5, 0.5, 14, 14), 3, 0.8}, ArrowDownSymbol(List + QPointF(0, 0.5), 7), 3, Palette),
     };
 }
 

@@ -69,8 +69,7 @@ QImage Blurred(const QImage &Layer, int Radius)
     return Result;
 }
 
-QImage SoftShape(QSize Size, const QPainterPath &Shape, const QColor &Colour, int Radius,
-                 QPointF Offset)
+QImage SoftShape(QSize Size, const QPainterPath &Shape, const QColor &Colour, int Radius, QPointF Offset)
 {
     QImage Layer = NewLayer(Size);
     QPainter Painter(&Layer);
@@ -82,11 +81,9 @@ QImage SoftShape(QSize Size, const QPainterPath &Shape, const QColor &Colour, in
 
 QColor Mix(const QColor &A, const QColor &B, qreal Amount)
 {
-    auto Channel = [Amount](int From, int To) {
-        return std::clamp(qRound(From + (To - From) * Amount), 0, 255);
-    };
-    return QColor(Channel(A.red(), B.red()), Channel(A.green(), B.green()),
-                  Channel(A.blue(), B.blue()), Channel(A.alpha(), B.alpha()));
+    auto Channel = [Amount](int From, int To) { return std::clamp(qRound(From + (To - From) * Amount), 0, 255); };
+    return QColor(Channel(A.red(), B.red()), Channel(A.green(), B.green()), Channel(A.blue(), B.blue()),
+                  Channel(A.alpha(), B.alpha()));
 }
 
 QColor WithAlpha(QColor Colour, int Alpha)
@@ -95,8 +92,8 @@ QColor WithAlpha(QColor Colour, int Alpha)
     return Colour;
 }
 
-void DrawRecess(QPainter &Painter, const QRectF &Face, qreal Radius, const QColor &FaceTop,
-                const QColor &FaceBottom, const QColor &Rim, const QColor &Lip)
+void DrawRecess(QPainter &Painter, const QRectF &Face, qreal Radius, const QColor &FaceTop, const QColor &FaceBottom,
+                const QColor &Rim, const QColor &Lip)
 {
     Painter.save();
     Painter.setRenderHint(QPainter::Antialiasing);

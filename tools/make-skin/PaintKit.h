@@ -20,8 +20,7 @@ QImage Blurred(const QImage &Layer, int Radius);
 
 // Shape filled with Colour, moved by Offset and blurred: a drop shadow or a
 // glow, drawn under or over the rest of a picture.
-QImage SoftShape(QSize Size, const QPainterPath &Shape, const QColor &Colour, int Radius,
-                 QPointF Offset = {});
+QImage SoftShape(QSize Size, const QPainterPath &Shape, const QColor &Colour, int Radius, QPointF Offset = {});
 
 // Colour A moved towards B by Amount (0 gives A, 1 gives B), alpha included.
 QColor Mix(const QColor &A, const QColor &B, qreal Amount);
@@ -31,5 +30,5 @@ QColor WithAlpha(QColor Colour, int Alpha);
 // A field sunk into the panel: a dark rim that shades from the top, a lit
 // lip below, and a face with a soft shadow cast by the upper edge.
 // Face is the inside; the rim and lip lie one pixel outside it.
-void DrawRecess(QPainter &Painter, const QRectF &Face, qreal Radius, const QColor &FaceTop,
-                const QColor &FaceBottom, const QColor &Rim, const QColor &Lip);
+void DrawRecess(QPainter &Painter, const QRectF &Face, qreal Radius, const QColor &FaceTop, const QColor &FaceBottom,
+                const QColor &Rim, const QColor &Lip);

@@ -79,8 +79,9 @@ void DrawDisplays(QImage &Panel, const TScene &Scene)
     const QFont NameFont = PixelFont("Arial", 11);
     Painter.setFont(NameFont);
     Painter.setClipRect(NameBox);
-    Painter.drawText(NameBox.left(), NameBox.top() + 15 - QFontMetrics(NameFont).height() +
-                                         QFontMetrics(NameFont).ascent(), Scene.Video);
+    Painter.drawText(NameBox.left(),
+                     NameBox.top() + 15 - QFontMetrics(NameFont).height() + QFontMetrics(NameFont).ascent(),
+                     Scene.Video);
     Painter.setClipping(false);
 
     const QFont TimeFont = PixelFont("Tahoma", 19, true);
@@ -98,14 +99,13 @@ void DrawDisplays(QImage &Panel, const TScene &Scene)
     Painter.end();
 }
 
-QImage ComposePanel(const QImage &Back, const std::vector<TSkinButton> &Buttons,
-                    const std::vector<TSkinPicture> &Knobs, const TScene &Scene)
+QImage ComposePanel(const QImage &Back, const std::vector<TSkinButton> &Buttons, const std::vector<TSkinPicture> &Knobs,
+                    const TScene &Scene)
 {
     QImage Panel = StretchedBack(Back, Scene.Width);
     // Timeline, time and volume are painted from the unstretched background.
     for (const QRect &Part : {TimePanel, TimelinePanel, VolSliderPanel})
-        CopyRect(Panel, Part.left(), Part.top(), Back, Part.left(), Part.top(), Part.width(),
-                 Part.height());
+        CopyRect(Panel, Part.left(), Part.top(), Back, Part.left(), Part.top(), Part.width(), Part.height());
     DrawDisplays(Panel, Scene);
     const QImage &Knob = Knobs[Scene.Knob].Image;
     const int KnobLeft = int((VolSliderPanel.width() - Knob.width()) * Scene.Volume);
@@ -115,8 +115,7 @@ QImage ComposePanel(const QImage &Back, const std::vector<TSkinButton> &Buttons,
         const auto Found = Scene.Shown.find(Button.Control);
         const int Index = Found == Scene.Shown.end() ? 0 : Found->second;
         const int Shift = Button.RightAnchored ? Scene.Width - BackSize.width() : 0;
-        DrawAlphaPicture(Panel, Button.Place.left() + Shift, Button.Place.top(),
-                         Button.Pictures[Index].Image);
+        DrawAlphaPicture(Panel, Button.Place.left() + Shift, Button.Place.top(), Button.Pictures[Index].Image);
     }
     return Panel;
 }
@@ -140,8 +139,8 @@ public:
 
     void Picture(const QImage &Image, int X, int Scale = 1)
     {
-        FPainter.drawImage(QPoint(X, FTop), Image.scaled(Image.size() * Scale, Qt::IgnoreAspectRatio,
-                                                         Qt::FastTransformation));
+        FPainter.drawImage(QPoint(X, FTop),
+                           Image.scaled(Image.size() * Scale, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     }
 
     void Down(int Pixels) { FTop += Pixels; }
@@ -198,23 +197,39 @@ void DrawStateTable(TSheet &Page, const QImage &Back, const std::vector<TSkinBut
 
 } // namespace
 
-QImage DrawPreview(const QImage &Back, const std::vector<TSkinButton> &Buttons,
-                   const std::vector<TSkinPicture> &Knobs)
+QImage DrawPreview(const QImage &Back, const std::vector<TSkinButton> &Buttons, const std::vector<TSkinPicture> &Knobs)
 {
     TSheet Page(2400);
     const std::vector<TScene> Scenes = {
         {u"800 wide, all idle, as the player loads it"_s, 800, {}, 0, 0.5, 0.5, u"Welcome"_s, u"1:05"_s},
-        {u"Playing: Play checked, muted, pointer on Next, volume knob held"_s, 800,
+        {u"Playing: Play checked, muted, pointer on Next, volume knob held"_s,
+         800,
          {{u"PlayButton"_s, Lit}, {u"MuteButton"_s, Lit}, {u"NextButton"_s, Hover}},
-         1, 0.8, 0.3, u"Controls"_s, u"12:48"_s},
-        {u"Paused: Pause checked, pointer on the list button and the web button"_s, 800,
+         1,
+         0.8,
+         0.3,
+         u"Controls"_s,
+         u"12:48"_s},
+        {u"Paused: Pause checked, pointer on the list button and the web button"_s,
+         800,
          {{u"PauseButton"_s, Lit}, {u"CBoxButton"_s, Hover}, {u"WebButton"_s, Hover}},
-         0, 0.25, 0.75, u"Clips - a rather long video name that runs on under the list button"_s,
+         0,
+         0.25,
+         0.75,
+         u"Clips - a rather long video name that runs on under the list button"_s,
          u"1:02:03"_s},
-        {u"Empty catalogue: transport disabled"_s, 800,
-         {{u"PlayButton"_s, Disabled}, {u"PauseButton"_s, Disabled}, {u"StopButton"_s, Disabled},
-          {u"NextButton"_s, Disabled}, {u"PrevButton"_s, Disabled}},
-         0, 0.5, 0, QString(), u"0:00"_s},
+        {u"Empty catalogue: transport disabled"_s,
+         800,
+         {{u"PlayButton"_s, Disabled},
+          {u"PauseButton"_s, Disabled},
+          {u"StopButton"_s, Disabled},
+          {u"NextButton"_s, Disabled},
+          {u"PrevButton"_s, Disabled}},
+         0,
+         0.5,
+         0,
+         QString(),
+         u"0:00"_s},
         {u"Stretched to 1280 wide"_s, 1280, {}, 0, 0.5, 0.5, u"Welcome"_s, u"1:05"_s},
     };
     for (const TScene &Scene : Scenes) {

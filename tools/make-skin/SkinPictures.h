@@ -32,5 +32,4 @@ std::vector<TSkinButton> DrawButtons(const TSkinPalette &Palette);
 std::vector<TSkinPicture> DrawKnobs(const TSkinPalette &Palette); // at rest, dragged
 QImage DrawSplash(const TSkinPalette &Palette);
 
-QImage DrawPreview(const QImage &Back, const std::vector<TSkinButton> &Buttons,
-                   const std::vector<TSkinPicture> &Knobs);
+QImage DrawPreview(const QImage &Back, const std::vector<TSkinButton> &Buttons, const std::vector<TSkinPicture> &Knobs);

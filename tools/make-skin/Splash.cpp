@@ -55,8 +55,7 @@ void DrawEmblem(QPainter &Painter, const TSkinPalette &Palette, QPointF Centre)
     const qreal Diameter = 112;
     const QSize Size(140, 140);
     const QPointF Middle(Size.width() / 2.0, Size.height() / 2.0 - 2);
-    const TBody Body{QRectF(Middle - QPointF(Diameter / 2, Diameter / 2), QSizeF(Diameter, Diameter)),
-                     Diameter / 2, 5};
+    const TBody Body{QRectF(Middle - QPointF(Diameter / 2, Diameter / 2), QSizeF(Diameter, Diameter)), Diameter / 2, 5};
     const QPainterPath Symbol = PlaySymbol(Middle, 42);
     Painter.drawImage(Centre - Middle, ButtonPicture(Size, Body, Symbol, TLook::Down, Palette));
 }
@@ -89,8 +88,7 @@ void DrawTitles(QPainter &Painter, const TSkinPalette &Palette, qreal Left)
     Painter.drawText(QPointF(Left + 1, Baseline + 50), QStringLiteral("Getting Started"));
     Painter.setFont(SplashFont("DejaVu Sans", 12, QFont::Normal));
     Painter.setPen(Palette.SplashText);
-    Painter.drawText(QPointF(Left + 2, Baseline + 74),
-                     QStringLiteral("Short videos show you around the player."));
+    Painter.drawText(QPointF(Left + 2, Baseline + 74), QStringLiteral("Short videos show you around the player."));
 }
 
 void DrawFooter(QPainter &Painter, const TSkinPalette &Palette)

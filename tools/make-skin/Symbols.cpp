@@ -35,9 +35,8 @@ QPainterPath PlaySymbol(QPointF Centre, qreal Height)
 {
     const qreal Width = Height * 0.88;
     const qreal Left = Centre.x() - Width * 0.42;
-    return Eased(Polygon({{Left, Centre.y() - Height / 2},
-                          {Left + Width, Centre.y()},
-                          {Left, Centre.y() + Height / 2}}));
+    return Eased(
+        Polygon({{Left, Centre.y() - Height / 2}, {Left + Width, Centre.y()}, {Left, Centre.y() + Height / 2}}));
 }
 
 QPainterPath PauseSymbol(QPointF Centre, qreal Height)
@@ -110,8 +109,8 @@ QPainterPath SpeakerSymbol(qreal Left, qreal Middle)
 {
     QPainterPath Path;
     Path.addRect(QRectF(Left, Middle - 2.5, 3, 5));
-    return Eased(Path.united(Polygon({{Left + 3, Middle - 2.5}, {Left + 7, Middle - 6},
-                                      {Left + 7, Middle + 6}, {Left + 3, Middle + 2.5}})));
+    return Eased(Path.united(
+        Polygon({{Left + 3, Middle - 2.5}, {Left + 7, Middle - 6}, {Left + 7, Middle + 6}, {Left + 3, Middle + 2.5}})));
 }
 
 QPainterPath SoundWaves(qreal Left, qreal Middle)

@@ -70,7 +70,7 @@ std::vector<std::uint8_t> BuildAvi(const AviVideo &Video)
     const std::size_t MainHeaderAt = File.Begin("avih");
     File.U32(1000000u / static_cast<std::uint32_t>(Video.FramesPerSecond)); // microseconds per frame
     File.U32(Largest * static_cast<std::uint32_t>(Video.FramesPerSecond));  // max bytes per second
-    File.U32(0);                                                             // padding granularity
+    File.U32(0);                                                            // padding granularity
     File.U32(AvifHasIndex);
     File.U32(FrameCount);
     File.U32(0); // initial frames
@@ -86,14 +86,14 @@ std::vector<std::uint8_t> BuildAvi(const AviVideo &Video)
     const std::size_t StreamHeaderAt = File.Begin("strh");
     File.FourCC("vids");
     File.Bytes.insert(File.Bytes.end(), Video.Codec, Video.Codec + 4);
-    File.U32(0); // flags
-    File.U16(0); // priority
-    File.U16(0); // language
-    File.U32(0); // initial frames
-    File.U32(1); // scale
+    File.U32(0);                                                 // flags
+    File.U16(0);                                                 // priority
+    File.U16(0);                                                 // language
+    File.U32(0);                                                 // initial frames
+    File.U32(1);                                                 // scale
     File.U32(static_cast<std::uint32_t>(Video.FramesPerSecond)); // rate: frames per second
-    File.U32(0);                                                  // start
-    File.U32(FrameCount);                                         // length in frames
+    File.U32(0);                                                 // start
+    File.U32(FrameCount);                                        // length in frames
     File.U32(Largest);
     File.U32(0xFFFFFFFFu); // quality: the default
     File.U32(0);           // sample size: frames vary

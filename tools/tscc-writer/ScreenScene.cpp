@@ -153,7 +153,8 @@ Point PointerAt(double Seconds, int Width, int Height, Point Button)
     const double Clamped = std::clamp(Seconds, 0.0, static_cast<double>(Waypoints));
     const int Segment = std::min(static_cast<int>(Clamped), Waypoints - 1);
     const Point From{Path[Segment].X * Width, Path[Segment].Y * Height};
-    const Point To = Segment + 1 < Waypoints ? Point{Path[Segment + 1].X * Width, Path[Segment + 1].Y * Height} : Button;
+    const Point To =
+        Segment + 1 < Waypoints ? Point{Path[Segment + 1].X * Width, Path[Segment + 1].Y * Height} : Button;
     const double T = Clamped - Segment;
     // Eased, as a hand slows down before it stops.
     const double S = T * T * (3 - 2 * T);

@@ -6,9 +6,7 @@
 #include <mpv/client.h>
 #include <mpv/render_gl.h>
 
-MpvGlSurface::MpvGlSurface(mpv_handle *MpvHandle, QWidget *Parent) : QOpenGLWidget(Parent), Mpv(MpvHandle)
-{
-}
+MpvGlSurface::MpvGlSurface(mpv_handle *MpvHandle, QWidget *Parent) : QOpenGLWidget(Parent), Mpv(MpvHandle) {}
 
 MpvGlSurface::~MpvGlSurface()
 {
@@ -44,8 +42,7 @@ void MpvGlSurface::initializeGL()
 {
     // Moving the widget to another top-level window recreates its GL context; the
     // render context belongs to the old one and must go with it.
-    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &MpvGlSurface::ContextGoing,
-            Qt::UniqueConnection);
+    connect(context(), &QOpenGLContext::aboutToBeDestroyed, this, &MpvGlSurface::ContextGoing, Qt::UniqueConnection);
 
     mpv_opengl_init_params GlInit{&MpvGlSurface::GetProcAddress, nullptr};
     char ApiType[] = MPV_RENDER_API_TYPE_OPENGL;
@@ -68,10 +65,13 @@ void MpvGlSurface::OnMpvUpdate(void *Context)
     // Runs on one of mpv's threads: only post to the GUI thread, once per batch.
     auto *Self = static_cast<MpvGlSurface *>(Context);
     if (!Self->UpdatePosted.exchange(true)) {
-        QMetaObject::invokeMethod(Self, [Self] {
-            Self->UpdatePosted = false;
-            Self->update();
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            Self,
+            [Self] {
+                Self->UpdatePosted = false;
+                Self->update();
+            },
+            Qt::QueuedConnection);
     }
 }
 

@@ -21,7 +21,11 @@
 namespace {
 
 // Reply ids of the observed properties.
-enum : uint64_t { ObserveTimePos = 1, ObserveDuration };
+enum : uint64_t
+{
+    ObserveTimePos = 1,
+    ObserveDuration
+};
 
 bool IsSoftwareRenderer(const QByteArray &Renderer)
 {
@@ -70,7 +74,7 @@ MpvMediaControl::MpvMediaControl(SurfaceKind Kind, QObject *Parent) : MediaContr
         return;
     }
     const std::pair<const char *, const char *> Options[] = {
-        {"vo", "libmpv"}, // otherwise libmpv opens a window of its own
+        {"vo", "libmpv"},                  // otherwise libmpv opens a window of its own
         {"audio-fallback-to-null", "yes"}, // no sound device must not fail a good file
         {"idle", "yes"},
         {"keep-open", "no"},
@@ -343,10 +347,13 @@ void MpvMediaControl::setURL(const QString &Path)
     StartPosition = 0;
     // Auto-start: the file starts by itself unless a play, stop or pause of the
     // same turn of the event loop comes first.
-    QMetaObject::invokeMethod(this, [this] {
-        if (LoadPending)
-            StartLoad();
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (LoadPending)
+                StartLoad();
+        },
+        Qt::QueuedConnection);
 }
 
 void MpvMediaControl::StartLoad()

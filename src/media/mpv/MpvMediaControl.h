@@ -21,7 +21,11 @@ class MpvMediaControl final : public MediaControl
 {
     Q_OBJECT
 public:
-    enum class SurfaceKind { Gl, Software };
+    enum class SurfaceKind
+    {
+        Gl,
+        Software
+    };
 
     // The surface for this session: TOVI_VIDEO_SURFACE=gl or sw forces one;
     // otherwise software on the offscreen platform, without OpenGL, or where
@@ -87,29 +91,29 @@ private:
     bool FileLoaded() const { return WantedEntry >= 0 && LoadedEntry == WantedEntry; }
 
     mpv_handle *Mpv = nullptr;
-    QString StartError;             // why libmpv did not start; empty when it did
+    QString StartError; // why libmpv did not start; empty when it did
     SurfaceKind Surface;
     MpvVideoSurface *VideoSurface = nullptr;
     QPointer<QWidget> SurfaceWidget;
     std::atomic<bool> DrainPosted{false};
 
     QString Url;
-    bool LoadPending = false;       // URL written, file not yet handed to mpv
-    bool LoadWhenReady = false;     // a load waits for the render context
-    bool LoadFailed = false;        // the current URL could not be opened
-    double StartPosition = 0;       // where the next load starts
-    double SeekAfterLoad = -1;      // a position written while a file was opening
+    bool LoadPending = false;   // URL written, file not yet handed to mpv
+    bool LoadWhenReady = false; // a load waits for the render context
+    bool LoadFailed = false;    // the current URL could not be opened
+    double StartPosition = 0;   // where the next load starts
+    double SeekAfterLoad = -1;  // a position written while a file was opening
 
     // mpv tells files apart by their playlist entry: the reply to a loadfile
     // names the entry, and start-file and end-file carry it. One loadfile does
     // not always give one start (a newer loadfile or a stop that reaches mpv
     // first cancels it), so loads are matched by id, never counted.
-    uint64_t LastLoad = 0;          // serial of the last loadfile sent (its reply id)
-    uint64_t WantedLoad = 0;        // the load that should play; 0 when stopped
-    int64_t WantedEntry = -1;       // its playlist entry, once the reply has come
-    int64_t StartedEntry = -1;      // the entry mpv started last
-    int64_t LoadedEntry = -1;       // the entry whose file is loaded, until it ends
-    int64_t EarlyEndEntry = -1;     // an end that came before the reply naming its entry
+    uint64_t LastLoad = 0;      // serial of the last loadfile sent (its reply id)
+    uint64_t WantedLoad = 0;    // the load that should play; 0 when stopped
+    int64_t WantedEntry = -1;   // its playlist entry, once the reply has come
+    int64_t StartedEntry = -1;  // the entry mpv started last
+    int64_t LoadedEntry = -1;   // the entry whose file is loaded, until it ends
+    int64_t EarlyEndEntry = -1; // an end that came before the reply naming its entry
     int EarlyEndReason = 0;
 
     bool Paused = false;

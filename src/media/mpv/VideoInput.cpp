@@ -43,8 +43,7 @@ bool VideoInput::eventFilter(QObject *Watched, QEvent *Event)
             emit Owner->keyUp(Key->key());
         return true;
     }
-    default:
-        break;
+    default: break;
     }
     return QObject::eventFilter(Watched, Event);
 }

@@ -1,11 +1,11 @@
 // Opening videos and moving through the catalogue, against the scripted engine.
 
-#include "support/RowName.h"
 #include "app/Application.h"
-#include "support/MainFormAccess.h"
 #include "controls/Lumocomponentutils.h"
 #include "controls/Lumopanel.h"
+#include "support/MainFormAccess.h"
 #include "support/PlayerFixture.h"
+#include "support/RowName.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QAction>
@@ -32,22 +32,20 @@ protected:
         return {};
     }
     QString VideoPath(const QString &Id) const { return Package.PathOf(QStringLiteral("Video/") + Id + ".mp4"); }
-
 };
 
 struct StepRow
 {
     const char *Name;
     QString Current;
-    bool Next;             // PlayNextVideo, else PlayPrevVideo
-    QString ExpectOpened;  // empty: nothing opens
+    bool Next;            // PlayNextVideo, else PlayPrevVideo
+    QString ExpectOpened; // empty: nothing opens
 
     friend void PrintTo(const StepRow &Row, std::ostream *Out) { *Out << Row.Name; }
 };
 
 class CatalogueSteps : public Catalogue, public ::testing::WithParamInterface<StepRow>
-{
-};
+{};
 
 TEST_P(CatalogueSteps, OpensTheNeighbourOrNothing)
 {
@@ -60,24 +58,26 @@ TEST_P(CatalogueSteps, OpensTheNeighbourOrNothing)
     EXPECT_EQ(Opened(), GetParam().ExpectOpened.isEmpty() ? QString() : VideoPath(GetParam().ExpectOpened));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, CatalogueSteps,
-    ::testing::Values(StepRow{"next_from_first", "Intro", true, "Basics"},
-                      StepRow{"next_from_last", "Advanced", true, ""},
-                      StepRow{"prev_from_last", "Advanced", false, "Basics"},
-                      StepRow{"prev_from_first", "Intro", false, ""},
-                      StepRow{"next_from_nothing", "", true, "Intro"},
-                      StepRow{"prev_from_nothing", "", false, "Intro"},
-                      StepRow{"next_from_unknown", "Elsewhere", true, "Intro"},
-                      StepRow{"prev_from_unknown", "Elsewhere", false, ""},
-                      StepRow{"next_in_other_case", "INTRO", true, "Basics"}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Rows, CatalogueSteps,
+                         ::testing::Values(StepRow{"next_from_first", "Intro", true, "Basics"},
+                                           StepRow{"next_from_last", "Advanced", true, ""},
+                                           StepRow{"prev_from_last", "Advanced", false, "Basics"},
+                                           StepRow{"prev_from_first", "Intro", false, ""},
+                                           StepRow{"next_from_nothing", "", true, "Intro"},
+                                           StepRow{"prev_from_nothing", "", false, "Intro"},
+                                           StepRow{"next_from_unknown", "Elsewhere", true, "Intro"},
+                                           StepRow{"prev_from_unknown", "Elsewhere", false, ""},
+                                           StepRow{"next_in_other_case", "INTRO", true, "Basics"}),
+                         RowName());
 
 TEST_F(Catalogue, OpeningSetsNextAndPrevFromThePlace)
 {
     Start({}, ThreeIds);
-    const struct { QString Id; bool Next, Prev; } Rows[] = {
-        {"Intro", true, false}, {"Basics", true, true}, {"Advanced", false, true}};
+    const struct
+    {
+        QString Id;
+        bool Next, Prev;
+    } Rows[] = {{"Intro", true, false}, {"Basics", true, true}, {"Advanced", false, true}};
     for (const auto &Row : Rows) {
         Form->OpenVideo(Row.Id, 0, true);
         EXPECT_EQ(Inside(Form).NextButton->isEnabled(), Row.Next) << Row.Id.toStdString();
@@ -103,8 +103,7 @@ TEST_F(Catalogue, AnIdInOtherLetterCaseOpensUnderTheSettingsSpelling)
     Form->OpenVideo(QStringLiteral("bAsIcS"), 0, true);
     EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Basics"));
     EXPECT_EQ(Inside(Form).CurrentFile, VideoPath(QStringLiteral("Basics")));
-    EXPECT_EQ(Package.Media->Calls,
-              (QStringList{"setURL " + VideoPath("Basics"), "setCurrentPosition 0", "play"}));
+    EXPECT_EQ(Package.Media->Calls, (QStringList{"setURL " + VideoPath("Basics"), "setCurrentPosition 0", "play"}));
     EXPECT_DOUBLE_EQ(Inside(Form).Duration, 0);
 }
 
@@ -202,15 +201,14 @@ struct RepeatRow
 {
     const char *Name;
     QStringList Catalogue;
-    QString Word;      // the command-line word naming the clip
+    QString Word; // the command-line word naming the clip
     bool Repeats;
 
     friend void PrintTo(const RepeatRow &Row, std::ostream *Out) { *Out << Row.Name; }
 };
 
 class ClipRepeat : public Catalogue, public ::testing::WithParamInterface<RepeatRow>
-{
-};
+{};
 
 TEST_P(ClipRepeat, EndOfTheClipOpensItAgainOnlyWhereTheCatalogueHasANext)
 {
@@ -240,7 +238,8 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, ClipRepeat,
     ::testing::Values(RepeatRow{"id_before_the_last", PlayerFixture::ThreeIds, "video=Basics", true},
                       RepeatRow{"id_at_the_last", PlayerFixture::ThreeIds, "video=Advanced", false},
-                      RepeatRow{"file_with_a_catalogue", PlayerFixture::ThreeIds, "videofile=$DIRelsewhere/clip.mp4", true},
+                      RepeatRow{"file_with_a_catalogue", PlayerFixture::ThreeIds, "videofile=$DIRelsewhere/clip.mp4",
+                                true},
                       RepeatRow{"file_without_a_catalogue", {}, "videofile=$DIRelsewhere/clip.mp4", false}),
     RowName());
 

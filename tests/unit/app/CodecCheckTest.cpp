@@ -14,8 +14,8 @@
 
 namespace {
 
-const QString CodecQuestion = QStringLiteral(
-    "A required video codec is not installed on your computer.\nWould you like to install this now?");
+const QString CodecQuestion =
+    QStringLiteral("A required video codec is not installed on your computer.\nWould you like to install this now?");
 
 // A package whose engine cannot decode the capture codec, and whose installer
 // is a script that writes its arguments (their count first) into a file
@@ -152,7 +152,8 @@ TEST(RunAndWait, GivesTheExitStatusAndMinusOneForACrash)
     const QString Script = Dir.filePath(QStringLiteral("run"));
     QFile File(Script);
     ASSERT_TRUE(File.open(QIODevice::WriteOnly));
-    File.write("#!/bin/sh\n[ \"$1\" = 'a b;c' ] || exit 9\n[ \"$2\" = '' ] || exit 8\ncase \"$1\" in *) exit 3;; esac\n");
+    File.write(
+        "#!/bin/sh\n[ \"$1\" = 'a b;c' ] || exit 9\n[ \"$2\" = '' ] || exit 8\ncase \"$1\" in *) exit 3;; esac\n");
     File.close();
     File.setPermissions(QFile::ReadOwner | QFile::ExeOwner);
     EXPECT_EQ(RunAndWait(Script, QStringLiteral("a b;c")), 3) << "the argument arrives whole, past no shell";

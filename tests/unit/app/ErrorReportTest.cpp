@@ -1,8 +1,8 @@
 // The standard error report and the checks on reads from the media control.
 
-#include "support/RowName.h"
 #include "app/Application.h"
 #include "app/HResultCheck.h"
+#include "support/RowName.h"
 #include "support/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
@@ -21,8 +21,7 @@ struct ReportRow
 };
 
 class ErrorReportText : public ::testing::TestWithParam<ReportRow>
-{
-};
+{};
 
 TEST_P(ErrorReportText, AppendsAFullStopOnlyAfterCharactersAboveIt)
 {
@@ -35,10 +34,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ReportRow{"full_stop", "Done.", "Done."},
                       ReportRow{"digit", "List index out of bounds (0", "List index out of bounds (0."},
                       ReportRow{"closing_parenthesis", "List index out of bounds (0)", "List index out of bounds (0)"},
-                      ReportRow{"exclamation", "Stop!", "Stop!"},
-                      ReportRow{"comma", "a,", "a,"},
-                      ReportRow{"slash", "a/", "a/."},
-                      ReportRow{"empty", "", ""}),
+                      ReportRow{"exclamation", "Stop!", "Stop!"}, ReportRow{"comma", "a,", "a,"},
+                      ReportRow{"slash", "a/", "a/."}, ReportRow{"empty", "", ""}),
     RowName());
 
 TEST(StandardErrorReport, IsAnErrorBoxCaptionedWithTheTitle)
@@ -98,8 +95,9 @@ TEST(CheckHResult, YesStopsWithTheCodeNoGoesOnCancelStops)
     ASSERT_EQ(Dialogs.Asked.size(), 3);
     EXPECT_EQ(Dialogs.Asked[0].Caption, QStringLiteral("HRCHECK: "));
     EXPECT_EQ(Dialogs.Asked[0].Choice, Dialogs::Buttons::YesNoCancel);
-    EXPECT_EQ(Dialogs.Asked[0].Text, QStringLiteral("'duration': Unspecified error @ M.cpp/3\n"
-                                                    "Press [Y]es to terminate, [N]o to continue and [C]ancel to Debug"));
+    EXPECT_EQ(Dialogs.Asked[0].Text,
+              QStringLiteral("'duration': Unspecified error @ M.cpp/3\n"
+                             "Press [Y]es to terminate, [N]o to continue and [C]ancel to Debug"));
 }
 
 TEST(CheckIntf, YesRaisesNoAndCancelStopTheOperation)

@@ -1,10 +1,10 @@
 // The main window's start-up (settings, command line, show) and close.
 
 #include "app/Application.h"
-#include "support/MainFormAccess.h"
 #include "controls/Lumocomponentutils.h"
 #include "controls/Lumopanel.h"
 #include "support/FolderDigests.h"
+#include "support/MainFormAccess.h"
 #include "support/PackageFixture.h"
 #include "support/ScriptedDialogs.h"
 
@@ -19,10 +19,30 @@ TEST(MainFormStartUp, CreatesEveryComponentByName)
 {
     PackageFixture Package;
     auto Form = Package.MakeForm();
-    for (const char *Name : {"ControlPanel", "ControlImage", "PlayButton", "StopButton", "PauseButton", "PrevButton",
-                             "NextButton", "WebButton", "AboutButton", "CBoxButton", "TimelinePanel", "TimelineImage",
-                             "TimePanel", "TimeImage", "VolSliderPanel", "VolSliderImage", "UpdateDisplayTimer",
-                             "PlayTimer", "PopupMenu", "WMPUTimer", "WMPP", "WMP", "MuteButton", "ApplicationEvents1",
+    for (const char *Name : {"ControlPanel",
+                             "ControlImage",
+                             "PlayButton",
+                             "StopButton",
+                             "PauseButton",
+                             "PrevButton",
+                             "NextButton",
+                             "WebButton",
+                             "AboutButton",
+                             "CBoxButton",
+                             "TimelinePanel",
+                             "TimelineImage",
+                             "TimePanel",
+                             "TimeImage",
+                             "VolSliderPanel",
+                             "VolSliderImage",
+                             "UpdateDisplayTimer",
+                             "PlayTimer",
+                             "PopupMenu",
+                             "WMPUTimer",
+                             "WMPP",
+                             "WMP",
+                             "MuteButton",
+                             "ApplicationEvents1",
                              "PositionTimer"}) {
         EXPECT_NE(Form->findChild<QObject *>(QLatin1String(Name)), nullptr) << Name;
     }
@@ -31,7 +51,8 @@ TEST(MainFormStartUp, CreatesEveryComponentByName)
     EXPECT_EQ(Inside(Form).PlayTimer->interval(), 100);
     EXPECT_EQ(Inside(Form).WMPUTimer->interval(), 200);
     EXPECT_EQ(Inside(Form).PositionTimer->interval(), 10);
-    for (QTimer *Timer : {Inside(Form).UpdateDisplayTimer, Inside(Form).PlayTimer, Inside(Form).WMPUTimer, Inside(Form).PositionTimer})
+    for (QTimer *Timer :
+         {Inside(Form).UpdateDisplayTimer, Inside(Form).PlayTimer, Inside(Form).WMPUTimer, Inside(Form).PositionTimer})
         EXPECT_FALSE(Timer->isActive()) << Timer->objectName().toStdString();
     EXPECT_EQ(Package.Media->Calls, QStringList{QStringLiteral("setFullScreen 0")});
 }
@@ -149,9 +170,7 @@ TEST(MainFormFailures, AnErrorFromConstructionLeavesTheConstructor)
 {
     PackageFixture Package;
     StartupEnvironment Startup = Package.Environment();
-    Startup.CreateMediaControl = [](QWidget *) -> MediaControl * {
-        throw Exception(QStringLiteral("no engine"));
-    };
+    Startup.CreateMediaControl = [](QWidget *) -> MediaControl * { throw Exception(QStringLiteral("no engine")); };
     EXPECT_THROW(TMainForm Form(Startup), Exception);
 }
 

@@ -1,11 +1,11 @@
 // Play states, the transport buttons, the poll and the clip window, against the
 // scripted engine.
 
-#include "support/RowName.h"
 #include "controls/Lumocomponentutils.h"
-#include "support/MainFormAccess.h"
 #include "controls/Lumopanel.h"
+#include "support/MainFormAccess.h"
 #include "support/PlayerFixture.h"
+#include "support/RowName.h"
 #include "support/ScriptedDialogs.h"
 
 #include <QCoreApplication>
@@ -32,8 +32,7 @@ struct StateRow
 };
 
 class PlayStateChange : public Playback, public ::testing::WithParamInterface<StateRow>
-{
-};
+{};
 
 TEST_P(PlayStateChange, SetsTimersFlagAndButtons)
 {
@@ -65,18 +64,17 @@ TEST_P(PlayStateChange, SetsTimersFlagAndButtons)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, PlayStateChange,
-    ::testing::Values(StateRow{"undefined", 0, 1, false, false, 0, false, false},
-                      StateRow{"stopped_by_itself", 1, 1, true, false, 0, false, false},
-                      StateRow{"stopped_by_the_user", 1, 0, false, false, 0, false, false},
-                      StateRow{"paused", 2, 0, false, true, 1, false, true},
-                      StateRow{"playing", 3, 0, false, true, 1, true, false},
-                      StateRow{"buffering", 6, 0, false, true, 1, false, false},
-                      StateRow{"media_ended", 8, 1, false, true, 1, false, false},
-                      StateRow{"transitioning", 9, 0, false, true, 1, false, false},
-                      StateRow{"ready", 10, 1, false, true, 1, false, false}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Rows, PlayStateChange,
+                         ::testing::Values(StateRow{"undefined", 0, 1, false, false, 0, false, false},
+                                           StateRow{"stopped_by_itself", 1, 1, true, false, 0, false, false},
+                                           StateRow{"stopped_by_the_user", 1, 0, false, false, 0, false, false},
+                                           StateRow{"paused", 2, 0, false, true, 1, false, true},
+                                           StateRow{"playing", 3, 0, false, true, 1, true, false},
+                                           StateRow{"buffering", 6, 0, false, true, 1, false, false},
+                                           StateRow{"media_ended", 8, 1, false, true, 1, false, false},
+                                           StateRow{"transitioning", 9, 0, false, true, 1, false, false},
+                                           StateRow{"ready", 10, 1, false, true, 1, false, false}),
+                         RowName());
 
 TEST_F(Playback, AVideoThatEndsByItselfIsFollowedByTheNextUntilTheLast)
 {

@@ -1,9 +1,9 @@
 // The web-site button: the address it hands to the desktop, read at each
 // click, and the addresses it refuses to open.
 
+#include "app/MainFormServices.h"
 #include "controls/Lumopanel.h"
 #include "support/MainFormAccess.h"
-#include "app/MainFormServices.h"
 #include "support/PackageFixture.h"
 #include "support/RowName.h"
 
@@ -54,8 +54,7 @@ struct AddressRow
 };
 
 class WebAddresses : public ::testing::TestWithParam<AddressRow>
-{
-};
+{};
 
 TEST_P(WebAddresses, OpenOnlyWebAndMailAddresses)
 {
@@ -67,7 +66,8 @@ TEST_P(WebAddresses, OpenOnlyWebAndMailAddresses)
 INSTANTIATE_TEST_SUITE_P(
     Table, WebAddresses,
     ::testing::Values(
-        AddressRow{"Https", QStringLiteral("https://example.org/course?id=3"), QStringLiteral("https://example.org/course?id=3")},
+        AddressRow{"Https", QStringLiteral("https://example.org/course?id=3"),
+                   QStringLiteral("https://example.org/course?id=3")},
         AddressRow{"Http", QStringLiteral("http://example.org"), QStringLiteral("http://example.org")},
         AddressRow{"SchemeInCapitals", QStringLiteral("HTTPS://Example.org/"), QStringLiteral("https://example.org/")},
         AddressRow{"Mailto", QStringLiteral("mailto:info@example.org"), QStringLiteral("mailto:info@example.org")},

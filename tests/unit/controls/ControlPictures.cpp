@@ -1,7 +1,7 @@
 #include "ControlPictures.h"
 
-#include <QFile>
 #include <QApplication>
+#include <QFile>
 #include <QImageWriter>
 #include <QMouseEvent>
 #include <QtEndian>
@@ -11,8 +11,7 @@
 #include <initializer_list>
 #include <stdexcept>
 
-QImage MakePicture(int Width, int Height, QImage::Format Format,
-                   const std::function<QRgb(int, int)> &Pixel)
+QImage MakePicture(int Width, int Height, QImage::Format Format, const std::function<QRgb(int, int)> &Pixel)
 {
     QImage Picture(Width, Height, Format);
     for (int Y = 0; Y < Height; ++Y)
@@ -39,8 +38,7 @@ void WriteWithMagick(const QString &Path, const QImage &Picture, const QString &
 {
     Magick::InitializeMagick(nullptr);
     const QImage Source = Picture.convertToFormat(QImage::Format_ARGB32);
-    Magick::Image Image(Source.width(), Source.height(), "BGRA", Magick::CharPixel,
-                        Source.constBits());
+    Magick::Image Image(Source.width(), Source.height(), "BGRA", Magick::CharPixel, Source.constBits());
     Image.magick(Format.toUpper().toStdString());
     if (!Picture.hasAlphaChannel())
         Image.matte(false);
@@ -74,8 +72,7 @@ QByteArray RunLengthTga(const QImage &Picture)
     for (int Y = 0; Y < Source.height(); ++Y)
         for (int X = 0; X < Source.width();) {
             int Run = 1;
-            while (X + Run < Source.width() && Run < 128 &&
-                   Source.pixel(X + Run, Y) == Source.pixel(X, Y))
+            while (X + Run < Source.width() && Run < 128 && Source.pixel(X + Run, Y) == Source.pixel(X, Y))
                 ++Run;
             Bytes.append(char(Run > 1 ? 0x80 | (Run - 1) : 0));
             AppendPixel(Bytes, Source.pixel(X, Y));
@@ -98,8 +95,7 @@ void AppendLong(QByteArray &Bytes, quint32 Value)
 
 } // namespace
 
-QString WritePicture(const QTemporaryDir &Dir, const QString &Name, const QImage &Picture,
-                     const QString &Format)
+QString WritePicture(const QTemporaryDir &Dir, const QString &Name, const QImage &Picture, const QString &Format)
 {
     const QString Path = Dir.filePath(Name);
     if (QImageWriter::supportedImageFormats().contains(Format.toLatin1())) {
@@ -173,7 +169,7 @@ public:
         AppendLong(Records, 3); // end of file
         AppendWord(Records, 0);
         QByteArray File;
-        AppendLong(File, 0x9AC6CDD7); // placeable header key
+        AppendLong(File, 0x9AC6CDD7);                                                // placeable header key
         File += Words({0, 0, 0, quint16(Size.width()), quint16(Size.height()), 72}); // units per inch
         AppendLong(File, 0);
         quint16 Checksum = 0;
@@ -206,8 +202,8 @@ QByteArray MetafileWithText(const QByteArray &Text, TextRecord Record)
     // LOGFONT: height (negative: of the characters alone), width, escapement,
     // orientation, weight; italic, underline, strike-out, character set,
     // precisions, quality, pitch and family as bytes; then the face name.
-    const QByteArray Font = Words({quint16(-MetafileText.height()), 0, 0, 0, 400}) + QByteArray(8, '\0') +
-                            Padded(QByteArray("Arial", 6));
+    const QByteArray Font =
+        Words({quint16(-MetafileText.height()), 0, 0, 0, 400}) + QByteArray(8, '\0') + Padded(QByteArray("Arial", 6));
     const auto Length = quint16(Text.size());
     const auto X = quint16(MetafileText.x()), Y = quint16(MetafileText.y());
     MetafileRecords Records;
@@ -229,10 +225,8 @@ QImage Shot(QWidget &Widget)
     return Widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-void SendMouse(QWidget &Widget, QEvent::Type Type, QPoint Point, Qt::MouseButton Button,
-               Qt::MouseButtons Buttons)
+void SendMouse(QWidget &Widget, QEvent::Type Type, QPoint Point, Qt::MouseButton Button, Qt::MouseButtons Buttons)
 {
-    QMouseEvent Event(Type, QPointF(Point), QPointF(Widget.mapToGlobal(Point)), Button, Buttons,
-                      Qt::NoModifier);
+    QMouseEvent Event(Type, QPointF(Point), QPointF(Widget.mapToGlobal(Point)), Button, Buttons, Qt::NoModifier);
     QApplication::sendEvent(&Widget, &Event);
 }

@@ -2,17 +2,16 @@
 // Tiny pictures for the control tests: made in memory, written into a
 // temporary folder in whatever format a test needs.
 
+#include <QEvent>
 #include <QImage>
 #include <QString>
-#include <QEvent>
 #include <QTemporaryDir>
 #include <QWidget>
 
 #include <functional>
 
 // A Width x Height picture whose every pixel is Pixel(x, y).
-QImage MakePicture(int Width, int Height, QImage::Format Format,
-                   const std::function<QRgb(int, int)> &Pixel);
+QImage MakePicture(int Width, int Height, QImage::Format Format, const std::function<QRgb(int, int)> &Pixel);
 
 // A picture in one colour.
 QImage SolidPicture(int Width, int Height, QRgb Colour);
@@ -20,8 +19,7 @@ QImage SolidPicture(int Width, int Height, QRgb Colour);
 // Writes Picture under Name in Dir and returns the path. Format is a Qt writer
 // format ("png", "bmp", "jpg", "tiff", "ico") or one GraphicsMagick writes
 // ("gif", "pcx", "tga", "tga-rle"); the file name need not match it.
-QString WritePicture(const QTemporaryDir &Dir, const QString &Name, const QImage &Picture,
-                     const QString &Format);
+QString WritePicture(const QTemporaryDir &Dir, const QString &Name, const QImage &Picture, const QString &Format);
 
 // Writes raw bytes under Name in Dir and returns the path.
 QString WriteBytes(const QTemporaryDir &Dir, const QString &Name, const QByteArray &Bytes);
@@ -34,7 +32,11 @@ QByteArray MetafileWithRectangle(int Size, QRgb Colour);
 // an outline, and Text in black "Arial" whose cell of MetafileText.height()
 // pixels starts at MetafileText.topLeft(), written by one TextOut or
 // ExtTextOut record.
-enum class TextRecord { TextOut, ExtTextOut };
+enum class TextRecord
+{
+    TextOut,
+    ExtTextOut
+};
 inline constexpr QSize MetafileTextPicture(64, 48);
 inline constexpr QRect MetafileText(4, 4, 56, 32);
 QByteArray MetafileWithText(const QByteArray &Text, TextRecord Record);
@@ -50,5 +52,4 @@ QImage Shot(QWidget &Widget);
 
 // Delivers a mouse event to the widget as the event loop would (a disabled
 // widget gets none). Buttons are those held after the event.
-void SendMouse(QWidget &Widget, QEvent::Type Type, QPoint Point, Qt::MouseButton Button,
-               Qt::MouseButtons Buttons);
+void SendMouse(QWidget &Widget, QEvent::Type Type, QPoint Point, Qt::MouseButton Button, Qt::MouseButtons Buttons);

@@ -1,10 +1,10 @@
 // The skinned list: sizing, hit test, AutoWidth stretching, selection by
 // mouse and the state each cell is drawn in.
 
-#include "support/RowName.h"
+#include "controls/Lumolist.h"
 #include "ControlPictures.h"
 #include "controls/ELumoError.h"
-#include "controls/Lumolist.h"
+#include "support/RowName.h"
 
 #include <QSignalSpy>
 
@@ -25,8 +25,7 @@ struct HitRow
 };
 
 class ListHit : public testing::TestWithParam<HitRow>
-{
-};
+{};
 
 // Three cells of 80 x 20 in a control of 80 x 100 (vertical) or 300 x 20
 // (horizontal): the control is larger than its cells.
@@ -37,18 +36,18 @@ TEST_P(ListHit, CountsOnlyPointsInsideOverAnItem)
     EXPECT_EQ(ListHitIndex(R.Point, Client, QSize(80, 20), R.Horizontal, 3), R.Index);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, ListHit,
-    testing::Values(HitRow{"first_cell", {1, 1}, false, 0}, HitRow{"second_cell", {40, 20}, false, 1},
-                    HitRow{"last_row_of_third", {40, 59}, false, 2},
-                    HitRow{"border_first_row_of_pixels", {40, 0}, false, -1},
-                    HitRow{"border_first_column_of_pixels", {0, 30}, false, -1},
-                    HitRow{"border_right_edge", {80, 30}, false, -1},
-                    HitRow{"past_the_last_item", {40, 70}, false, -1},
-                    HitRow{"horizontal_second", {100, 10}, true, 1},
-                    HitRow{"horizontal_past_the_last_item", {250, 10}, true, -1},
-                    HitRow{"outside", {-5, 10}, true, -1}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Rows, ListHit,
+                         testing::Values(HitRow{"first_cell", {1, 1}, false, 0},
+                                         HitRow{"second_cell", {40, 20}, false, 1},
+                                         HitRow{"last_row_of_third", {40, 59}, false, 2},
+                                         HitRow{"border_first_row_of_pixels", {40, 0}, false, -1},
+                                         HitRow{"border_first_column_of_pixels", {0, 30}, false, -1},
+                                         HitRow{"border_right_edge", {80, 30}, false, -1},
+                                         HitRow{"past_the_last_item", {40, 70}, false, -1},
+                                         HitRow{"horizontal_second", {100, 10}, true, 1},
+                                         HitRow{"horizontal_past_the_last_item", {250, 10}, true, -1},
+                                         HitRow{"outside", {-5, 10}, true, -1}),
+                         RowName());
 
 TEST(ListCellState, LaterStatesWin)
 {
@@ -127,16 +126,12 @@ protected:
         List.SetItems({" ", " ", " "});
     }
 
-    QString Picture(const QString &Name, const QImage &Image)
-    {
-        return WritePicture(Dir, Name + ".png", Image, "png");
-    }
+    QString Picture(const QString &Name, const QImage &Image) { return WritePicture(Dir, Name + ".png", Image, "png"); }
 
     void LoadAll()
     {
-        List.SetPicOnIdle(Picture("idle", MakePicture(80, 20, QImage::Format_RGB32, [](int, int Y) {
-                                      return Y == 0 ? IdleTop : IdleBody;
-                                  })));
+        List.SetPicOnIdle(Picture(
+            "idle", MakePicture(80, 20, QImage::Format_RGB32, [](int, int Y) { return Y == 0 ? IdleTop : IdleBody; })));
         List.SetPicOnMouseMove(Picture("move", SolidPicture(80, 20, MoveColour)));
         List.SetPicOnSelected(Picture("selected", SolidPicture(80, 20, SelectedColour)));
         List.SetPicOnMouseDown(Picture("down", SolidPicture(80, 20, DownColour)));
@@ -155,8 +150,7 @@ protected:
 
     void Mouse(QEvent::Type Type, QPoint At, Qt::MouseButtons Held)
     {
-        SendMouse(List, Type, At,
-                  Type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Held);
+        SendMouse(List, Type, At, Type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Held);
     }
 
     QTemporaryDir Dir;
@@ -284,8 +278,7 @@ TEST_F(LumoListTest, AutoWidthFitsTheCellsToTheLongestItem)
     List.SetItems({"a", "abc", "xyz"});
     List.SetMoveX(3);
     List.SetAutoWidth(true);
-    const int Width =
-        QFontMetrics(List.FontOnIdle().Font).horizontalAdvance("abcHH") + 3;
+    const int Width = QFontMetrics(List.FontOnIdle().Font).horizontalAdvance("abcHH") + 3;
     ASSERT_GE(Width, 10);
     EXPECT_EQ(List.ItemWidth(), Width);
     EXPECT_EQ(List.size(), QSize(Width, 60));

@@ -1,12 +1,12 @@
 // The skinned image button: which picture each state shows, the blend over
 // the background behind it, its caption and its errors.
 
-#include "support/RowName.h"
-#include "ControlPictures.h"
-#include "controls/TImage.h"
-#include "controls/ELumoError.h"
 #include "controls/Lumopanel.h"
+#include "ControlPictures.h"
+#include "controls/ELumoError.h"
 #include "controls/Picdraw.h"
+#include "controls/TImage.h"
+#include "support/RowName.h"
 
 #include <QApplication>
 #include <QEnterEvent>
@@ -75,13 +75,24 @@ struct StateRow
 };
 
 class StatePictures : public LumoPanelTest, public testing::WithParamInterface<StateRow>
-{
-};
+{};
 
-void Press(TLumoPanel &P) { SendMouse(P, QEvent::MouseButtonPress, {3, 2}, Qt::LeftButton, Qt::LeftButton); }
-void Hover(TLumoPanel &P) { SendMouse(P, QEvent::MouseMove, {3, 2}, Qt::NoButton, Qt::NoButton); }
-void Check(TLumoPanel &P) { P.SetChecked(true); }
-void Disable(TLumoPanel &P) { P.setEnabled(false); }
+void Press(TLumoPanel &P)
+{
+    SendMouse(P, QEvent::MouseButtonPress, {3, 2}, Qt::LeftButton, Qt::LeftButton);
+}
+void Hover(TLumoPanel &P)
+{
+    SendMouse(P, QEvent::MouseMove, {3, 2}, Qt::NoButton, Qt::NoButton);
+}
+void Check(TLumoPanel &P)
+{
+    P.SetChecked(true);
+}
+void Disable(TLumoPanel &P)
+{
+    P.setEnabled(false);
+}
 
 TEST_P(StatePictures, ShowTheStatesPictureOrItsFallback)
 {
@@ -103,99 +114,97 @@ TEST_P(StatePictures, ShowTheStatesPictureOrItsFallback)
 
 INSTANTIATE_TEST_SUITE_P(
     States, StatePictures,
-    testing::Values(
-        StateRow{"idle", "imdcx", [](TLumoPanel &) {}, IdleColour},
-        StateRow{"hover_by_move", "imdcx", Hover, MoveColour},
-        StateRow{"hover_by_enter", "imdcx",
-                 [](TLumoPanel &P) {
-                     QEnterEvent Enter({3, 2}, {3, 2}, P.mapToGlobal(QPointF(3, 2)));
-                     QApplication::sendEvent(&P, &Enter);
-                 },
-                 MoveColour},
-        StateRow{"leave_back_to_idle", "imdcx",
-                 [](TLumoPanel &P) {
-                     Hover(P);
-                     QEvent Leave(QEvent::Leave);
-                     QApplication::sendEvent(&P, &Leave);
-                 },
-                 IdleColour},
-        StateRow{"pressed", "imdcx", Press, DownColour},
-        StateRow{"pressed_with_right_button", "imdcx",
-                 [](TLumoPanel &P) {
-                     SendMouse(P, QEvent::MouseButtonPress, {3, 2}, Qt::RightButton, Qt::RightButton);
-                 },
-                 DownColour},
-        // No mouse-up handling: the pressed picture stays after the release...
-        StateRow{"pressed_then_released", "imdcx",
-                 [](TLumoPanel &P) {
-                     Press(P);
-                     SendMouse(P, QEvent::MouseButtonRelease, {3, 2}, Qt::LeftButton, Qt::NoButton);
-                 },
-                 DownColour},
-        // ...until the pointer moves with the button up.
-        StateRow{"pressed_released_moved", "imdcx",
-                 [](TLumoPanel &P) {
-                     Press(P);
-                     SendMouse(P, QEvent::MouseButtonRelease, {3, 2}, Qt::LeftButton, Qt::NoButton);
-                     Hover(P);
-                 },
-                 MoveColour},
-        StateRow{"dragging_keeps_pressed", "imdcx",
-                 [](TLumoPanel &P) {
-                     Press(P);
-                     SendMouse(P, QEvent::MouseMove, {4, 2}, Qt::NoButton, Qt::LeftButton);
-                 },
-                 DownColour},
-        StateRow{"checked", "imdcx", Check, CheckedColour},
-        StateRow{"checked_wins_over_hover", "imdcx",
-                 [](TLumoPanel &P) {
-                     Check(P);
-                     Hover(P);
-                 },
-                 CheckedColour},
-        StateRow{"unchecked_back_to_idle", "imdcx",
-                 [](TLumoPanel &P) {
-                     Check(P);
-                     P.SetChecked(false);
-                 },
-                 IdleColour},
-        StateRow{"disabled", "imdcx", Disable, DisabledColour},
-        StateRow{"checked_and_disabled", "imdcx",
-                 [](TLumoPanel &P) {
-                     Check(P);
-                     Disable(P);
-                 },
-                 DisabledColour},
-        StateRow{"disabled_ignores_the_mouse", "imdcx",
-                 [](TLumoPanel &P) {
-                     Disable(P);
-                     Hover(P);
-                     Press(P);
-                     P.setEnabled(true);
-                 },
-                 IdleColour},
-        // A checked button without a checked picture shows the disabled one...
-        StateRow{"checked_without_checked_picture", "imdx", Check, DisabledColour},
-        // ...until the pointer moves over it.
-        StateRow{"checked_without_checked_picture_hovered", "imdx",
-                 [](TLumoPanel &P) {
-                     Check(P);
-                     Hover(P);
-                 },
-                 MoveColour},
-        StateRow{"disabled_without_disabled_picture_fills", "imdc", Disable, FillColour},
-        StateRow{"hover_without_hover_picture", "idcx", Hover, IdleColour},
-        StateRow{"press_without_pressed_picture", "imcx", Press, IdleColour},
-        StateRow{"no_pictures_fills", "", [](TLumoPanel &) {}, FillColour}),
+    testing::Values(StateRow{"idle", "imdcx", [](TLumoPanel &) {}, IdleColour},
+                    StateRow{"hover_by_move", "imdcx", Hover, MoveColour},
+                    StateRow{"hover_by_enter", "imdcx",
+                             [](TLumoPanel &P) {
+                                 QEnterEvent Enter({3, 2}, {3, 2}, P.mapToGlobal(QPointF(3, 2)));
+                                 QApplication::sendEvent(&P, &Enter);
+                             },
+                             MoveColour},
+                    StateRow{"leave_back_to_idle", "imdcx",
+                             [](TLumoPanel &P) {
+                                 Hover(P);
+                                 QEvent Leave(QEvent::Leave);
+                                 QApplication::sendEvent(&P, &Leave);
+                             },
+                             IdleColour},
+                    StateRow{"pressed", "imdcx", Press, DownColour},
+                    StateRow{"pressed_with_right_button", "imdcx",
+                             [](TLumoPanel &P) {
+                                 SendMouse(P, QEvent::MouseButtonPress, {3, 2}, Qt::RightButton, Qt::RightButton);
+                             },
+                             DownColour},
+                    // No mouse-up handling: the pressed picture stays after the release...
+                    StateRow{"pressed_then_released", "imdcx",
+                             [](TLumoPanel &P) {
+                                 Press(P);
+                                 SendMouse(P, QEvent::MouseButtonRelease, {3, 2}, Qt::LeftButton, Qt::NoButton);
+                             },
+                             DownColour},
+                    // ...until the pointer moves with the button up.
+                    StateRow{"pressed_released_moved", "imdcx",
+                             [](TLumoPanel &P) {
+                                 Press(P);
+                                 SendMouse(P, QEvent::MouseButtonRelease, {3, 2}, Qt::LeftButton, Qt::NoButton);
+                                 Hover(P);
+                             },
+                             MoveColour},
+                    StateRow{"dragging_keeps_pressed", "imdcx",
+                             [](TLumoPanel &P) {
+                                 Press(P);
+                                 SendMouse(P, QEvent::MouseMove, {4, 2}, Qt::NoButton, Qt::LeftButton);
+                             },
+                             DownColour},
+                    StateRow{"checked", "imdcx", Check, CheckedColour},
+                    StateRow{"checked_wins_over_hover", "imdcx",
+                             [](TLumoPanel &P) {
+                                 Check(P);
+                                 Hover(P);
+                             },
+                             CheckedColour},
+                    StateRow{"unchecked_back_to_idle", "imdcx",
+                             [](TLumoPanel &P) {
+                                 Check(P);
+                                 P.SetChecked(false);
+                             },
+                             IdleColour},
+                    StateRow{"disabled", "imdcx", Disable, DisabledColour},
+                    StateRow{"checked_and_disabled", "imdcx",
+                             [](TLumoPanel &P) {
+                                 Check(P);
+                                 Disable(P);
+                             },
+                             DisabledColour},
+                    StateRow{"disabled_ignores_the_mouse", "imdcx",
+                             [](TLumoPanel &P) {
+                                 Disable(P);
+                                 Hover(P);
+                                 Press(P);
+                                 P.setEnabled(true);
+                             },
+                             IdleColour},
+                    // A checked button without a checked picture shows the disabled one...
+                    StateRow{"checked_without_checked_picture", "imdx", Check, DisabledColour},
+                    // ...until the pointer moves over it.
+                    StateRow{"checked_without_checked_picture_hovered", "imdx",
+                             [](TLumoPanel &P) {
+                                 Check(P);
+                                 Hover(P);
+                             },
+                             MoveColour},
+                    StateRow{"disabled_without_disabled_picture_fills", "imdc", Disable, FillColour},
+                    StateRow{"hover_without_hover_picture", "idcx", Hover, IdleColour},
+                    StateRow{"press_without_pressed_picture", "imcx", Press, IdleColour},
+                    StateRow{"no_pictures_fills", "", [](TLumoPanel &) {}, FillColour}),
     RowName());
 
 // Alpha 0, 1, 128, 254 and 255 in a 4 x 4 picture with a colour per pixel.
 QImage AlphaPicture()
 {
     const int Alphas[] = {0, 1, 128, 254, 255};
-    return MakePicture(4, 4, QImage::Format_ARGB32, [&](int X, int Y) {
-        return qRgba(250 - 40 * X, 60 * Y, 90, Alphas[(X + 4 * Y) % 5]);
-    });
+    return MakePicture(4, 4, QImage::Format_ARGB32,
+                       [&](int X, int Y) { return qRgba(250 - 40 * X, 60 * Y, 90, Alphas[(X + 4 * Y) % 5]); });
 }
 
 TEST_F(LumoPanelTest, AnAlphaPictureIsBlendedOverTheBackgroundBehindTheButton)
@@ -355,8 +364,7 @@ struct CutRow
 };
 
 class CaptionCut : public testing::TestWithParam<CutRow>
-{
-};
+{};
 
 // Characters 5 pixels wide: "abcd" is 20, "ab.." is 20.
 TEST_P(CaptionCut, EndsInTwoDotsOnceTheTextReachesTheEdge)
@@ -365,16 +373,15 @@ TEST_P(CaptionCut, EndsInTwoDotsOnceTheTextReachesTheEdge)
     EXPECT_EQ(CutCaption(Row.Text, Row.MarginX, Row.ControlWidth, FixedWidth(5)), Row.Expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Captions, CaptionCut,
-    testing::Values(CutRow{"fits", "abcd", 0, 24, {"abcd", 20}},
-                    // 20 + 0 >= 23: cut to "abc.." (25), "ab.." (20), "a.." (15).
-                    CutRow{"reaches_the_edge", "abcd", 0, 23, {"a..", 15}},
-                    CutRow{"margin_counts", "abcd", 1, 24, {"a..", 15}},
-                    CutRow{"wide_enough_for_ab", "abcdef", 0, 24, {"ab..", 20}},
-                    CutRow{"one_character_never_cut", "W", 0, 2, {"W", 5}},
-                    CutRow{"cut_down_to_one_character", "abcdef", 0, 5, {"a..", 15}}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Captions, CaptionCut,
+                         testing::Values(CutRow{"fits", "abcd", 0, 24, {"abcd", 20}},
+                                         // 20 + 0 >= 23: cut to "abc.." (25), "ab.." (20), "a.." (15).
+                                         CutRow{"reaches_the_edge", "abcd", 0, 23, {"a..", 15}},
+                                         CutRow{"margin_counts", "abcd", 1, 24, {"a..", 15}},
+                                         CutRow{"wide_enough_for_ab", "abcdef", 0, 24, {"ab..", 20}},
+                                         CutRow{"one_character_never_cut", "W", 0, 2, {"W", 5}},
+                                         CutRow{"cut_down_to_one_character", "abcdef", 0, 5, {"a..", 15}}),
+                         RowName());
 
 TEST(CaptionLineCount, CountsFeedsButNotTheLastCharacter)
 {
@@ -382,8 +389,7 @@ TEST(CaptionLineCount, CountsFeedsButNotTheLastCharacter)
     {
         QString Text;
         int Lines;
-    } Rows[] = {{"a\nb\n", 2}, {"a\nb\nc", 3}, {"a\nb", 2}, {"a\n", 2}, {"\n\n\n", 3},
-                {"a\nb\nc\nd", 4}};
+    } Rows[] = {{"a\nb\n", 2}, {"a\nb\nc", 3}, {"a\nb", 2}, {"a\n", 2}, {"\n\n\n", 3}, {"a\nb\nc\nd", 4}};
     for (const auto &Row : Rows)
         EXPECT_EQ(CaptionLineCount(Row.Text), Row.Lines) << Row.Text.toStdString();
 }

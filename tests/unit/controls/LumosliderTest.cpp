@@ -1,10 +1,10 @@
 // The skinned slider: knob arithmetic, range setters, track composition and
 // dragging.
 
-#include "support/RowName.h"
+#include "controls/Lumoslider.h"
 #include "ControlPictures.h"
 #include "controls/ELumoError.h"
-#include "controls/Lumoslider.h"
+#include "support/RowName.h"
 
 #include <QSignalSpy>
 
@@ -25,8 +25,7 @@ struct OffsetRow
 };
 
 class SliderOffset : public testing::TestWithParam<OffsetRow>
-{
-};
+{};
 
 TEST_P(SliderOffset, IsThePositionsShareOfTheTravelTruncated)
 {
@@ -34,15 +33,15 @@ TEST_P(SliderOffset, IsThePositionsShareOfTheTravelTruncated)
     EXPECT_EQ(SliderOffsetOf(R.Position, R.Min, R.Max, R.Space), R.Offset);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, SliderOffset,
-    testing::Values(OffsetRow{"at_min", 0, 0, 100, 90, 0}, OffsetRow{"at_max", 100, 0, 100, 90, 90},
-                    OffsetRow{"truncates", 1, 0, 100, 90, 0},
-                    OffsetRow{"middle", 50, 0, 100, 91, 45},
-                    OffsetRow{"shifted_range", -5, -10, 10, 40, 10},
-                    OffsetRow{"whole_int_range", INT_MAX, INT_MIN, INT_MAX, 1000, 1000},
-                    OffsetRow{"negative_travel", 100, 0, 100, -4, -4}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Rows, SliderOffset,
+                         testing::Values(OffsetRow{"at_min", 0, 0, 100, 90, 0},
+                                         OffsetRow{"at_max", 100, 0, 100, 90, 90},
+                                         OffsetRow{"truncates", 1, 0, 100, 90, 0},
+                                         OffsetRow{"middle", 50, 0, 100, 91, 45},
+                                         OffsetRow{"shifted_range", -5, -10, 10, 40, 10},
+                                         OffsetRow{"whole_int_range", INT_MAX, INT_MIN, INT_MAX, 1000, 1000},
+                                         OffsetRow{"negative_travel", 100, 0, 100, -4, -4}),
+                         RowName());
 
 struct KnobRow
 {
@@ -53,8 +52,7 @@ struct KnobRow
 };
 
 class KnobAt : public testing::TestWithParam<KnobRow>
-{
-};
+{};
 
 TEST_P(KnobAt, CentresTheKnobOnThePointerWithinTheTravel)
 {
@@ -62,15 +60,14 @@ TEST_P(KnobAt, CentresTheKnobOnThePointerWithinTheTravel)
     EXPECT_EQ(KnobOffsetAt(R.Pointer, R.Margin, R.Knob, R.Space), R.Offset);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, KnobAt,
-    testing::Values(KnobRow{"centred", 50, 0, 10, 90, 45}, KnobRow{"margin", 50, 4, 10, 90, 41},
-                    KnobRow{"odd_knob_halves_down", 50, 0, 11, 90, 45},
-                    KnobRow{"before_start", 2, 0, 10, 90, 0},
-                    KnobRow{"past_end", 500, 0, 10, 90, 90},
-                    // A knob larger than the track: the (negative) travel wins.
-                    KnobRow{"negative_travel", 50, 0, 10, -3, -3}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Rows, KnobAt,
+                         testing::Values(KnobRow{"centred", 50, 0, 10, 90, 45}, KnobRow{"margin", 50, 4, 10, 90, 41},
+                                         KnobRow{"odd_knob_halves_down", 50, 0, 11, 90, 45},
+                                         KnobRow{"before_start", 2, 0, 10, 90, 0},
+                                         KnobRow{"past_end", 500, 0, 10, 90, 90},
+                                         // A knob larger than the track: the (negative) travel wins.
+                                         KnobRow{"negative_travel", 50, 0, 10, -3, -3}),
+                         RowName());
 
 struct PositionRow
 {
@@ -81,8 +78,7 @@ struct PositionRow
 };
 
 class PositionOf : public testing::TestWithParam<PositionRow>
-{
-};
+{};
 
 TEST_P(PositionOf, MapsTheOffsetBackOntoTheRange)
 {
@@ -90,15 +86,14 @@ TEST_P(PositionOf, MapsTheOffsetBackOntoTheRange)
     EXPECT_EQ(SliderPositionOf(R.Offset, R.Min, R.Max, R.Space, R.Current), R.Position);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, PositionOf,
-    testing::Values(PositionRow{"start", 0, 0, 100, 90, 7, 0},
-                    PositionRow{"end", 90, 0, 100, 90, 7, 100},
-                    PositionRow{"truncates", 1, 0, 100, 90, 7, 1},
-                    PositionRow{"shifted_range", 20, -10, 10, 40, 7, 0},
-                    PositionRow{"no_travel_keeps_current", 0, 0, 100, 0, 7, 7},
-                    PositionRow{"whole_int_range", 1000, INT_MIN, INT_MAX, 1000, 7, INT_MAX}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Rows, PositionOf,
+                         testing::Values(PositionRow{"start", 0, 0, 100, 90, 7, 0},
+                                         PositionRow{"end", 90, 0, 100, 90, 7, 100},
+                                         PositionRow{"truncates", 1, 0, 100, 90, 7, 1},
+                                         PositionRow{"shifted_range", 20, -10, 10, 40, 7, 0},
+                                         PositionRow{"no_travel_keeps_current", 0, 0, 100, 0, 7, 7},
+                                         PositionRow{"whole_int_range", 1000, INT_MIN, INT_MAX, 1000, 7, INT_MAX}),
+                         RowName());
 
 TEST(TrackTileStarts, CoverTheGapWithTheLastTileReachingPastIt)
 {
@@ -115,8 +110,7 @@ const QRgb RightColour = qRgb(0, 0, 250);
 // A middle picture whose columns (rows) each have their own colour.
 QImage Stripes(int Length, bool Horizontal, int Across = 10)
 {
-    return MakePicture(Horizontal ? Length : Across, Horizontal ? Across : Length,
-                       QImage::Format_RGB32,
+    return MakePicture(Horizontal ? Length : Across, Horizontal ? Across : Length, QImage::Format_RGB32,
                        [=](int X, int Y) { return qRgb(0, 100 + 10 * (Horizontal ? X : Y), 0); });
 }
 
@@ -129,9 +123,7 @@ TEST(ComposeTrack, PutsTheEndsAndTilesTheMiddleBetweenThem)
         ComposeTrack(Track, Left, Stripes(4, Horizontal, 3), Right, Horizontal);
         for (int I = 0; I < 20; ++I) {
             const QRgb Got = Horizontal ? Track.pixel(I, 1) : Track.pixel(1, I);
-            const QRgb Expected = I < 3    ? LeftColour
-                                  : I >= 18 ? RightColour
-                                            : qRgb(0, 100 + 10 * ((I - 3) % 4), 0);
+            const QRgb Expected = I < 3 ? LeftColour : I >= 18 ? RightColour : qRgb(0, 100 + 10 * ((I - 3) % 4), 0);
             EXPECT_EQ(Got, Expected) << (Horizontal ? "horizontal " : "vertical ") << I;
         }
     }
@@ -141,10 +133,7 @@ TEST(ComposeTrack, PutsTheEndsAndTilesTheMiddleBetweenThem)
 class LumoSliderTest : public testing::Test
 {
 protected:
-    QString Picture(const QString &Name, const QImage &Image)
-    {
-        return WritePicture(Dir, Name + ".png", Image, "png");
-    }
+    QString Picture(const QString &Name, const QImage &Image) { return WritePicture(Dir, Name + ".png", Image, "png"); }
 
     void MakeHorizontal()
     {
@@ -156,10 +145,7 @@ protected:
         Slider.Loaded();
     }
 
-    void Press(int X)
-    {
-        SendMouse(Slider, QEvent::MouseButtonPress, {X, 5}, Qt::LeftButton, Qt::LeftButton);
-    }
+    void Press(int X) { SendMouse(Slider, QEvent::MouseButtonPress, {X, 5}, Qt::LeftButton, Qt::LeftButton); }
 
     QTemporaryDir Dir;
     TLumoSlider Slider;

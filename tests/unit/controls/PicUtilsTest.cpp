@@ -1,11 +1,11 @@
 // Picture files into images: format from content, alpha kept or dropped, and
 // what missing, damaged and hostile files do.
 
-#include "support/RowName.h"
-#include "support/AddressSpaceLimit.h"
+#include "controls/PicUtils.h"
 #include "ControlPictures.h"
 #include "controls/ELumoError.h"
-#include "controls/PicUtils.h"
+#include "support/AddressSpaceLimit.h"
+#include "support/RowName.h"
 
 #include <QRegularExpression>
 
@@ -25,8 +25,7 @@ namespace {
 QImage Pattern()
 {
     const QRgb Colours[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 0)};
-    return MakePicture(6, 3, QImage::Format_RGB32,
-                       [&](int X, int Y) { return Colours[(X / 2 + Y) % 4]; });
+    return MakePicture(6, 3, QImage::Format_RGB32, [&](int X, int Y) { return Colours[(X / 2 + Y) % 4]; });
 }
 
 struct FormatRow
@@ -65,27 +64,25 @@ TEST_P(FormatFromContent, DecodesWhateverTheName)
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, FormatFromContent,
-    testing::Values(FormatRow{"png_named_bmp", "png", "picture.bmp", false, 0},
-                    FormatRow{"bmp_named_png", "bmp", "picture.png", false, 0},
-                    FormatRow{"jpeg_named_gif", "jpg", "picture.gif", true, 3},
-                    FormatRow{"ico_named_png", "ico", "picture.png", false, 0},
-                    FormatRow{"gif_named_jpg", "gif", "picture.jpg", false, 0},
-                    FormatRow{"tiff_named_bmp", "tiff", "picture.bmp", false, 0},
-                    FormatRow{"tga", "tga", "picture.tga", false, 0},
-                    FormatRow{"tga_named_bmp", "tga", "picture.bmp", false, 0},
-                    FormatRow{"tga_run_length", "tga-rle", "picture.tga", false, 0},
-                    FormatRow{"tga_run_length_named_png", "tga-rle", "picture.png", false, 0},
-                    FormatRow{"pcx_named_png", "pcx", "picture.png", false, 0},
-                    FormatRow{"pcx", "pcx", "picture.pcx", false, 0}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Formats, FormatFromContent,
+                         testing::Values(FormatRow{"png_named_bmp", "png", "picture.bmp", false, 0},
+                                         FormatRow{"bmp_named_png", "bmp", "picture.png", false, 0},
+                                         FormatRow{"jpeg_named_gif", "jpg", "picture.gif", true, 3},
+                                         FormatRow{"ico_named_png", "ico", "picture.png", false, 0},
+                                         FormatRow{"gif_named_jpg", "gif", "picture.jpg", false, 0},
+                                         FormatRow{"tiff_named_bmp", "tiff", "picture.bmp", false, 0},
+                                         FormatRow{"tga", "tga", "picture.tga", false, 0},
+                                         FormatRow{"tga_named_bmp", "tga", "picture.bmp", false, 0},
+                                         FormatRow{"tga_run_length", "tga-rle", "picture.tga", false, 0},
+                                         FormatRow{"tga_run_length_named_png", "tga-rle", "picture.png", false, 0},
+                                         FormatRow{"pcx_named_png", "pcx", "picture.png", false, 0},
+                                         FormatRow{"pcx", "pcx", "picture.pcx", false, 0}),
+                         RowName());
 
 TEST(PicUtils, DecodesAWindowsMetafileFoundByContent)
 {
     QTemporaryDir Dir;
-    const QString Path =
-        WriteBytes(Dir, "drawing.png", MetafileWithRectangle(20, qRgb(255, 0, 0)));
+    const QString Path = WriteBytes(Dir, "drawing.png", MetafileWithRectangle(20, qRgb(255, 0, 0)));
     QImage Bitmap;
     LoadImageToPicture(Bitmap, Path);
     ASSERT_EQ(Bitmap.size(), QSize(20, 20));
@@ -101,8 +98,7 @@ struct TextRow
 };
 
 class MetafileTextRecords : public testing::TestWithParam<TextRow>
-{
-};
+{};
 
 TEST_P(MetafileTextRecords, DrawsItsLettersInsideTheirCell)
 {
@@ -133,8 +129,7 @@ INSTANTIATE_TEST_SUITE_P(Records, MetafileTextRecords,
 QImage AlphaRamp()
 {
     const int Alphas[] = {0, 1, 128, 254, 255};
-    return MakePicture(5, 1, QImage::Format_ARGB32,
-                       [&](int X, int) { return qRgba(200, 100 + X, 50, Alphas[X]); });
+    return MakePicture(5, 1, QImage::Format_ARGB32, [&](int X, int) { return qRgba(200, 100 + X, 50, Alphas[X]); });
 }
 
 TEST(PicUtils, ABitmapDropsAlphaAndKeepsTheStoredColours)
@@ -157,8 +152,7 @@ struct AlphaRow
 };
 
 class AlphaKept : public testing::TestWithParam<AlphaRow>
-{
-};
+{};
 
 TEST_P(AlphaKept, ThroughQtAndThroughGraphicsMagick)
 {
@@ -171,8 +165,7 @@ TEST_P(AlphaKept, ThroughQtAndThroughGraphicsMagick)
         EXPECT_EQ(qAlpha(Picture.pixel(X, 0)), qAlpha(Ramp.pixel(X, 0))) << X;
         // Colour under alpha 0 is whatever the file stores; check the rest.
         if (qAlpha(Ramp.pixel(X, 0)) > 0) {
-            EXPECT_EQ(qRgb(qRed(Picture.pixel(X, 0)), qGreen(Picture.pixel(X, 0)),
-                           qBlue(Picture.pixel(X, 0))),
+            EXPECT_EQ(qRgb(qRed(Picture.pixel(X, 0)), qGreen(Picture.pixel(X, 0)), qBlue(Picture.pixel(X, 0))),
                       qRgb(200, 100 + X, 50))
                 << X;
         }
@@ -180,8 +173,7 @@ TEST_P(AlphaKept, ThroughQtAndThroughGraphicsMagick)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, AlphaKept,
-                         testing::Values(AlphaRow{"png", "png"}, AlphaRow{"tga_run_length", "tga-rle"}),
-                         RowName());
+                         testing::Values(AlphaRow{"png", "png"}, AlphaRow{"tga_run_length", "tga-rle"}), RowName());
 
 TEST(PicUtils, APictureWithoutAlphaDecodesOpaque)
 {
@@ -204,8 +196,7 @@ struct MissingRow
 };
 
 class MissingFile : public testing::TestWithParam<MissingRow>
-{
-};
+{};
 
 TEST_P(MissingFile, ThrowsWithTheNameAndWhereItWasTestedAndKeepsTheTarget)
 {
@@ -219,9 +210,8 @@ TEST_P(MissingFile, ThrowsWithTheNameAndWhereItWasTestedAndKeepsTheTarget)
             Row.Load(Target, Name);
             ADD_FAILURE() << "no exception for " << Name.toStdString();
         } catch (const ELumoError &Error) {
-            const QRegularExpression Expected(
-                "^" + QRegularExpression::escape("File not found:" + Name + " src=") +
-                "src/controls/PicUtils\\.cpp:" + Row.Operation + ":[0-9]+$");
+            const QRegularExpression Expected("^" + QRegularExpression::escape("File not found:" + Name + " src=")
+                                              + "src/controls/PicUtils\\.cpp:" + Row.Operation + ":[0-9]+$");
             EXPECT_TRUE(Expected.match(Error.Message()).hasMatch()) << Error.what();
             EXPECT_EQ(QString::fromUtf8(Error.what()), Error.Message());
         }
@@ -229,11 +219,10 @@ TEST_P(MissingFile, ThrowsWithTheNameAndWhereItWasTestedAndKeepsTheTarget)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Loaders, MissingFile,
-    testing::Values(MissingRow{"bitmap", LoadImageToBitmap, "LoadImageToBitmap"},
-                    MissingRow{"picture", LoadImageToPicture, "LoadImageToPicture"}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Loaders, MissingFile,
+                         testing::Values(MissingRow{"bitmap", LoadImageToBitmap, "LoadImageToBitmap"},
+                                         MissingRow{"picture", LoadImageToPicture, "LoadImageToPicture"}),
+                         RowName());
 
 TEST(PicUtils, AMissingFileDecodesToNothingWithoutAnError)
 {
@@ -313,8 +302,7 @@ struct DamagedRow
 };
 
 class DamagedFile : public testing::TestWithParam<DamagedRow>
-{
-};
+{};
 
 TEST_P(DamagedFile, EmptiesTheTargetWithoutAnError)
 {
@@ -328,24 +316,22 @@ TEST_P(DamagedFile, EmptiesTheTargetWithoutAnError)
 
 INSTANTIATE_TEST_SUITE_P(
     Files, DamagedFile,
-    testing::Values(DamagedRow{"empty", [] { return QByteArray(); }},
-                    DamagedRow{"text", [] { return QByteArray("not a picture at all\n"); }},
-                    DamagedRow{"truncated_png", TruncatedPng},
-                    // Drawing scripts and documents are not pictures here, even
-                    // though GraphicsMagick could render them.
-                    DamagedRow{"vector_script",
-                               [] { return QByteArray("viewbox 0 0 10 10\nfill red\nrectangle 0,0 10,10\n"); }},
-                    DamagedRow{"svg",
-                               [] {
-                                   return QByteArray("<?xml version=\"1.0\"?>\n<svg "
-                                                     "xmlns=\"http://www.w3.org/2000/svg\" "
-                                                     "width=\"10\" height=\"10\"/>\n");
-                               }},
-                    DamagedRow{"postscript",
-                               [] { return QByteArray("%!PS-Adobe-3.0\n%%BoundingBox: 0 0 10 10\nshowpage\n"); }},
-                    DamagedRow{"huge_bmp_header", HugeBmp},
-                    DamagedRow{"huge_tga_header", HugeTga},
-                    DamagedRow{"huge_pcx_header", HugePcx}),
+    testing::Values(
+        DamagedRow{"empty", [] { return QByteArray(); }},
+        DamagedRow{"text", [] { return QByteArray("not a picture at all\n"); }},
+        DamagedRow{"truncated_png", TruncatedPng},
+        // Drawing scripts and documents are not pictures here, even
+        // though GraphicsMagick could render them.
+        DamagedRow{"vector_script", [] { return QByteArray("viewbox 0 0 10 10\nfill red\nrectangle 0,0 10,10\n"); }},
+        DamagedRow{"svg",
+                   [] {
+                       return QByteArray("<?xml version=\"1.0\"?>\n<svg "
+                                         "xmlns=\"http://www.w3.org/2000/svg\" "
+                                         "width=\"10\" height=\"10\"/>\n");
+                   }},
+        DamagedRow{"postscript", [] { return QByteArray("%!PS-Adobe-3.0\n%%BoundingBox: 0 0 10 10\nshowpage\n"); }},
+        DamagedRow{"huge_bmp_header", HugeBmp}, DamagedRow{"huge_tga_header", HugeTga},
+        DamagedRow{"huge_pcx_header", HugePcx}),
     RowName());
 
 // Everything the process writes on its standard output and error while Run
@@ -392,8 +378,7 @@ QByteArray MetafileCutShort()
 }
 
 class DamagedMetafile : public testing::TestWithParam<DamagedRow>
-{
-};
+{};
 
 TEST_P(DamagedMetafile, DecodesToNothingAndWritesNothingOnTheConsole)
 {
@@ -405,11 +390,10 @@ TEST_P(DamagedMetafile, DecodesToNothingAndWritesNothingOnTheConsole)
     EXPECT_EQ(Output.toStdString(), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, DamagedMetafile,
-    testing::Values(DamagedRow{"record_larger_than_the_largest", MetafileWithABizarreRecord},
-                    DamagedRow{"cut_short", MetafileCutShort}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Files, DamagedMetafile,
+                         testing::Values(DamagedRow{"record_larger_than_the_largest", MetafileWithABizarreRecord},
+                                         DamagedRow{"cut_short", MetafileCutShort}),
+                         RowName());
 
 // Pictures loaded with the address space capped as `ulimit -v` caps it: a
 // small one loads with little room to spare, and one that needs more than

@@ -1,8 +1,8 @@
 // The alpha blend and the rectangle copies the skinned controls paint with.
 
-#include "support/RowName.h"
-#include "ControlPictures.h"
 #include "controls/Picdraw.h"
+#include "ControlPictures.h"
+#include "support/RowName.h"
 
 #include <gtest/gtest.h>
 
@@ -19,8 +19,7 @@ struct BlendRow
 };
 
 class BlendChannelTest : public testing::TestWithParam<BlendRow>
-{
-};
+{};
 
 TEST_P(BlendChannelTest, FollowsTheStraightAlphaFormula)
 {
@@ -29,18 +28,17 @@ TEST_P(BlendChannelTest, FollowsTheStraightAlphaFormula)
 }
 
 // (bg * (255 - a) + fg * a) / 256, rounded down; 255 copies, 0 keeps.
-INSTANTIATE_TEST_SUITE_P(
-    Alphas, BlendChannelTest,
-    testing::Values(BlendRow{"alpha0_keeps_background", 200, 10, 0, 200},
-                    BlendRow{"alpha1", 200, 10, 1, (200 * 254 + 10 * 1) / 256},
-                    BlendRow{"alpha128", 200, 10, 128, (200 * 127 + 10 * 128) / 256},
-                    BlendRow{"alpha254", 200, 10, 254, (200 * 1 + 10 * 254) / 256},
-                    BlendRow{"alpha255_copies_picture", 200, 10, 255, 10},
-                    // The formula divides by 256, so white over white loses a step.
-                    BlendRow{"white_over_white_alpha254", 255, 255, 254, 254},
-                    BlendRow{"white_over_white_alpha255", 255, 255, 255, 255},
-                    BlendRow{"black_over_white_alpha128", 255, 0, 128, 126}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Alphas, BlendChannelTest,
+                         testing::Values(BlendRow{"alpha0_keeps_background", 200, 10, 0, 200},
+                                         BlendRow{"alpha1", 200, 10, 1, (200 * 254 + 10 * 1) / 256},
+                                         BlendRow{"alpha128", 200, 10, 128, (200 * 127 + 10 * 128) / 256},
+                                         BlendRow{"alpha254", 200, 10, 254, (200 * 1 + 10 * 254) / 256},
+                                         BlendRow{"alpha255_copies_picture", 200, 10, 255, 10},
+                                         // The formula divides by 256, so white over white loses a step.
+                                         BlendRow{"white_over_white_alpha254", 255, 255, 254, 254},
+                                         BlendRow{"white_over_white_alpha255", 255, 255, 255, 255},
+                                         BlendRow{"black_over_white_alpha128", 255, 0, 128, 126}),
+                         RowName());
 
 TEST(DrawAlphaPicture, BlendsEachPixelOverTheBackgroundAtItsPlace)
 {
@@ -50,16 +48,15 @@ TEST(DrawAlphaPicture, BlendsEachPixelOverTheBackgroundAtItsPlace)
     const QImage Picture = MakePicture(4, 4, QImage::Format_ARGB32, [&](int X, int Y) {
         return qRgba(10 + X, 200 - Y, 50 * X, Alphas[(X + 4 * Y) % 5]);
     });
-    QImage Target = MakePicture(5, 5, QImage::Format_RGB32,
-                                [](int X, int Y) { return qRgb(X * 40, 255 - Y * 30, 100); });
+    QImage Target =
+        MakePicture(5, 5, QImage::Format_RGB32, [](int X, int Y) { return qRgb(X * 40, 255 - Y * 30, 100); });
     const QImage Before = Target;
     DrawAlphaPicture(Target, 1, 2, Picture);
     for (int Y = 0; Y < 5; ++Y)
         for (int X = 0; X < 5; ++X) {
             const int PX = X - 1, PY = Y - 2;
             const bool Covered = PX >= 0 && PY >= 0 && PX < 4 && PY < 4;
-            const QRgb Expected =
-                Covered ? BlendPixel(Before.pixel(X, Y), Picture.pixel(PX, PY)) : Before.pixel(X, Y);
+            const QRgb Expected = Covered ? BlendPixel(Before.pixel(X, Y), Picture.pixel(PX, PY)) : Before.pixel(X, Y);
             // The blend's own arithmetic, channel by channel.
             if (Covered) {
                 const QRgb Fg = Picture.pixel(PX, PY), Bg = Before.pixel(X, Y);
@@ -73,8 +70,8 @@ TEST(DrawAlphaPicture, BlendsEachPixelOverTheBackgroundAtItsPlace)
 
 TEST(CopyRect, CopiesOpaqueAndGivesBlackOutsideTheSource)
 {
-    const QImage Source = MakePicture(3, 2, QImage::Format_ARGB32,
-                                      [](int X, int Y) { return qRgba(X * 50, Y * 50, 7, 0); });
+    const QImage Source =
+        MakePicture(3, 2, QImage::Format_ARGB32, [](int X, int Y) { return qRgba(X * 50, Y * 50, 7, 0); });
     QImage Target(4, 4, QImage::Format_RGB32);
     Target.fill(qRgb(1, 2, 3));
     // From (1, 1) of the source, 3 x 3: only (1..2, 1) lies inside it.

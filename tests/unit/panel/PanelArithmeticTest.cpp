@@ -1,9 +1,9 @@
 // The control panel's arithmetic: time texts, the timeline fill and the volume knob.
 
-#include "support/RowName.h"
 #include "panel/Timefuncs.h"
 #include "panel/Timeline.h"
 #include "panel/Volume.h"
+#include "support/RowName.h"
 
 #include "support/QtPrinters.h"
 
@@ -26,8 +26,7 @@ struct TimeRow
 };
 
 class FormatSecondsRows : public ::testing::TestWithParam<TimeRow>
-{
-};
+{};
 
 TEST_P(FormatSecondsRows, WritesTheTimeOfDayShortestFirst)
 {
@@ -51,9 +50,13 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TimelineFill, RunsFromTwoToTheFractionOfTheInnerWidth)
 {
-    const struct { double Fraction; int End; } Rows[] = {
-        {0, 2}, {0.5, 283}, {1, 564}, {1.5, 567}, {2, 567}, {1e300, 567}, {-0.5, 0}, {-1e300, 0},
-        {std::numeric_limits<double>::quiet_NaN(), 0}};
+    const struct
+    {
+        double Fraction;
+        int End;
+    } Rows[] = {{0, 2},     {0.5, 283},  {1, 564},
+                {1.5, 567}, {2, 567},    {1e300, 567},
+                {-0.5, 0},  {-1e300, 0}, {std::numeric_limits<double>::quiet_NaN(), 0}};
     for (const auto &Row : Rows)
         EXPECT_EQ(TimelineFillEnd(566, Row.Fraction), Row.End) << Row.Fraction;
 }
@@ -74,7 +77,11 @@ TEST(VolumeKnob, OffsetFollowsTheVolumeAndThePointerCentresTheKnob)
     EXPECT_EQ(VolumeKnobOffset(147, 13, 0.5f), 67);
     EXPECT_EQ(VolumeKnobOffset(147, 13, 1.0f), 134);
     EXPECT_EQ(VolumeKnobOffset(147, 0, 0.5f), 73);
-    const struct { int X; float Volume; } Rows[] = {{6, 0}, {0, 0}, {-40, 0}, {140, 1}, {500, 1}, {73, 0.5f}};
+    const struct
+    {
+        int X;
+        float Volume;
+    } Rows[] = {{6, 0}, {0, 0}, {-40, 0}, {140, 1}, {500, 1}, {73, 0.5f}};
     for (const auto &Row : Rows)
         EXPECT_FLOAT_EQ(VolumeAtPointer(Row.X, 147, 13), Row.Volume) << Row.X;
     // A knob as wide as the slider leaves no travel: no division by zero reaches the volume.
@@ -146,8 +153,9 @@ TEST(VolumeKnob, ArithmeticIsExactOverEveryKnobPointerAndVolume)
         }
         for (int X = -3; X <= Width + 3; ++X) {
             const int Along = X - Knob / 2;
-            const ExactFloat Fraction = Along <= 0 ? ExactFloat{} : Along >= Travel ? ExactFloat{1, 0}
-                                                                                   : NearestSingle(Along, Travel);
+            const ExactFloat Fraction = Along <= 0        ? ExactFloat{}
+                                        : Along >= Travel ? ExactFloat{1, 0}
+                                                          : NearestSingle(Along, Travel);
             if (VolumeOfFraction(VolumeAtPointer(X, Width, Knob)) != TruncatedProduct(100, Fraction))
                 Wrong << QStringLiteral("knob %1, pointer %2: volume").arg(Knob).arg(X);
         }

@@ -3,9 +3,9 @@
 // the volume knob, and a package without its background picture.
 
 #include "app/Application.h"
-#include "support/MainFormAccess.h"
-#include "controls/TImage.h"
 #include "controls/Lumopanel.h"
+#include "controls/TImage.h"
+#include "support/MainFormAccess.h"
 #include "support/PlayerFixture.h"
 #include "support/ScriptedDialogs.h"
 #include "support/TestSkin.h"
@@ -39,11 +39,11 @@ protected:
             if (Y >= 20 && Y < 34 && X >= 18 && X < 288)
                 continue;
             if (PanelImage().pixel(X, Y) != TestBackPixel(BackX, Y))
-                return ::testing::AssertionFailure() << "column " << X << " row " << Y << " is not background column " << BackX;
+                return ::testing::AssertionFailure()
+                       << "column " << X << " row " << Y << " is not background column " << BackX;
         }
         return ::testing::AssertionSuccess();
     }
-
 };
 
 TEST_F(Panel, SkinPlacesEveryControlAndTheWindowKeepsItsMinimum)
@@ -116,7 +116,8 @@ TEST_F(Panel, WebAndAboutFollowTheRightEdgeAndTheRestStays)
 
 TEST_F(Panel, ButtonsAreAvailableByCatalogueAndMode)
 {
-    const struct {
+    const struct
+    {
         const char *Name;
         QStringList Ids;
         QStringList Parameters;
@@ -249,8 +250,8 @@ TEST(PanelWithoutBackground, IsReportedAndTheWindowStillOpensWithSettingsUnread)
     auto Form = Package.MakeForm({QStringLiteral("video=A")});
     ASSERT_EQ(Dialogs.Asked.size(), 1);
     EXPECT_EQ(Dialogs.Asked[0].Caption, QStringLiteral("Tovi"));
-    EXPECT_TRUE(Dialogs.Asked[0].Text.startsWith(QStringLiteral("File not found:") + Package.PathOf("Data/pics/Back.png")
-                                                 + QStringLiteral(" src=")));
+    EXPECT_TRUE(Dialogs.Asked[0].Text.startsWith(QStringLiteral("File not found:")
+                                                 + Package.PathOf("Data/pics/Back.png") + QStringLiteral(" src=")));
     EXPECT_EQ(Application::Title(), QStringLiteral("Tovi"));
     EXPECT_TRUE(Inside(Form).VideoIds.isEmpty());
     EXPECT_FALSE(Inside(Form).ClipMode);

@@ -1,12 +1,12 @@
 // Seeking on the timeline, the pending seek, keys and full screen, against the
 // scripted engine.
 
-#include "support/RowName.h"
-#include "controls/TImage.h"
-#include "support/MainFormAccess.h"
 #include "controls/Lumocomponentutils.h"
 #include "controls/Lumopanel.h"
+#include "controls/TImage.h"
+#include "support/MainFormAccess.h"
 #include "support/PlayerFixture.h"
+#include "support/RowName.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -28,7 +28,6 @@ protected:
         Media->TakeCalls();
     }
     int Opened() const { return Media->Calls.filter(QStringLiteral("setURL")).size(); }
-
 };
 
 struct SeekRow
@@ -36,15 +35,14 @@ struct SeekRow
     const char *Name;
     QStringList Parameters;
     double Fraction;
-    double Written;   // the position written to the engine
-    double Position;  // Position afterwards (from the clip's start in clip mode)
+    double Written;  // the position written to the engine
+    double Position; // Position afterwards (from the clip's start in clip mode)
 
     friend void PrintTo(const SeekRow &Row, std::ostream *Out) { *Out << Row.Name; }
 };
 
 class SeekArithmetic : public Player, public ::testing::WithParamInterface<SeekRow>
-{
-};
+{};
 
 TEST_P(SeekArithmetic, LandsAtTheSpanStartPlusTheFractionOfItsLength)
 {
@@ -176,14 +174,13 @@ struct KeyRow
     const char *Name;
     int State;
     int Key;
-    QStringList Calls;  // engine calls the key makes (setURL reduced to "open")
+    QStringList Calls; // engine calls the key makes (setURL reduced to "open")
 
     friend void PrintTo(const KeyRow &Row, std::ostream *Out) { *Out << Row.Name; }
 };
 
 class Keys : public Player, public ::testing::WithParamInterface<KeyRow>
-{
-};
+{};
 
 TEST_P(Keys, ActOnRelease)
 {
@@ -213,8 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         KeyRow{"space_before_anything", 0, Qt::Key_Space, {"open Basics", "setCurrentPosition 0", "play"}},
         KeyRow{"space_stopped", 1, Qt::Key_Space, {"open Basics", "setCurrentPosition 0", "play"}},
-        KeyRow{"space_paused", 2, Qt::Key_Space, {"play"}},
-        KeyRow{"space_playing", 3, Qt::Key_Space, {"pause"}},
+        KeyRow{"space_paused", 2, Qt::Key_Space, {"play"}}, KeyRow{"space_playing", 3, Qt::Key_Space, {"pause"}},
         KeyRow{"right", 3, Qt::Key_Right, {"open Advanced", "setCurrentPosition 0", "play"}},
         KeyRow{"left", 3, Qt::Key_Left, {"open Intro", "setCurrentPosition 0", "play"}},
         KeyRow{"escape_playing", 3, Qt::Key_Escape, {"setFullScreen 0"}},
@@ -284,7 +280,11 @@ TEST_F(Player, WithFullScreenDisabledNothingChangesIt)
 TEST_F(Player, TheRedrawAfterAResizeKeepsTheStateAndRunsOnce)
 {
     Start();
-    const struct { int State; QStringList Calls; } Rows[] = {
+    const struct
+    {
+        int State;
+        QStringList Calls;
+    } Rows[] = {
         {PlayStates::Stopped, {"RecreateWindow"}},
         {PlayStates::Playing, {"RecreateWindow", "pause", "play"}},
         {PlayStates::Paused, {"RecreateWindow", "pause", "play", "pause"}},

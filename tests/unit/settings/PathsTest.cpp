@@ -42,10 +42,7 @@ protected:
         AppDir = Dir.path() + "/";
     }
 
-    QString Make(const QString &RelativePath)
-    {
-        return WriteTestFile(Dir.path(), RelativePath, "x");
-    }
+    QString Make(const QString &RelativePath) { return WriteTestFile(Dir.path(), RelativePath, "x"); }
 
     QTemporaryDir Dir;
     QString AppDir;

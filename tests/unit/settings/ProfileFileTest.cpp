@@ -1,6 +1,6 @@
-#include "support/AddressSpaceLimit.h"
 #include "settings/ProfileFile.h"
 #include "SettingsTestSupport.h"
+#include "support/AddressSpaceLimit.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -25,37 +25,36 @@ protected:
 };
 
 // One file holding every shape of line the reader meets in hand-edited packages.
-const QByteArray Rules =
-    "Orphan=before any section\r\n"
-    "[Settings]\r\n"
-    "  MainCaption  =   Tovi Player   \r\n"
-    "Quoted=\"  spaced  \"\r\n"
-    "Single='x'\r\n"
-    "Mixed=\"x'\r\n"
-    "OneQuote=\"\r\n"
-    "EmptyQuotes=\"\"\r\n"
-    "Inner=a \"b\" c\r\n"
-    "Equals=a=b=c\r\n"
-    "Semicolon=x ; not a comment\r\n"
-    "Empty=\r\n"
-    "; Commented=yes\r\n"
-    "   ;Indented=yes\r\n"
-    "NoEqualsSign\r\n"
-    "=no name\r\n"
-    "[Broken\r\n"
-    "AfterBroken=still Settings\r\n"
-    "\tTabbed\t=\tvalue\t\r\n"
-    "Eof=dos end\x1A\r\n"
-    "[ Spaced Name ] trailing text\n"
-    "Key=spaced section\n"
-    "[A]B]\n"
-    "Key=last bracket\n"
-    "[]\n"
-    "Key=nameless\n"
-    "[Unicode]\n"
-    "\xC3\x84pfel=apple\n"
-    "\xF0\x90\x90\x80=deseret\n" // U+10400, outside the basic plane
-    "LastLine=no newline";
+const QByteArray Rules = "Orphan=before any section\r\n"
+                         "[Settings]\r\n"
+                         "  MainCaption  =   Tovi Player   \r\n"
+                         "Quoted=\"  spaced  \"\r\n"
+                         "Single='x'\r\n"
+                         "Mixed=\"x'\r\n"
+                         "OneQuote=\"\r\n"
+                         "EmptyQuotes=\"\"\r\n"
+                         "Inner=a \"b\" c\r\n"
+                         "Equals=a=b=c\r\n"
+                         "Semicolon=x ; not a comment\r\n"
+                         "Empty=\r\n"
+                         "; Commented=yes\r\n"
+                         "   ;Indented=yes\r\n"
+                         "NoEqualsSign\r\n"
+                         "=no name\r\n"
+                         "[Broken\r\n"
+                         "AfterBroken=still Settings\r\n"
+                         "\tTabbed\t=\tvalue\t\r\n"
+                         "Eof=dos end\x1A\r\n"
+                         "[ Spaced Name ] trailing text\n"
+                         "Key=spaced section\n"
+                         "[A]B]\n"
+                         "Key=last bracket\n"
+                         "[]\n"
+                         "Key=nameless\n"
+                         "[Unicode]\n"
+                         "\xC3\x84pfel=apple\n"
+                         "\xF0\x90\x90\x80=deseret\n" // U+10400, outside the basic plane
+                         "LastLine=no newline";
 
 TEST_F(ProfileFileTest, ReadsStringsByTheProfileRules)
 {
@@ -107,8 +106,8 @@ TEST_F(ProfileFileTest, ListsKeysOfASectionInFileOrder)
 {
     const ProfileFile File = Read(Rules);
     EXPECT_EQ(File.ReadSection(QStringLiteral("settings")),
-              QStringList({"MainCaption", "Quoted", "Single", "Mixed", "OneQuote", "EmptyQuotes", "Inner",
-                           "Equals", "Semicolon", "Empty", "AfterBroken", "Tabbed", "Eof"}));
+              QStringList({"MainCaption", "Quoted", "Single", "Mixed", "OneQuote", "EmptyQuotes", "Inner", "Equals",
+                           "Semicolon", "Empty", "AfterBroken", "Tabbed", "Eof"}));
     EXPECT_EQ(File.ReadSection(QStringLiteral("Nothing")), QStringList());
 }
 
@@ -133,15 +132,15 @@ TEST_F(ProfileFileTest, ReadsIntegersAndBooleans)
     struct Row
     {
         const char *Key;
-        int Integer; // with default 77
-        bool Bool;   // with default false
+        int Integer;     // with default 77
+        bool Bool;       // with default false
         bool BoolOnTrue; // with default true
     };
     const Row Rows[] = {
-        {"One", 1, true, true},         {"HexOne", 1, true, true},    {"Dollar", 31, true, true},
-        {"UpperHex", 255, true, true},  {"Zero", 0, false, false},    {"Negative", -12, true, true},
-        {"Yes", 77, false, true},       {"True", 77, false, true},    {"QuotedOne", 1, true, true},
-        {"Decimal", 77, false, true},   {"Spaced", 42, true, true},   {"Empty", 77, false, true},
+        {"One", 1, true, true},        {"HexOne", 1, true, true},  {"Dollar", 31, true, true},
+        {"UpperHex", 255, true, true}, {"Zero", 0, false, false},  {"Negative", -12, true, true},
+        {"Yes", 77, false, true},      {"True", 77, false, true},  {"QuotedOne", 1, true, true},
+        {"Decimal", 77, false, true},  {"Spaced", 42, true, true}, {"Empty", 77, false, true},
         {"Missing", 77, false, true},
     };
     for (const Row &R : Rows) {
@@ -208,7 +207,8 @@ TEST(DecodeProfileText, TellsTheEncodingFromTheBytes)
         {"UTF-8 without mark", "Vid\xC3\xA9o", Video},
         {"UTF-8 with mark", "\xEF\xBB\xBFVid\xC3\xA9o", Video},
         {"Windows-1252", "Vid\xE9o", Video},
-        {"Windows-1252 upper half", "\x80\x81\x9F\xA0\xFF", QString::fromUtf8("\xE2\x82\xAC\xC2\x81\xC5\xB8\xC2\xA0\xC3\xBF")},
+        {"Windows-1252 upper half", "\x80\x81\x9F\xA0\xFF",
+         QString::fromUtf8("\xE2\x82\xAC\xC2\x81\xC5\xB8\xC2\xA0\xC3\xBF")},
         {"UTF-8 mark then invalid bytes", "\xEF\xBB\xBFVid\xE9o", Video},
         {"overlong UTF-8 is not UTF-8", "\xC0\xAF", QString::fromUtf8("\xC3\x80\xC2\xAF")},
         {"cut-off UTF-8 sequence at the end", "ab\xC3", QString::fromUtf8("ab\xC3\x83")},
@@ -435,7 +435,8 @@ TEST(ProfileFileDeathTest, ReadsWithLittleMoreMemoryThanTheFileTakes)
         GTEST_SKIP() << "the address space cannot be capped under AddressSanitizer";
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     QTemporaryDir Dir;
-    const QString Small = WriteTestFile(Dir.path(), "small.ini", "[Settings]\nMainCaption=small\n" + QByteArray(800, ';'));
+    const QString Small =
+        WriteTestFile(Dir.path(), "small.ini", "[Settings]\nMainCaption=small\n" + QByteArray(800, ';'));
     QByteArray Large = "[Settings]\nMainCaption=large\n[Video]\n";
     Large.reserve(ProfileFile::MaxFileSize);
     while (Large.size() + 3 <= ProfileFile::MaxFileSize)

@@ -1,10 +1,10 @@
 // The About window: its layout, caption, the document it loads at creation,
 // the resources its viewer refuses, and the About button that shows it.
 
+#include "WindowsTestSupport.h"
 #include "support/PackageFixture.h"
 #include "windows/TAboutForm.h"
 #include "windows/TAboutViewer.h"
-#include "WindowsTestSupport.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -73,8 +73,7 @@ struct DocumentRow
 };
 
 class AboutDocuments : public ::testing::TestWithParam<DocumentRow>
-{
-};
+{};
 
 TEST_P(AboutDocuments, ShowAsTextOrHtmlBySuffix)
 {
@@ -88,17 +87,19 @@ TEST_P(AboutDocuments, ShowAsTextOrHtmlBySuffix)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, AboutDocuments,
-    ::testing::Values(
-        DocumentRow{"TextShowsMarkupAsWritten", "About.txt", "<b>Bold</b> & more", QStringLiteral("<b>Bold</b> & more")},
-        DocumentRow{"HtmSuffixIsHtml", "About.HTM", "<p><b>Bold</b> &amp; more</p>", QStringLiteral("Bold & more")},
-        DocumentRow{"HtmlSuffixIsHtml", "about.html", "<html><body><h1>Tovi</h1></body></html>", QStringLiteral("Tovi")},
-        DocumentRow{"OtherSuffixIsText", "About.nfo", "<i>x</i>", QStringLiteral("<i>x</i>")},
-        DocumentRow{"TextFromWindowsIsWindows1252", "About.txt", "Caf\xe9 \x93quoted\x94",
-                    QStringLiteral("Caf\u00e9 \u201cquoted\u201d")},
-        DocumentRow{"TextInUtf8", "About.txt", "Caf\xc3\xa9", QStringLiteral("Caf\u00e9")},
-        DocumentRow{"HtmlNamesItsEncoding", "About.htm",
-                    "<html><head><meta charset=\"windows-1252\"></head><body>Caf\xe9</body></html>",
-                    QStringLiteral("Caf\u00e9")}),
+    ::testing::Values(DocumentRow{"TextShowsMarkupAsWritten", "About.txt", "<b>Bold</b> & more",
+                                  QStringLiteral("<b>Bold</b> & more")},
+                      DocumentRow{"HtmSuffixIsHtml", "About.HTM", "<p><b>Bold</b> &amp; more</p>",
+                                  QStringLiteral("Bold & more")},
+                      DocumentRow{"HtmlSuffixIsHtml", "about.html", "<html><body><h1>Tovi</h1></body></html>",
+                                  QStringLiteral("Tovi")},
+                      DocumentRow{"OtherSuffixIsText", "About.nfo", "<i>x</i>", QStringLiteral("<i>x</i>")},
+                      DocumentRow{"TextFromWindowsIsWindows1252", "About.txt", "Caf\xe9 \x93quoted\x94",
+                                  QStringLiteral("Caf\u00e9 \u201cquoted\u201d")},
+                      DocumentRow{"TextInUtf8", "About.txt", "Caf\xc3\xa9", QStringLiteral("Caf\u00e9")},
+                      DocumentRow{"HtmlNamesItsEncoding", "About.htm",
+                                  "<html><head><meta charset=\"windows-1252\"></head><body>Caf\xe9</body></html>",
+                                  QStringLiteral("Caf\u00e9")}),
     RowName());
 
 TEST(AboutForm, WithoutSettingsShowsAboutTxtFromTheDataFolder)
@@ -114,8 +115,9 @@ TEST(AboutForm, WithoutSettingsShowsAboutTxtFromTheDataFolder)
 TEST(AboutForm, AMissingDocumentOrAFolderShowsAnEmptyViewer)
 {
     PackageFixture Package;
-    for (const QByteArray &Settings : {QByteArray("[Settings]\nAboutFile=Missing.txt\n"),
-                                      QByteArray("[Settings]\nAboutFile=pics\n"), QByteArray("[Settings]\nAboutFile=\n")}) {
+    for (const QByteArray &Settings :
+         {QByteArray("[Settings]\nAboutFile=Missing.txt\n"), QByteArray("[Settings]\nAboutFile=pics\n"),
+          QByteArray("[Settings]\nAboutFile=\n")}) {
         Package.WriteSettings(Settings);
         const auto About = MakeAbout(Package);
         EXPECT_TRUE(About->Web->toPlainText().isEmpty()) << Settings.constData();
@@ -173,11 +175,13 @@ TEST_F(AboutViewerResources, RefusesEverythingElse)
           QUrl(QStringLiteral("qrc:/qt-project.org/styles/commonstyle/images/file-16.png"))}) {
         EXPECT_EQ(ImageOf(Name), Placeholder) << Name.toString().toStdString();
     }
-    const QVariant Page = Viewer.loadResource(QTextDocument::HtmlResource, QUrl(QStringLiteral("https://example.org/")));
+    const QVariant Page =
+        Viewer.loadResource(QTextDocument::HtmlResource, QUrl(QStringLiteral("https://example.org/")));
     EXPECT_FALSE(Page.isNull());
     EXPECT_TRUE(Page.toString().isEmpty());
-    EXPECT_TRUE(
-        Viewer.loadResource(QTextDocument::StyleSheetResource, QUrl(QStringLiteral("../Outside.png"))).toString().isEmpty());
+    EXPECT_TRUE(Viewer.loadResource(QTextDocument::StyleSheetResource, QUrl(QStringLiteral("../Outside.png")))
+                    .toString()
+                    .isEmpty());
 }
 
 TEST(AboutForm, AnHtmlDocumentShowsOnlyPicturesOfTheDataFolder)
@@ -186,8 +190,9 @@ TEST(AboutForm, AnHtmlDocumentShowsOnlyPicturesOfTheDataFolder)
     WritePicture(Package, QStringLiteral("Data/logo.png"), 30, 20);
     WritePicture(Package, QStringLiteral("Outside.png"), 50, 40);
     Package.WriteSettings("[Settings]\nAboutFile=About.htm\n");
-    Package.WriteFile(QStringLiteral("Data/About.htm"),
-                      "<p><img src=\"logo.png\"><img src=\"../Outside.png\"><img src=\"https://example.org/x.png\"></p>");
+    Package.WriteFile(
+        QStringLiteral("Data/About.htm"),
+        "<p><img src=\"logo.png\"><img src=\"../Outside.png\"><img src=\"https://example.org/x.png\"></p>");
     const auto About = MakeAbout(Package);
     About->show();
     QTextDocument *Document = About->Web->document();

@@ -1,13 +1,13 @@
 // Fly-by hints: the wrapping of a stored hint, and the hints the main window's
 // controls get from the settings file by name and by tag.
 
-#include "windows/Hintsfromini.h"
-#include "support/MainFormAccess.h"
+#include "WindowsTestSupport.h"
 #include "controls/Lumocomponentutils.h"
 #include "controls/Lumopanel.h"
-#include "support/PackageFixture.h"
 #include "settings/ProfileFile.h"
-#include "WindowsTestSupport.h"
+#include "support/MainFormAccess.h"
+#include "support/PackageFixture.h"
+#include "windows/Hintsfromini.h"
 
 #include <QMenu>
 #include <QTemporaryDir>
@@ -32,8 +32,7 @@ struct FormatRow
 };
 
 class FormatHintRows : public ::testing::TestWithParam<FormatRow>
-{
-};
+{};
 
 TEST_P(FormatHintRows, GivesTheShownText)
 {
@@ -60,7 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
         FormatRow{"NoLaterBreakAfterFiftyEight", A60 + u' ' + Repeat('b', 58) + QStringLiteral(" ccccc"),
                   A60 + u'\n' + Repeat('b', 58) + QStringLiteral(" ccccc")},
         FormatRow{"LongWordIsNeverSplit", Repeat('w', 100), Repeat('w', 100)},
-        FormatRow{"BreakAfterALongWord", Repeat('w', 100) + QStringLiteral(" x"), Repeat('w', 100) + QStringLiteral("\nx")},
+        FormatRow{"BreakAfterALongWord", Repeat('w', 100) + QStringLiteral(" x"),
+                  Repeat('w', 100) + QStringLiteral("\nx")},
         FormatRow{"BarRestartsTheCount", Repeat('a', 50) + u'|' + Repeat('b', 20) + QStringLiteral(" c"),
                   Repeat('a', 50) + u'\n' + Repeat('b', 20) + QStringLiteral(" c")},
         FormatRow{"LongTextLosesATrailingBar", QStringLiteral("  ") + Repeat('a', 70) + u'|', Repeat('a', 70)},
@@ -116,8 +116,7 @@ struct ShownRow
 };
 
 class HintsShown : public ::testing::TestWithParam<ShownRow>
-{
-};
+{};
 
 TEST_P(HintsShown, AsPlainTextWithTheirLineBreaks)
 {
@@ -139,18 +138,18 @@ TEST_P(HintsShown, AsPlainTextWithTheirLineBreaks)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, HintsShown,
-    ::testing::Values(
-        ShownRow{"Plain", "Play|it", QStringLiteral("Play\nit")},
-        ShownRow{"TagInTheFirstLine", "<b>Play</b>|now", QStringLiteral("<b>Play</b>\nnow")},
-        ShownRow{"TagInALaterLine", "Play|<b>now</b>", QStringLiteral("Play\n<b>now</b>")},
-        ShownRow{"PictureOfALocalFile", "<img src=\"/etc/hostname\"> Stop",
-                 QStringLiteral("<img src=\"/etc/hostname\"> Stop")},
-        ShownRow{"EntitiesBesideATag", "<i>a</i> &amp; b &lt; c", QStringLiteral("<i>a</i> &amp; b &lt; c")},
-        ShownRow{"RunsOfBlanksBesideATag", "<u>a</u>   b", QStringLiteral("<u>a</u>   b")},
-        ShownRow{"HtmlDocument", "<html><body><h1>Big</h1></body></html>",
-                 QStringLiteral("<html><body><h1>Big</h1></body></html>")},
-        ShownRow{"WrappedLongText", "<b>" + QByteArray(60, 'a') + "</b> " + QByteArray(10, 'b'),
-                 "<b>" + Repeat('a', 60) + "</b>\n" + Repeat('b', 10)}),
+    ::testing::Values(ShownRow{"Plain", "Play|it", QStringLiteral("Play\nit")},
+                      ShownRow{"TagInTheFirstLine", "<b>Play</b>|now", QStringLiteral("<b>Play</b>\nnow")},
+                      ShownRow{"TagInALaterLine", "Play|<b>now</b>", QStringLiteral("Play\n<b>now</b>")},
+                      ShownRow{"PictureOfALocalFile", "<img src=\"/etc/hostname\"> Stop",
+                               QStringLiteral("<img src=\"/etc/hostname\"> Stop")},
+                      ShownRow{"EntitiesBesideATag", "<i>a</i> &amp; b &lt; c",
+                               QStringLiteral("<i>a</i> &amp; b &lt; c")},
+                      ShownRow{"RunsOfBlanksBesideATag", "<u>a</u>   b", QStringLiteral("<u>a</u>   b")},
+                      ShownRow{"HtmlDocument", "<html><body><h1>Big</h1></body></html>",
+                               QStringLiteral("<html><body><h1>Big</h1></body></html>")},
+                      ShownRow{"WrappedLongText", "<b>" + QByteArray(60, 'a') + "</b> " + QByteArray(10, 'b'),
+                               "<b>" + Repeat('a', 60) + "</b>\n" + Repeat('b', 10)}),
     RowName());
 
 TEST(Hints, ComeByTheControlsNameAsTheSettingsFileMatchesKeys)
@@ -165,8 +164,7 @@ TEST(Hints, ComeByTheControlsNameAsTheSettingsFileMatchesKeys)
     EXPECT_EQ(Form->toolTip(), QStringLiteral("The player"));
     EXPECT_TRUE(Inside(Form).PauseButton->toolTip().isEmpty());
     EXPECT_FALSE(Inside(Form).PauseButton->property("ShowHint").toBool());
-    EXPECT_EQ(WidgetsWithHints(Form.get()),
-              (QStringList{"MainForm", "PlayButton", "StopButton", "WMP"}));
+    EXPECT_EQ(WidgetsWithHints(Form.get()), (QStringList{"MainForm", "PlayButton", "StopButton", "WMP"}));
     // The popup menu is a window of its own, not a control of the main window.
     EXPECT_TRUE(Inside(Form).PopupMenu->toolTip().isEmpty());
 }
@@ -195,7 +193,8 @@ TEST(Hints, ComeByTheTagWhenTheNameGivesNone)
     EXPECT_EQ(Zero->toolTip(), QString()) << "tag 0 reads no key, and the old hint goes";
     EXPECT_FALSE(Zero->property("ShowHint").toBool());
     EXPECT_EQ(Negative->toolTip(), QStringLiteral("Minus three"));
-    EXPECT_EQ(Inside(Form).StopButton->toolTip(), QStringLiteral("Five")) << "an empty value by name falls back to the tag";
+    EXPECT_EQ(Inside(Form).StopButton->toolTip(), QStringLiteral("Five"))
+        << "an empty value by name falls back to the tag";
     EXPECT_EQ(Inside(Form).PlayButton->toolTip(), QStringLiteral("By name"));
 }
 

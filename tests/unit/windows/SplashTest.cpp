@@ -1,11 +1,11 @@
 // The splash window: where it stands, how long it stays, what closes it, and
 // when the main window's creation shows it.
 
+#include "WindowsTestSupport.h"
 #include "app/Application.h"
 #include "controls/TImage.h"
 #include "support/PackageFixture.h"
 #include "windows/TSplashForm.h"
-#include "WindowsTestSupport.h"
 
 #include <QApplication>
 #include <QFile>
@@ -31,8 +31,7 @@ struct OriginRow
 };
 
 class SplashOriginRows : public ::testing::TestWithParam<OriginRow>
-{
-};
+{};
 
 TEST_P(SplashOriginRows, CentresTruncatingTowardZero)
 {
@@ -166,8 +165,7 @@ struct KeyRow
 };
 
 class SplashKeys : public ::testing::TestWithParam<KeyRow>
-{
-};
+{};
 
 TEST_P(SplashKeys, CloseOnEscapeOrEnterAndAreSwallowed)
 {
@@ -228,8 +226,8 @@ TEST(ShowSplash, ShowsNothingWithoutAPictureOrATime)
 {
     PackageFixture Package;
     WritePicture(Package, QStringLiteral("Data/Splash.png"), 64, 48);
-    for (const QByteArray &Settings :
-         {QByteArray("[Settings]\nSplashImage=Splash.png\nShowSplashSec=0\n"), QByteArray("[Settings]\nShowSplashSec=3\n")}) {
+    for (const QByteArray &Settings : {QByteArray("[Settings]\nSplashImage=Splash.png\nShowSplashSec=0\n"),
+                                       QByteArray("[Settings]\nShowSplashSec=3\n")}) {
         Package.WriteSettings(Settings);
         WhenModal Watch([](QWidget *Modal) { Modal->close(); });
         auto Form = Package.MakeForm();
