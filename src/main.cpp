@@ -1,16 +1,22 @@
-// Tovi's entry: the application, the main window with libmpv behind it, and the
-// message loop. The process ends when the main window closes.
+// Tovi's entry: the command line, then either an answer without a window (help,
+// version, the package check) or the application with its main window and
+// libmpv behind it. The process ends when the main window closes.
 
 #include "app/Application.h"
 #include "app/TMainForm.h"
+#include "check/PackageCheck.h"
 #include "controls/PicUtils.h"
+#include "media/mpv/MpvFileProbe.h"
 #include "media/mpv/MpvMediaControl.h"
+#include "settings/LaunchOptions.h"
 #include "settings/Paths.h"
 #include "windows/SecondaryWindows.h"
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
+#include <QIcon>
 
 #include <clocale>
 #include <cstdio>
@@ -25,21 +31,74 @@ namespace {
     std::_Exit(ExitCode);
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+QStringList ArgumentsOf(int argc, char **argv)
 {
-    // Before any thread exists: it sets an environment variable.
-    UseBundledFontMap(argv[0]);
+    QStringList Arguments;
+    for (int Index = 1; Index < argc; ++Index)
+        Arguments << QString::fromLocal8Bit(argv[Index]);
+    return Arguments;
+}
+
+void Print(std::FILE *Stream, const QString &Text)
+{
+    std::fputs(Text.toLocal8Bit().constData(), Stream);
+}
+
+// The package to play or check: beside the program (as started, then as a
+// file), else --package, else TOVI_PACKAGE, else the installed demo.
+QString PackageDir(const char *Argv0, const LaunchOptions &Options)
+{
+    const QString Executable = ExecutableAppDir();
+    return ChoosePackageDir({InvokedProgramDir(QString::fromLocal8Bit(Argv0)), Executable, Options.Package,
+                             qEnvironmentVariable("TOVI_PACKAGE"), InstalledDemoDir(Executable)});
+}
+
+// tovi --check: every problem on its own line on standard output.
+int CheckPackageFolder(int argc, char **argv, const LaunchOptions &Options)
+{
+    QCoreApplication App(argc, argv);
+    // libmpv refuses to start unless numbers are read the C way.
+    std::setlocale(LC_NUMERIC, "C");
+    // A folder named for the check is checked, whatever would play.
+    const QString AppDir = Options.CheckFolder.isEmpty() ? PackageDir(argv[0], Options)
+                                                         : QDir::cleanPath(QFileInfo(Options.CheckFolder).absoluteFilePath()) + u'/';
+    MpvFileProbe Probe;
+    EngineProbe Engine;
+    Engine.Error = Probe.EngineError();
+    Engine.ProblemWith = [&Probe](const QString &File) { return Probe.ProblemWith(File); };
+    Engine.HasVideoDecoder = [&Probe](const QString &Codec) { return Probe.HasVideoDecoder(Codec); };
+    const QList<PackageProblem> Problems =
+        CheckPackage(AppDir, QFileInfo(QString::fromLocal8Bit(argv[0])).fileName(), Engine);
+    Print(stdout, QStringLiteral("Checking the package in %1\n").arg(AppDir));
+    for (const PackageProblem &Problem : Problems)
+        Print(stdout, ProblemLine(Problem) + u'\n');
+    Print(stdout, Problems.isEmpty() ? QStringLiteral("No problems found.\n")
+                                     : QStringLiteral("%1 problem(s) found.\n").arg(Problems.size()));
+    return Problems.isEmpty() ? 0 : 1;
+}
+
+int Play(int argc, char **argv)
+{
     QApplication App(argc, argv);
     // libmpv refuses to start unless numbers are read the C way.
     std::setlocale(LC_NUMERIC, "C");
     Application::SetTitle(QStringLiteral("Tovi"));
+    // So the desktop groups the windows under the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TOVI_DESKTOP_ID));
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral(TOVI_DESKTOP_ID), QIcon(QStringLiteral(":/" TOVI_DESKTOP_ID ".png"))));
+
+    // Qt has taken its own options out of the arguments by now.
+    const LaunchOptions Options = ParseLaunchOptions(QCoreApplication::arguments().mid(1));
+    for (const QString &Unknown : Options.Unknown)
+        Print(stderr, QStringLiteral("tovi: unknown option %1 ignored (see tovi --help)\n").arg(Unknown));
 
     StartupEnvironment Startup;
-    Startup.AppDir = ExecutableAppDir();
-    Startup.ExeFileName = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    Startup.Parameters = QCoreApplication::arguments().mid(1);
+    Startup.AppDir = PackageDir(argv[0], Options);
+    // The name the program was started by: a renamed copy or link reads its own
+    // settings file.
+    Startup.ExeFileName = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
+    Startup.Parameters = Options.Words;
     Startup.Terminate = [](int ExitCode) { EndProcess(ExitCode); };
     const auto Surface = MpvMediaControl::ChooseSurfaceKind();
     // For start-up benchmarks: end the process once the first frame is on screen.
@@ -50,7 +109,6 @@ int main(int argc, char **argv)
             Media->OnFramePresented = [] { EndProcess(0); };
         return Media;
     };
-
     Startup.OpenWebAddress = [](const QUrl &Address) { return QDesktopServices::openUrl(Address); };
     SecondaryWindows Windows;
     Windows.Attach(Startup);
@@ -68,4 +126,23 @@ int main(int argc, char **argv)
     Form->show();
     App.exec();
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Before any thread exists: it sets an environment variable.
+    UseBundledFontMap(argv[0]);
+    // What needs no window is answered before Qt looks for a display.
+    const LaunchOptions Options = ParseLaunchOptions(ArgumentsOf(argc, argv));
+    switch (Options.What) {
+    case LaunchOptions::Action::Help:
+        Print(stdout, LaunchHelpText(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName()));
+        return 0;
+    case LaunchOptions::Action::Version: Print(stdout, QStringLiteral("tovi " TOVI_VERSION "\n")); return 0;
+    case LaunchOptions::Action::Check: return CheckPackageFolder(argc, argv, Options);
+    case LaunchOptions::Action::Play: break;
+    }
+    return Play(argc, argv);
 }

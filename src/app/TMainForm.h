@@ -96,6 +96,15 @@ public:
     void ShowSplash();
 
     // Skin and layout: MainFormSkin.cpp.
+    // A picture of the skin folder (Data/pics/) and the size it is shown at;
+    // a width or height of 0 follows the picture.
+    struct SkinPictureUse
+    {
+        QString FileName;
+        QString Control;
+        QSize Shown;
+    };
+    static QList<SkinPictureUse> SkinPictureUses();
     void LoadSkin();
     QSize FormCanResize(QSize Requested) const;
     void FormResize();

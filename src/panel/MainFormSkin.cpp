@@ -13,6 +13,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int WindowWidth = 800;
@@ -46,6 +48,7 @@ QFont CanvasFont(const char *Family, int Points, bool Bold)
 struct TMainForm::SkinButtonEntry
 {
     TLumoPanel *TMainForm::*Button;
+    const char *Name;
     QRect Place;
     const char *Pictures[5];
     bool RightAnchored = false;
@@ -53,27 +56,47 @@ struct TMainForm::SkinButtonEntry
 
 std::span<const TMainForm::SkinButtonEntry> TMainForm::SkinButtons()
 {
+    // clang-format off
     static const SkinButtonEntry Table[] = {
-        {&TMainForm::MuteButton,
-         {12, 47, 21, 16},
+        {&TMainForm::MuteButton, "MuteButton", {12, 47, 21, 16},
          {"Speaker01.png", "Speaker02.png", "Speaker02.png", "Speaker03.png", nullptr}},
-        {&TMainForm::PlayButton,
-         {484, 6, 48, 52},
+        {&TMainForm::PlayButton, "PlayButton", {484, 6, 48, 52},
          {"Play01.png", "Play02.png", "Play03.png", "Play03.png", "Play04.png"}},
-        {&TMainForm::StopButton, {390, 6, 48, 52}, {"Stop01.png", "Stop02.png", "Stop03.png", nullptr, "Stop04.png"}},
-        {&TMainForm::PauseButton,
-         {437, 3, 46, 58},
+        {&TMainForm::StopButton, "StopButton", {390, 6, 48, 52},
+         {"Stop01.png", "Stop02.png", "Stop03.png", nullptr, "Stop04.png"}},
+        {&TMainForm::PauseButton, "PauseButton", {437, 3, 46, 58},
          {"Pause01.png", "Pause02.png", "Pause03.png", "Pause03.png", "Pause04.png"}},
-        {&TMainForm::NextButton, {533, 6, 64, 52}, {"Next01.png", "Next02.png", "Next03.png", nullptr, "Next04.png"}},
-        {&TMainForm::PrevButton, {323, 6, 64, 52}, {"Prev01.png", "Prev02.png", "Prev03.png", nullptr, "Prev04.png"}},
-        {&TMainForm::WebButton, {745, 7, 47, 24}, {"Web01.png", "Web02.png", "Web03.png", nullptr, nullptr}, true},
-        {&TMainForm::AboutButton,
-         {745, 32, 47, 24},
-         {"About01.png", "About02.png", "About03.png", nullptr, nullptr},
-         true},
-        {&TMainForm::CBoxButton, {278, 20, 15, 15}, {"CBox01.png", "CBox02.png", "CBox03.png", nullptr, nullptr}},
+        {&TMainForm::NextButton, "NextButton", {533, 6, 64, 52},
+         {"Next01.png", "Next02.png", "Next03.png", nullptr, "Next04.png"}},
+        {&TMainForm::PrevButton, "PrevButton", {323, 6, 64, 52},
+         {"Prev01.png", "Prev02.png", "Prev03.png", nullptr, "Prev04.png"}},
+        {&TMainForm::WebButton, "WebButton", {745, 7, 47, 24},
+         {"Web01.png", "Web02.png", "Web03.png", nullptr, nullptr}, true},
+        {&TMainForm::AboutButton, "AboutButton", {745, 32, 47, 24},
+         {"About01.png", "About02.png", "About03.png", nullptr, nullptr}, true},
+        {&TMainForm::CBoxButton, "CBoxButton", {278, 20, 15, 15},
+         {"CBox01.png", "CBox02.png", "CBox03.png", nullptr, nullptr}},
     };
+    // clang-format on
     return Table;
+}
+
+QList<TMainForm::SkinPictureUse> TMainForm::SkinPictureUses()
+{
+    // The background is as high as the panel and stretches to any width; the
+    // knob moves along the slider.
+    QList<SkinPictureUse> Uses{{QStringLiteral("Back.png"), QStringLiteral("ControlPanel"), QSize(0, PanelHeight)},
+                               {QStringLiteral("vol01.png"), QStringLiteral("VolSliderPanel"), QSize(0, 16)},
+                               {QStringLiteral("vol02.png"), QStringLiteral("VolSliderPanel"), QSize(0, 16)}};
+    for (const SkinButtonEntry &Entry : SkinButtons()) {
+        for (const char *Picture : Entry.Pictures) {
+            if (Picture && !std::any_of(Uses.cbegin(), Uses.cend(), [&](const SkinPictureUse &Use) {
+                    return Use.FileName == QLatin1String(Picture);
+                }))
+                Uses.append({QLatin1String(Picture), QLatin1String(Entry.Name), Entry.Place.size()});
+        }
+    }
+    return Uses;
 }
 
 void TMainForm::LoadSkin()

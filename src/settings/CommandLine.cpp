@@ -40,6 +40,36 @@ bool StartsWithKeyword(QStringView Word, QStringView Keyword)
     return true;
 }
 
+enum class Kind
+{
+    Video,
+    VideoFile,
+    StartTime,
+    EndTime,
+    AutoPlay
+};
+
+struct Keyword
+{
+    QStringView Text;
+    Kind Word;
+};
+
+// Tested in this order; the first that begins the word decides.
+constexpr Keyword Keywords[] = {
+    {u"video=", Kind::Video},     {u"videofile=", Kind::VideoFile}, {u"starttime=", Kind::StartTime},
+    {u"endtime=", Kind::EndTime}, {u"autoplay", Kind::AutoPlay},
+};
+
+const Keyword *KeywordOf(QStringView Word)
+{
+    for (const Keyword &Key : Keywords) {
+        if (StartsWithKeyword(Word, Key.Text))
+            return &Key;
+    }
+    return nullptr;
+}
+
 bool IsDigit(QChar C)
 {
     return C >= u'0' && C <= u'9';
@@ -95,44 +125,29 @@ double ParseCommandLineTime(const QString &Text)
     return Ok && std::isfinite(Value) ? Value : 0;
 }
 
+bool IsCommandLineWord(const QString &Word)
+{
+    return KeywordOf(Stripped(Word)) != nullptr;
+}
+
 void ParseCommandLine(const QStringList &Parameters, CommandLineWords &Words)
 {
-    enum class Kind
-    {
-        Video,
-        VideoFile,
-        StartTime,
-        EndTime,
-        AutoPlay
-    };
-    struct Keyword
-    {
-        QStringView Text;
-        Kind Word;
-    };
-    // Tested in this order; the first that begins the word decides.
-    static constexpr Keyword Keywords[] = {
-        {u"video=", Kind::Video},     {u"videofile=", Kind::VideoFile}, {u"starttime=", Kind::StartTime},
-        {u"endtime=", Kind::EndTime}, {u"autoplay", Kind::AutoPlay},
-    };
     for (const QString &Parameter : Parameters) {
         const QStringView Word = Stripped(Parameter);
-        for (const Keyword &Key : Keywords) {
-            if (!StartsWithKeyword(Word, Key.Text))
-                continue;
-            const QString Value = Stripped(Word.sliced(Key.Text.size())).toString();
-            switch (Key.Word) {
-            case Kind::Video:
-            case Kind::VideoFile:
-                Words.CmdLineVideo = Value;
-                Words.CmdLineIsId = Key.Word == Kind::Video;
-                Words.ClipMode = true;
-                break;
-            case Kind::StartTime: Words.StartTime = ParseCommandLineTime(Value); break;
-            case Kind::EndTime: Words.EndTime = ParseCommandLineTime(Value); break;
-            case Kind::AutoPlay: Words.AutoPlay = true; break;
-            }
+        const Keyword *Key = KeywordOf(Word);
+        if (!Key)
+            continue;
+        const QString Value = Stripped(Word.sliced(Key->Text.size())).toString();
+        switch (Key->Word) {
+        case Kind::Video:
+        case Kind::VideoFile:
+            Words.CmdLineVideo = Value;
+            Words.CmdLineIsId = Key->Word == Kind::Video;
+            Words.ClipMode = true;
             break;
+        case Kind::StartTime: Words.StartTime = ParseCommandLineTime(Value); break;
+        case Kind::EndTime: Words.EndTime = ParseCommandLineTime(Value); break;
+        case Kind::AutoPlay: Words.AutoPlay = true; break;
         }
     }
 }

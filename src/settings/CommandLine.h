@@ -20,6 +20,10 @@ struct CommandLineWords
 // word names keep what the caller put there.
 void ParseCommandLine(const QStringList &Parameters, CommandLineWords &Words);
 
+// Whether Word is one of the player's words above (after blanks are stripped,
+// its keyword in any letter case begins it).
+bool IsCommandLineWord(const QString &Word);
+
 // A clip time in seconds: a decimal number with an optional sign and exponent, its
 // separator "." or the locale's; 0 for anything else, infinities and NaN included.
 double ParseCommandLineTime(const QString &Text);

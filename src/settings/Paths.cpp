@@ -52,7 +52,59 @@ QString SettingsFileName(const QString &AppDir, const QString &ExeFileName)
     const qsizetype Dot = Name.lastIndexOf(u'.');
     if (Dot >= 0)
         Name.truncate(Dot);
-    return ResolveCaseInsensitive(AppDir + QStringLiteral("Data/") + Name + QStringLiteral(".ini"));
+    const QString Own = ResolveCaseInsensitive(AppDir + QStringLiteral("Data/") + Name + QStringLiteral(".ini"));
+    if (QFileInfo::exists(Own))
+        return Own;
+    const QString Shared = ResolveCaseInsensitive(AppDir + QStringLiteral("Data/tovi.ini"));
+    return QFileInfo::exists(Shared) ? Shared : Own;
+}
+
+namespace {
+
+QString WithSlash(QString Folder)
+{
+    if (!Folder.isEmpty() && !Folder.endsWith(u'/'))
+        Folder += u'/';
+    return Folder;
+}
+
+bool HasDataFolder(const QString &Folder)
+{
+    return !Folder.isEmpty() && QFileInfo(ResolveCaseInsensitive(Folder + QStringLiteral("Data"))).isDir();
+}
+
+} // namespace
+
+QString ChoosePackageDir(const PackagePlaces &Places)
+{
+    for (const QString &Beside : {Places.InvokedDir, Places.ExecutableDir}) {
+        if (HasDataFolder(WithSlash(Beside)))
+            return WithSlash(Beside);
+    }
+    for (const QString &Named : {Places.Option, Places.Environment}) {
+        if (!Named.isEmpty())
+            return WithSlash(QFileInfo(Named).absoluteFilePath());
+    }
+    if (HasDataFolder(WithSlash(Places.InstalledDemo)))
+        return WithSlash(Places.InstalledDemo);
+    return WithSlash(Places.ExecutableDir);
+}
+
+QString InvokedProgramDir(const QString &Argv0)
+{
+    if (Argv0.contains(u'/'))
+        return WithSlash(QFileInfo(Argv0).absolutePath());
+    for (const QString &Folder : qEnvironmentVariable("PATH").split(u':', Qt::SkipEmptyParts)) {
+        const QFileInfo Candidate(WithSlash(Folder) + Argv0);
+        if (Candidate.isFile() && Candidate.isExecutable())
+            return WithSlash(Candidate.absolutePath());
+    }
+    return {};
+}
+
+QString InstalledDemoDir(const QString &ExecutableDir)
+{
+    return WithSlash(QDir::cleanPath(WithSlash(ExecutableDir) + QStringLiteral("../" TOVI_DEMO_DIR)));
 }
 
 QString JoinPackagePath(const QString &Base, const QString &Value)

@@ -8,8 +8,34 @@
 QString ExecutableAppDir();
 
 // AppDir + "Data/" + the executable's file name with its extension replaced by
-// ".ini" (or ".ini" appended), found without regard to letter case.
+// ".ini" (or ".ini" appended), found without regard to letter case. A renamed
+// program whose own settings file is missing reads Data/tovi.ini when that
+// exists.
 QString SettingsFileName(const QString &AppDir, const QString &ExeFileName);
+
+// Where a package to play may be, each a folder with a trailing '/' or empty.
+struct PackagePlaces
+{
+    QString InvokedDir;    // the program's folder as it was started (a symlink's own)
+    QString ExecutableDir; // the folder of the program file itself
+    QString Option;        // --package
+    QString Environment;   // TOVI_PACKAGE
+    QString InstalledDemo; // the demo installed with the program
+};
+
+// The package to play: the program's folder when it holds Data/ (as started,
+// then as a file, so a publisher may copy or link the program into a package),
+// else the one --package names, else TOVI_PACKAGE's, else the installed demo
+// when it exists, else the program's folder. With a trailing '/'.
+QString ChoosePackageDir(const PackagePlaces &Places);
+
+// The folder of the program as it was started from main's argv[0]: its own
+// folder when it names one, else the first folder of PATH that holds it.
+// Symbolic links are not followed. Empty when it cannot be told.
+QString InvokedProgramDir(const QString &Argv0);
+
+// The demo package installed with the program whose folder is ExecutableDir.
+QString InstalledDemoDir(const QString &ExecutableDir);
 
 // Base + Value joined as they stand, a backslash in Value being a folder separator,
 // then found without regard to letter case.

@@ -162,6 +162,14 @@ TEST_F(EndToEnd, ADoubleClickOnNextGoesOneVideoOn)
     EXPECT_EQ(VideoColour(), QStringLiteral("magenta"));
 }
 
+// As the desktop opens a file with the player: its path alone plays it.
+TEST_F(EndToEnd, AFilesPathAlonePlaysIt)
+{
+    Player = std::make_unique<PlayerProcess>(Longs);
+    ASSERT_TRUE(Player->Start({Player->PackagePath() + QStringLiteral("/Video/magenta.mp4")}));
+    EXPECT_TRUE(WaitForVideo("magenta"));
+}
+
 TEST_F(EndToEnd, SpaceAndTheArrowKeys)
 {
     Launch(Longs, {});

@@ -2,6 +2,7 @@
 // positions, volume, and files it cannot open.
 
 #include "RealPackage.h"
+#include "media/mpv/MpvFileProbe.h"
 #include "support/BusyCores.h"
 
 #include <QDir>
@@ -286,6 +287,32 @@ TEST(EngineStart, WithADecimalCommaLibmpvRefusesAndTheControlSaysWhy)
     EXPECT_TRUE(Media->EngineError().contains(QStringLiteral("de_DE.UTF-8"))) << Media->EngineError().toStdString();
     EXPECT_EQ(Media->VideoWidget(), nullptr);
     EXPECT_FALSE(Media->HasVideoDecoder(QStringLiteral("h264")));
+}
+
+// The package check's probe: a clip decodes, a damaged file and a text file do
+// not, each with a reason.
+TEST(FileProbe, TellsWhatTheEngineCannotShow)
+{
+    MpvFileProbe Probe;
+    ASSERT_TRUE(Probe.EngineError().isEmpty());
+    EXPECT_EQ(Probe.ProblemWith(TestClip(QStringLiteral("red.mp4"))), QString());
+    EXPECT_EQ(Probe.ProblemWith(TestClip(QStringLiteral("screen.avi"))), QString());
+    QTemporaryDir Dir;
+    QFile Damaged(Dir.filePath(QStringLiteral("damaged.mp4")));
+    ASSERT_TRUE(Damaged.open(QIODevice::WriteOnly));
+    QRandomGenerator Random(77);
+    for (int Byte = 0; Byte < 16384; ++Byte)
+        Damaged.putChar(char(Random.bounded(256)));
+    Damaged.close();
+    EXPECT_TRUE(Probe.ProblemWith(Damaged.fileName()).startsWith(QStringLiteral("the video engine cannot open it")));
+    QFile Text(Dir.filePath(QStringLiteral("notes.mp4")));
+    ASSERT_TRUE(Text.open(QIODevice::WriteOnly));
+    Text.write("These are not the videos you are looking for.\n");
+    Text.close();
+    EXPECT_FALSE(Probe.ProblemWith(Text.fileName()).isEmpty());
+    // The engine is still good for the next file.
+    EXPECT_EQ(Probe.ProblemWith(TestClip(QStringLiteral("green.mp4"))), QString());
+    EXPECT_TRUE(Probe.HasVideoDecoder(QStringLiteral("tscc")));
 }
 
 TEST_F(Engine, VolumeStartsAtFiftyAndStaysInItsRange)

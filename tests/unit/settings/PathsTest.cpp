@@ -52,6 +52,7 @@ TEST_F(PackagePathsTest, SettingsFileReplacesTheExtensionAndIgnoresCase)
 {
     Make("Data/Tovi.ini");
     Make("Data/player.ini");
+    Make("Data/player.bin.ini");
     const struct
     {
         const char *ExeFileName;
@@ -63,12 +64,62 @@ TEST_F(PackagePathsTest, SettingsFileReplacesTheExtensionAndIgnoresCase)
         {"/opt/tovi.d/tovi", "Data/Tovi.ini"},
         {"player.bin.exe", "Data/player.bin.ini"},
         {"player.", "Data/player.ini"},
-        {"missing", "Data/missing.ini"},
+        {"renamed without its own file reads the shared one", "Data/Tovi.ini"},
     };
     for (const auto &R : Rows) {
         SCOPED_TRACE(R.ExeFileName);
         EXPECT_EQ(SettingsFileName(AppDir, R.ExeFileName), AppDir + R.Expected);
     }
+}
+
+TEST_F(PackagePathsTest, WithoutAnySettingsFileTheProgramsOwnNameIsGiven)
+{
+    Make("Data/other.ini");
+    EXPECT_EQ(SettingsFileName(AppDir, QStringLiteral("course")), AppDir + "Data/course.ini");
+    EXPECT_EQ(SettingsFileName(AppDir, QStringLiteral("tovi")), AppDir + "Data/tovi.ini");
+}
+
+// Which package plays: the program's folder when it holds Data/ (as started,
+// then as a file), else --package, else TOVI_PACKAGE, else the installed demo.
+TEST_F(PackagePathsTest, ThePackageToPlayIsChosenInItsOrder)
+{
+    for (const char *Folder : {"linked/Data", "real/Data", "option/Data", "environment/Data", "demo/Data"})
+        QDir().mkpath(AppDir + Folder);
+    QDir().mkpath(AppDir + "bare");
+    const QString Linked = AppDir + "linked/", Real = AppDir + "real/", Bare = AppDir + "bare/";
+    const QString Option = AppDir + "option", Environment = AppDir + "environment/", Demo = AppDir + "demo/";
+    const struct
+    {
+        const char *Name;
+        PackagePlaces Places;
+        QString Expected;
+    } Rows[] = {
+        {"beside the program as started", {Linked, Real, Option, Environment, Demo}, Linked},
+        {"beside the program file", {Bare, Real, Option, Environment, Demo}, Real},
+        {"started by its file name alone", {QString(), Real, Option, Environment, Demo}, Real},
+        {"the option", {Bare, Bare, Option, Environment, Demo}, Option + "/"},
+        {"the option even without Data", {Bare, Bare, Bare, Environment, Demo}, Bare},
+        {"the environment", {Bare, Bare, QString(), Environment, Demo}, Environment},
+        {"the installed demo", {Bare, Bare, QString(), QString(), Demo}, Demo},
+        {"no demo installed", {Bare, Bare, QString(), QString(), AppDir + "nowhere/"}, Bare},
+    };
+    for (const auto &R : Rows) {
+        SCOPED_TRACE(R.Name);
+        EXPECT_EQ(ChoosePackageDir(R.Places), R.Expected);
+    }
+}
+
+TEST_F(PackagePathsTest, TheProgramAsStartedIsFoundBesideItsPathOrOnThePath)
+{
+    const QString Program = Make("bin/course");
+    QFile::setPermissions(Program, QFile::ReadOwner | QFile::ExeOwner);
+    EXPECT_EQ(InvokedProgramDir(Program), AppDir + "bin/");
+    const QByteArray Path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(AppDir + "elsewhere:" + AppDir + "bin"));
+    EXPECT_EQ(InvokedProgramDir(QStringLiteral("course")), AppDir + "bin/");
+    EXPECT_EQ(InvokedProgramDir(QStringLiteral("nothing-by-this-name")), QString());
+    qputenv("PATH", Path);
+    EXPECT_EQ(InstalledDemoDir(QStringLiteral("/usr/bin/")), QStringLiteral("/usr/share/tovi/demo/"));
 }
 
 TEST_F(PackagePathsTest, ResolvesComponentsWithoutRegardToCase)

@@ -1,0 +1,266 @@
+#include "check/PackageCheck.h"
+
+#include "app/MainFormServices.h"
+#include "app/TMainForm.h"
+#include "controls/PicUtils.h"
+#include "settings/Paths.h"
+#include "settings/ProfileFile.h"
+#include "windows/TAboutForm.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+namespace {
+
+// A file the package names, as the player finds it.
+struct Located
+{
+    QString Path;          // where the player finds it (or would look)
+    bool Exists = false;   // a regular file is there
+    bool CaseOnly = false; // found only by ignoring letter case
+};
+
+Located Locate(const QString &Base, const QString &Value)
+{
+    QString Written = Value;
+    Written.replace(u'\\', u'/');
+    Located File;
+    File.Path = JoinPackagePath(Base, Value);
+    File.Exists = QFileInfo(File.Path).isFile();
+    File.CaseOnly = File.Exists && File.Path != Base + Written;
+    return File;
+}
+
+class Checker
+{
+public:
+    Checker(const QString &Folder, const EngineProbe &Probe) : AppDir(Folder), Engine(Probe) {}
+
+    // False when the settings file cannot be read at all.
+    bool Settings(const QString &Expected, const QString &Found);
+    void Values(const ProfileFile &Settings);
+    void Catalogue(const ProfileFile &Settings);
+    void Skin();
+    void SplashAndAbout(const ProfileFile &Settings);
+    void EngineDecoders();
+
+    QList<PackageProblem> Problems;
+
+private:
+    QString Relative(const QString &Path) const { return Path.startsWith(AppDir) ? Path.mid(AppDir.size()) : Path; }
+    void Add(const QString &Path, const QString &Text) { Problems.append({Relative(Path), Text}); }
+    // A missing file, or one found only by ignoring letter case; true when it is there.
+    bool Present(const Located &File, const QString &WhenMissing);
+    bool DecodesAsPicture(const Located &File, QSize &Size);
+
+    QString AppDir;
+    const EngineProbe &Engine;
+    QHash<QString, QString> Probed; // the engine's answer for each video file, asked once
+};
+
+bool Checker::Present(const Located &File, const QString &WhenMissing)
+{
+    if (!File.Exists) {
+        Add(File.Path, WhenMissing);
+        return false;
+    }
+    if (File.CaseOnly)
+        Add(File.Path, QStringLiteral("found only by ignoring letter case; give the file the name the package "
+                                      "writes, or write its name, so that they match"));
+    return true;
+}
+
+bool Checker::DecodesAsPicture(const Located &File, QSize &Size)
+{
+    const QImage Picture = DecodeAlphaPicture(File.Path);
+    Size = Picture.size();
+    if (Picture.isNull())
+        Add(File.Path, QStringLiteral("cannot be read as a picture; save it as PNG, JPEG or BMP"));
+    return !Picture.isNull();
+}
+
+bool Checker::Settings(const QString &Expected, const QString &Found)
+{
+    QFile File(Found);
+    if (!File.exists()) {
+        Add(Expected, QStringLiteral("the settings file is missing; create it with a [Video] section that names "
+                                     "the videos under Video/"));
+        return false;
+    }
+    if (QFileInfo(Found).fileName() != QFileInfo(Expected).fileName()
+        && QFileInfo(Found).fileName().compare(QFileInfo(Expected).fileName(), Qt::CaseInsensitive) == 0)
+        Add(Found, QStringLiteral("found only by ignoring letter case; name it %1").arg(Relative(Expected)));
+    if (!File.open(QIODevice::ReadOnly)) {
+        Add(Found, QStringLiteral("cannot be read (%1); let every user read it").arg(File.errorString()));
+        return false;
+    }
+    if (File.size() > ProfileFile::MaxFileSize) {
+        Add(Found, QStringLiteral("is larger than 64 MiB and reads as empty; a settings file is a few kilobytes"));
+        return false;
+    }
+    const QByteArray Bytes = File.readAll();
+    if (Bytes.startsWith("\xFE\xFF")) {
+        Add(Found, QStringLiteral("is in UTF-16 big-endian, which the player cannot read; save it as UTF-8"));
+        return false;
+    }
+    if (!Bytes.startsWith("\xFF\xFE") && Bytes.contains('\0')) {
+        Add(Found, QStringLiteral("holds NUL bytes, as UTF-16 without a byte-order mark does; save it as UTF-8"));
+        return false;
+    }
+    return true;
+}
+
+void Checker::Values(const ProfileFile &Settings)
+{
+    // A value that is not a number reads as the key's default.
+    const struct
+    {
+        const char *Key;
+        const char *Default;
+        const char *Advice;
+    } Numbers[] = {
+        {"AutoPlay", "0 (no)", "write 1 for yes or 0 for no"},
+        {"FullScreenEnabled", "1 (yes)", "write 1 for yes or 0 for no"},
+        {"ShowFlyByHints", "1 (yes)", "write 1 for yes or 0 for no"},
+        {"ShowSplashSec", "5", "write the seconds as a whole number, 0 for no splash"},
+    };
+    const QString Section = QStringLiteral("Settings");
+    const QString Absent = QStringLiteral("\x01");
+    for (const auto &Number : Numbers) {
+        const QString Value = Settings.ReadString(Section, QLatin1String(Number.Key), Absent);
+        int Read = 0;
+        if (Value != Absent && !ParseProfileInteger(Value, Read))
+            Add(Settings.FileName(), QStringLiteral("[Settings] %1=%2 is not a number, so the player takes %3; %4")
+                                         .arg(QLatin1String(Number.Key), Value, QLatin1String(Number.Default),
+                                              QLatin1String(Number.Advice)));
+    }
+    const QString WebSite = Settings.ReadString(Section, QStringLiteral("WebSite"), Absent);
+    if (WebSite != Absent && WebSiteUrl(WebSite).isEmpty())
+        Add(Settings.FileName(),
+            QStringLiteral("[Settings] WebSite=%1 is no web or mail address, so the web button does nothing; write "
+                           "an address such as https://example.org/")
+                .arg(WebSite));
+}
+
+void Checker::Catalogue(const ProfileFile &Settings)
+{
+    const QStringList Ids = Settings.ReadSection(QStringLiteral("Video"));
+    if (Ids.isEmpty())
+        Add(Settings.FileName(), QStringLiteral("[Video] names no video; list the videos as ID=file, the files "
+                                                "under Video/"));
+    for (const QString &Id : Ids) {
+        const QString Value = Settings.ReadString(QStringLiteral("Video"), Id, QString());
+        if (Value.isEmpty()) {
+            Add(Settings.FileName(), QStringLiteral("[Video] %1= names no file; write the file's name under Video/")
+                                         .arg(Id));
+            continue;
+        }
+        const Located File = Locate(AppDir + QStringLiteral("Video/"), Value);
+        if (!Present(File, QStringLiteral("missing, though [Video] %1 names it; put the file there or correct the "
+                                          "entry")
+                               .arg(Id)))
+            continue;
+        if (!Engine.ProblemWith)
+            continue;
+        if (!Probed.contains(File.Path)) {
+            const QString Problem = Engine.ProblemWith(File.Path);
+            Probed.insert(File.Path, Problem);
+            if (!Problem.isEmpty())
+                Add(File.Path, Problem + QStringLiteral("; convert it, for example to H.264 video in an MP4 file"));
+        }
+    }
+}
+
+void Checker::Skin()
+{
+    const QString Pics = AppDir + QStringLiteral("Data/pics/");
+    for (const TMainForm::SkinPictureUse &Use : TMainForm::SkinPictureUses()) {
+        const Located File = Locate(Pics, Use.FileName);
+        QSize Size;
+        if (!Present(File, QStringLiteral("missing, so %1 shows nothing there; add the picture").arg(Use.Control))
+            || !DecodesAsPicture(File, Size))
+            continue;
+        const bool Knob = Use.Control == QLatin1String("VolSliderPanel");
+        if (Use.FileName == QLatin1String("Back.png") && Size.height() < Use.Shown.height())
+            Add(File.Path, QStringLiteral("is %1 pixels high; the panel is %2, and the rest of it shows black")
+                               .arg(Size.height())
+                               .arg(Use.Shown.height()));
+        else if (Knob && Size.width() >= 147)
+            Add(File.Path, QStringLiteral("is %1 pixels wide, as wide as the 147-pixel slider, so the knob cannot "
+                                          "move; make it narrower")
+                               .arg(Size.width()));
+        else if (!Knob && Use.Shown.width() > 0
+                 && (Size.width() > Use.Shown.width() || Size.height() > Use.Shown.height()))
+            Add(File.Path, QStringLiteral("is %1x%2, larger than the %3x%4 of %5, so it is cut; make it that size")
+                               .arg(Size.width())
+                               .arg(Size.height())
+                               .arg(Use.Shown.width())
+                               .arg(Use.Shown.height())
+                               .arg(Use.Control));
+    }
+}
+
+void Checker::SplashAndAbout(const ProfileFile &Settings)
+{
+    const QString Section = QStringLiteral("Settings");
+    const QString Data = AppDir + QStringLiteral("Data/");
+    int Seconds = 5;
+    ParseProfileInteger(Settings.ReadString(Section, QStringLiteral("ShowSplashSec"), QStringLiteral("5")), Seconds);
+    if (Seconds != 0) {
+        const Located Splash =
+            Locate(Data, Settings.ReadString(Section, QStringLiteral("SplashImage"), QStringLiteral("Splash.bmp")));
+        QSize Size;
+        if (Present(Splash, QStringLiteral("missing, so no splash shows; add it, or set ShowSplashSec=0")))
+            DecodesAsPicture(Splash, Size);
+    }
+    const Located About =
+        Locate(Data, Settings.ReadString(Section, QStringLiteral("AboutFile"), QStringLiteral("About.txt")));
+    if (Present(About, QStringLiteral("missing, so the About window shows nothing; add it, or name another file "
+                                      "in AboutFile")))
+        if (QFileInfo(About.Path).size() > TAboutForm::MaxDocumentBytes)
+            Add(About.Path, QStringLiteral("is larger than 16 MiB, so the About window shows nothing"));
+}
+
+void Checker::EngineDecoders()
+{
+    const QString EngineName = QStringLiteral("video engine");
+    if (!Engine.Error.isEmpty()) {
+        Problems.append({EngineName, Engine.Error + QStringLiteral("; no video can be checked or played")});
+        return;
+    }
+    if (Engine.HasVideoDecoder && !Engine.HasVideoDecoder(QStringLiteral("tscc")))
+        Problems.append({EngineName, QStringLiteral("has no decoder for the screen-capture codec (tscc), so screen "
+                                                 "recordings will not play; install an FFmpeg that has one")});
+}
+
+} // namespace
+
+QList<PackageProblem> CheckPackage(const QString &AppDir, const QString &ExeFileName, const EngineProbe &Engine)
+{
+    Checker Check(AppDir, Engine);
+    QString Name = FileNamePart(ExeFileName);
+    if (const qsizetype Dot = Name.lastIndexOf(u'.'); Dot >= 0)
+        Name.truncate(Dot);
+    // The program's own settings file, or the shared one a renamed program falls back to.
+    const QString Own = Name + QStringLiteral(".ini");
+    const QString Found = SettingsFileName(AppDir, ExeFileName);
+    const bool IsOwn = QFileInfo(Found).fileName().compare(Own, Qt::CaseInsensitive) == 0;
+    const QString Expected = AppDir + QStringLiteral("Data/") + (IsOwn ? Own : QStringLiteral("tovi.ini"));
+    // What follows from settings that cannot be read (no videos, default files)
+    // would only repeat that one problem.
+    if (Check.Settings(Expected, Found)) {
+        const ProfileFile Settings(Found);
+        Check.Values(Settings);
+        Check.Catalogue(Settings);
+        Check.SplashAndAbout(Settings);
+    }
+    Check.Skin();
+    Check.EngineDecoders();
+    return Check.Problems;
+}
+
+QString ProblemLine(const PackageProblem &Problem)
+{
+    return Problem.File + QStringLiteral(": ") + Problem.Text;
+}

@@ -1,0 +1,92 @@
+#include "settings/LaunchOptions.h"
+
+#include "settings/CommandLine.h"
+
+#include <QFileInfo>
+
+namespace {
+
+// "--name=value" or "--name value" (the value taken from the next argument when
+// Next allows it); the value of an option given without one is empty.
+bool TakeOption(const QStringList &Arguments, qsizetype &At, QStringView Name, QString &Value)
+{
+    const QString &Argument = Arguments[At];
+    if (Argument == Name) {
+        Value.clear();
+        if (At + 1 < Arguments.size() && !Arguments[At + 1].startsWith(u'-'))
+            Value = Arguments[++At];
+        return true;
+    }
+    if (Argument.startsWith(Name) && Argument.size() > Name.size() && Argument[Name.size()] == u'=') {
+        Value = Argument.mid(Name.size() + 1);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+LaunchOptions ParseLaunchOptions(const QStringList &Arguments)
+{
+    LaunchOptions Options;
+    bool OptionsEnded = false;
+    // Asking for help or the version wins over the rest, whatever the order.
+    auto Ask = [&](LaunchOptions::Action What) {
+        if (Options.What == LaunchOptions::Action::Play || What < Options.What)
+            Options.What = What;
+    };
+    for (qsizetype At = 0; At < Arguments.size(); ++At) {
+        const QString &Argument = Arguments[At];
+        QString Value;
+        if (!OptionsEnded && Argument.startsWith(u'-')) {
+            if (Argument == u"--") {
+                OptionsEnded = true;
+            } else if (Argument == u"--help" || Argument == u"-h") {
+                Ask(LaunchOptions::Action::Help);
+            } else if (Argument == u"--version") {
+                Ask(LaunchOptions::Action::Version);
+            } else if (TakeOption(Arguments, At, u"--check", Value)) {
+                Ask(LaunchOptions::Action::Check);
+                if (!Value.isEmpty())
+                    Options.CheckFolder = Value;
+            } else if (TakeOption(Arguments, At, u"--package", Value)) {
+                Options.Package = Value;
+            } else {
+                Options.Unknown << Argument;
+            }
+            continue;
+        }
+        // The player's words first: "autoplay.mp4" is the word autoplay, as it
+        // always was.
+        // A file opened from the desktop plays at once.
+        const QFileInfo File(Argument);
+        if (!IsCommandLineWord(Argument) && File.isFile())
+            Options.Words << QStringLiteral("videofile=") + File.absoluteFilePath() << QStringLiteral("autoplay");
+        else
+            Options.Words << Argument;
+    }
+    return Options;
+}
+
+QString LaunchHelpText(const QString &Program)
+{
+    return QStringLiteral("Usage: %1 [OPTION]... [WORD]... [FILE]\n"
+                          "Plays the videos of a tutorial package: the folder holding Data/ beside the\n"
+                          "program, else the one --package or TOVI_PACKAGE names, else the installed demo.\n"
+                          "\n"
+                          "Words:\n"
+                          "  video=ID           play the catalogue's video ID alone\n"
+                          "  videofile=PATH     play the file at PATH alone\n"
+                          "  starttime=SECONDS  start the video there\n"
+                          "  endtime=SECONDS    stop the video there\n"
+                          "  autoplay           start playing at once\n"
+                          "  FILE               a file's path plays it at once\n"
+                          "\n"
+                          "Options:\n"
+                          "  --package=DIR      play the package in DIR\n"
+                          "  --check [DIR]      check the package in DIR (or the one that would play)\n"
+                          "                     and list every problem; exit 1 when there is one\n"
+                          "  --help             show this help and exit\n"
+                          "  --version          show the version and exit\n")
+        .arg(Program);
+}
