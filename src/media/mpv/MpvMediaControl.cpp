@@ -5,7 +5,9 @@
 #include "media/mpv/MpvSoftwareSurface.h"
 #include "media/mpv/VideoInput.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QOffscreenSurface>
@@ -27,6 +29,29 @@ enum : uint64_t
     ObserveTimePos = 1,
     ObserveDuration
 };
+
+Q_LOGGING_CATEGORY(EngineLog, "tovi.engine", QtWarningMsg)
+
+// The sound outputs worth trying on this machine: a sound server whose socket
+// is there, ALSA when the system has a sound card, and always silence last.
+// Outputs that cannot work are not tried: their libraries print each failure
+// on the console themselves, a dozen lines for every file opened.
+QByteArray AudioOutputs()
+{
+    QByteArrayList Outputs;
+    const QString Runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!Runtime.isEmpty() && QFileInfo::exists(Runtime + QStringLiteral("/pipewire-0")))
+        Outputs << "pipewire";
+    if (qEnvironmentVariableIsSet("PULSE_SERVER")
+        || (!Runtime.isEmpty() && QFileInfo::exists(Runtime + QStringLiteral("/pulse/native"))))
+        Outputs << "pulse";
+    if (!QDir(QStringLiteral("/dev/snd")).entryList({QStringLiteral("pcmC*")}, QDir::System).isEmpty())
+        Outputs << "alsa";
+    if (Outputs.isEmpty())
+        qCDebug(EngineLog) << "no sound server or sound card: videos play without sound";
+    Outputs << "null";
+    return Outputs.join(',');
+}
 
 bool IsSoftwareRenderer(const QByteArray &Renderer)
 {
@@ -93,6 +118,7 @@ MpvMediaControl::MpvMediaControl(SurfaceKind Kind, QObject *Parent) : MediaContr
     };
     for (const auto &[Name, Value] : Options)
         mpv_set_option_string(Mpv, Name, Value);
+    mpv_set_option_string(Mpv, "ao", AudioOutputs().constData());
     if (const int Error = mpv_initialize(Mpv); Error < 0) {
         StartError = QStringLiteral("libmpv could not start: %1").arg(QString::fromUtf8(mpv_error_string(Error)));
         mpv_terminate_destroy(Mpv);
