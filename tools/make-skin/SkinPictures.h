@@ -31,5 +31,7 @@ QImage DrawBack(const TSkinPalette &Palette);
 std::vector<TSkinButton> DrawButtons(const TSkinPalette &Palette);
 std::vector<TSkinPicture> DrawKnobs(const TSkinPalette &Palette); // at rest, dragged
 QImage DrawSplash(const TSkinPalette &Palette);
+// The application icon, Size pixels square.
+QImage DrawIcon(const TSkinPalette &Palette, int Size);
 
 QImage DrawPreview(const QImage &Back, const std::vector<TSkinButton> &Buttons, const std::vector<TSkinPicture> &Knobs);

@@ -1,11 +1,12 @@
 // make-skin: draws the bundled skin of the player, every picture from the
 // palette in Palette.h, and writes it where the player looks for it.
 //
-//   make-skin OUTPUT_DIR [--preview FILE]
+//   make-skin OUTPUT_DIR [--preview FILE] [--icons ICON_DIR]
 //
 // writes the panel pictures to OUTPUT_DIR/pics/ and Splash.png to OUTPUT_DIR/;
 // with --preview, also a sheet showing the panel put together and every
-// button in all its states.
+// button in all its states; with --icons, the application icon in the sizes of
+// the desktop's icon theme, as ICON_DIR/hicolor/NxN/apps/<id>.png.
 
 #include "SkinPictures.h"
 
@@ -27,7 +28,7 @@ bool Save(const QImage &Image, const QString &Path)
 
 int Usage()
 {
-    std::fprintf(stderr, "usage: make-skin OUTPUT_DIR [--preview FILE]\n");
+    std::fprintf(stderr, "usage: make-skin OUTPUT_DIR [--preview FILE] [--icons ICON_DIR]\n");
     return 2;
 }
 
@@ -42,10 +43,13 @@ int main(int argc, char **argv)
 
     QString Output;
     QString Preview;
+    QString Icons;
     const QStringList Arguments = App.arguments().mid(1);
     for (int Index = 0; Index < Arguments.size(); ++Index) {
         if (Arguments[Index] == QLatin1String("--preview") && Index + 1 < Arguments.size())
             Preview = Arguments[++Index];
+        else if (Arguments[Index] == QLatin1String("--icons") && Index + 1 < Arguments.size())
+            Icons = Arguments[++Index];
         else if (Output.isEmpty() && !Arguments[Index].startsWith(QLatin1Char('-')))
             Output = Arguments[Index];
         else
@@ -76,5 +80,13 @@ int main(int argc, char **argv)
     Written = Save(DrawSplash(Palette), Folder.filePath(QStringLiteral("Splash.png"))) && Written;
     if (!Preview.isEmpty())
         Written = Save(DrawPreview(Back, Buttons, Knobs), Preview) && Written;
+    for (const int Size : {16, 22, 24, 32, 48, 64, 128, 256, 512}) {
+        if (Icons.isEmpty())
+            break;
+        const QString Sized = QStringLiteral("hicolor/%1x%1/apps").arg(Size);
+        Written = QDir(Icons).mkpath(Sized)
+                  && Save(DrawIcon(Palette, Size), QDir(Icons).filePath(Sized + QStringLiteral("/" TOVI_DESKTOP_ID ".png")))
+                  && Written;
+    }
     return Written ? 0 : 1;
 }
