@@ -8,7 +8,7 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DTOVI_WERROR=ON
 endif
 
-.PHONY: deps build run test test-sanitize bench clean
+.PHONY: deps build run test test-sanitize package test-package bench clean
 
 deps:
 	@tools/install-deps
@@ -23,8 +23,18 @@ run: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 600
 ifeq ($(CI),true)
+	@$(MAKE) --no-print-directory test-package
 	@$(MAKE) --no-print-directory test-sanitize
 endif
+
+# The Debian package, build/tovi_<version>_<arch>.deb.
+package: build
+	@cmake --build $(BUILD) --target package
+
+# The package checked as a user's system meets it: validators, lintian, and the
+# program unpacked into a temporary root, answering and playing from there.
+test-package: package
+	@tests/packaging/check-package $(BUILD)
 
 # The logic and pixel tests again, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (run by `make test` under CI).
