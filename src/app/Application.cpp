@@ -27,11 +27,14 @@ QString ErrorReportText(const QString &Message)
     return Message;
 }
 
+void LogError(const QString &Message)
+{
+    std::fprintf(stderr, "%s: %s\n", qPrintable(Title()), qPrintable(QString(Message).replace(u'\n', u' ')));
+}
+
 void ShowException(const QString &Message)
 {
-    // Also one line on the standard error, for whoever started the player from
-    // a terminal or reads its log.
-    std::fprintf(stderr, "%s: %s\n", qPrintable(Title()), qPrintable(ErrorReportText(Message).replace(u'\n', u' ')));
+    LogError(ErrorReportText(Message));
     Dialogs::Current().Ask(Title(), ErrorReportText(Message), Dialogs::Buttons::Ok, Dialogs::Icon::Error);
 }
 

@@ -41,6 +41,10 @@ void SetTitle(const QString &Value);
 // when its last character sorts above the full stop.
 QString ErrorReportText(const QString &Message);
 
+// One line on the standard error, for whoever started the player from a
+// terminal or reads its log: every error shown in a box is also told there.
+void LogError(const QString &Message);
+
 // The standard error report: a message box with an error icon and an OK button,
 // captioned with the title.
 void ShowException(const QString &Message);

@@ -63,6 +63,7 @@ HResult CheckHResult(HResult Result, const char *Operation, const char *File, in
     if (Result >= 0)
         return Result;
     const QString Message = HResultMessage(Result, Operation, File, Line);
+    Application::LogError(Message);
     const auto Answer = Dialogs::Current().Ask(
         QStringLiteral("HRCHECK: "),
         Message + QStringLiteral("\nPress [Y]es to terminate, [N]o to continue and [C]ancel to Debug"),
@@ -79,6 +80,7 @@ void CheckIntf(bool Present, const char *Expression, const char *File, int Line)
     if (Present)
         return;
     const QString Where = QStringLiteral("%1/%2").arg(SourceName(File)).arg(Line);
+    Application::LogError(QStringLiteral("%1 @ %2").arg(QString::fromUtf8(Expression), Where));
     const auto Answer = Dialogs::Current().Ask(QStringLiteral("_ASSERTE: "),
                                                QStringLiteral("%1 @ %2").arg(QString::fromUtf8(Expression), Where),
                                                Dialogs::Buttons::YesNoCancel, Dialogs::Icon::Error);

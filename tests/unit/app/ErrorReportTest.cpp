@@ -2,6 +2,7 @@
 
 #include "app/Application.h"
 #include "app/HResultCheck.h"
+#include "support/ConsoleOutput.h"
 #include "support/RowName.h"
 #include "support/ScriptedDialogs.h"
 
@@ -118,6 +119,21 @@ TEST(CheckIntf, YesRaisesNoAndCancelStopTheOperation)
     ASSERT_EQ(Dialogs.Asked.size(), 3);
     EXPECT_EQ(Dialogs.Asked[0].Caption, QStringLiteral("_ASSERTE: "));
     EXPECT_EQ(Dialogs.Asked[0].Text, QStringLiteral("intf != 0 @ M.cpp/9"));
+}
+
+// Whoever reads the player's log or terminal learns of every error shown in a
+// box, on one line each.
+TEST(ErrorLog, EveryErrorShownInABoxIsAlsoOneLineOnStandardError)
+{
+    ScriptedDialogs Dialogs;
+    Dialogs.Answers = {Dialogs::Answer::Ok, Dialogs::Answer::No};
+    const QByteArray Report =
+        ConsoleOutputOf([] { Application::ShowException(QStringLiteral("File ID not found: Intro\nsecond line")); });
+    EXPECT_EQ(Report, QByteArray("Tovi: File ID not found: Intro second line.\n"));
+    const QByteArray Read = ConsoleOutputOf([] { CheckHResult(HResults::Fail, "WMP->volume(V)", "/src/x.cpp", 7); });
+    EXPECT_TRUE(Read.startsWith("Tovi: 'WMP->volume(V)': ")) << Read.toStdString();
+    EXPECT_EQ(Read.count('\n'), 1);
+    EXPECT_EQ(Dialogs.Asked.size(), 2);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "ControlPictures.h"
 #include "controls/ELumoError.h"
 #include "support/AddressSpaceLimit.h"
+#include "support/ConsoleOutput.h"
 #include "support/RowName.h"
 
 #include <QRegularExpression>
@@ -333,34 +334,6 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedRow{"huge_bmp_header", HugeBmp}, DamagedRow{"huge_tga_header", HugeTga},
         DamagedRow{"huge_pcx_header", HugePcx}),
     RowName());
-
-// Everything the process writes on its standard output and error while Run
-// runs, at the level of the file descriptors, so libraries' own writes count.
-QByteArray ConsoleOutputOf(const std::function<void()> &Run)
-{
-    std::fflush(stdout);
-    std::fflush(stderr);
-    FILE *Capture = std::tmpfile();
-    if (!Capture)
-        return "cannot capture the console";
-    const int Saved[] = {dup(STDOUT_FILENO), dup(STDERR_FILENO)};
-    dup2(fileno(Capture), STDOUT_FILENO);
-    dup2(fileno(Capture), STDERR_FILENO);
-    Run();
-    std::fflush(stdout);
-    std::fflush(stderr);
-    dup2(Saved[0], STDOUT_FILENO);
-    dup2(Saved[1], STDERR_FILENO);
-    close(Saved[0]);
-    close(Saved[1]);
-    QByteArray Output;
-    std::rewind(Capture);
-    char Buffer[4096];
-    for (size_t Read; (Read = std::fread(Buffer, 1, sizeof Buffer, Capture)) > 0;)
-        Output.append(Buffer, qsizetype(Read));
-    std::fclose(Capture);
-    return Output;
-}
 
 // The metafile of a red square with its first record claiming more words
 // than the header's largest record.
