@@ -3,6 +3,7 @@
 
 #include "RealPackage.h"
 #include "media/mpv/MpvFileProbe.h"
+#include "media/mpv/MpvSoftwareSurface.h"
 #include "support/BusyCores.h"
 
 #include <QDir>
@@ -242,6 +243,23 @@ TEST_F(Engine, AStopDropsTheStatesStillOnTheirWay)
     Media.stop();
     QTest::qWait(300);
     EXPECT_EQ(Log.States, QList<int>{PlayStates::Stopped});
+}
+
+// The frame is painted as an opaque picture: a compositor that takes the fourth
+// byte for alpha (Wayland) must not see through the video.
+TEST_F(Engine, TheSoftwareSurfacesFrameIsOpaque)
+{
+    OpenInOneTurn({QStringLiteral("long.mp4")});
+    ASSERT_TRUE(WaitUntil([&] { return ShownColour() != QStringLiteral("black"); }));
+    const QImage Frame = static_cast<MpvSoftwareSurface *>(Video.get())->FrameImage();
+    ASSERT_FALSE(Frame.isNull());
+    int Transparent = 0;
+    for (int Y = 0; Y < Frame.height(); ++Y) {
+        const auto *Line = reinterpret_cast<const QRgb *>(Frame.constScanLine(Y));
+        for (int X = 0; X < Frame.width(); ++X)
+            Transparent += qAlpha(Line[X]) != 255 ? 1 : 0;
+    }
+    EXPECT_EQ(Transparent, 0) << "of " << Frame.width() * Frame.height() << " pixels";
 }
 
 // A stopped, ended or failed file leaves no picture behind.

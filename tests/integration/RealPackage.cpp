@@ -48,11 +48,11 @@ void RealPackage::WriteCatalogueOf(const QList<QPair<QString, QString>> &IdsAndC
     WriteSettings(Ini + MoreSettings);
 }
 
-std::unique_ptr<TMainForm> RealPackage::MakeRealForm(const QStringList &Parameters)
+std::unique_ptr<TMainForm> RealPackage::MakeRealForm(const QStringList &Parameters, MpvMediaControl::SurfaceKind Kind)
 {
     StartupEnvironment Startup = Environment(Parameters);
-    Startup.CreateMediaControl = [this](QWidget *Parent) {
-        Engine = new MpvMediaControl(MpvMediaControl::SurfaceKind::Software, Parent);
+    Startup.CreateMediaControl = [this, Kind](QWidget *Parent) {
+        Engine = new MpvMediaControl(Kind, Parent);
         return Engine;
     };
     return std::make_unique<TMainForm>(Startup);

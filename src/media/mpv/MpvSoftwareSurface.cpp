@@ -87,6 +87,14 @@ void MpvSoftwareSurface::RenderFrame()
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
     mpv_render_context_render(RenderContext, Params);
+    // mpv leaves the fourth byte of "bgr0" undefined (it writes 0), and RGB32
+    // promises 0xff there: X11 ignores the byte, Wayland's compositors take it
+    // for alpha and show the video see-through.
+    for (int Row = 0; Row < Frame.height(); ++Row) {
+        auto *Line = reinterpret_cast<quint32 *>(Frame.scanLine(Row));
+        for (int Column = 0; Column < Frame.width(); ++Column)
+            Line[Column] |= 0xFF000000u;
+    }
 }
 
 void MpvSoftwareSurface::Redraw()

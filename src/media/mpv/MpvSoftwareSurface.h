@@ -26,6 +26,9 @@ public:
     void ShowBlack() override;
     void ShowVideo() override;
 
+    // The last frame rendered, as it is painted.
+    const QImage &FrameImage() const { return Frame; }
+
 protected:
     void paintEvent(QPaintEvent *Event) override;
     void resizeEvent(QResizeEvent *Event) override;
