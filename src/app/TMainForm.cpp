@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include <span>
 
@@ -369,6 +370,12 @@ void TMainForm::showEvent(QShowEvent *Event)
     QWidget::showEvent(Event);
     if (!Shown) {
         Shown = true;
+        // The skin was made for the screen the window was created on; the
+        // screen it shows on, or moves to, may have another ratio.
+        if (QWindow *Window = windowHandle())
+            connect(Window, &QWindow::screenChanged, this,
+                    [this] { Application::Guarded([this] { ApplyScreenRatio(); }); });
+        Application::Guarded([this] { ApplyScreenRatio(); });
         Application::Guarded([this] { FormShow(); });
     }
 }

@@ -7,6 +7,7 @@
 // components and the state they share are private; tests reach them through
 // TMainFormAccess (tests/support).
 
+#include "controls/Picdraw.h"
 #include "media/MediaControl.h"
 
 #include <QColor>
@@ -109,6 +110,9 @@ public:
     QSize FormCanResize(QSize Requested) const;
     void FormResize();
     void LayoutControlPanel(bool Refresh);
+    // Draws the panel again for the device pixel ratio of the window's screen,
+    // when it is not the one the panel was drawn for.
+    void ApplyScreenRatio();
     void DrawVideoName(bool Refresh);
     void UpdateButtonStates();
     // Next and Prev are available from the catalogue place Index, never in
@@ -221,6 +225,11 @@ private:
     QImage BackBitmap;    // the unstretched panel background, source of every background copy
     QImage VolTrackImage; // volume knob at rest (with alpha); null when missing
     QImage VolLevelImage; // volume knob while dragged
+    // The three above as decoded, with their high-resolution variants; the
+    // images above are these at the window's device pixel ratio.
+    TScalablePicture BackPicture;
+    TScalablePicture VolTrackPicture;
+    TScalablePicture VolLevelPicture;
     bool VolDragging = false;
     bool AutoPlay = false;
     double Duration = 0;

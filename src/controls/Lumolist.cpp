@@ -284,7 +284,7 @@ void TLumoList::SetSize()
             resize(ListControlSize(Count, QSize(FItemWidth, FItemHeight), FHorizontal));
             FAutoItemWidth = 0;
         }
-        ResizeBitmap(FBuffer, width(), height());
+        ResizeBitmap(FBuffer, width(), height(), devicePixelRatioF());
     }
     if (FAutoItemWidth == 0)
         return;
@@ -312,8 +312,12 @@ void TLumoList::Draw()
 {
     const int Count = static_cast<int>(FItems.size());
     const QSize Cells = ListControlSize(Count, QSize(FItemWidth, FItemHeight), FHorizontal);
-    if (FBuffer.width() < Cells.width() || FBuffer.height() < Cells.height())
-        ResizeBitmap(FBuffer, std::max(FBuffer.width(), Cells.width()), std::max(FBuffer.height(), Cells.height()));
+    // Composed in device pixels: the pictures are scaled to the screen's ratio
+    // as they are copied, and the text is drawn at the screen's resolution.
+    const qreal Ratio = devicePixelRatioF();
+    const QSize Buffer = LogicalSize(FBuffer);
+    if (Buffer.width() < Cells.width() || Buffer.height() < Cells.height() || FBuffer.devicePixelRatio() != Ratio)
+        ResizeBitmap(FBuffer, std::max(Buffer.width(), Cells.width()), std::max(Buffer.height(), Cells.height()), Ratio);
     const bool DisabledShown = !isEnabled() && Loaded(TLumoListState::Disabled);
     QPainter Painter(&FBuffer);
     for (int I = 0; I < Count; ++I) {
@@ -354,7 +358,7 @@ void TLumoList::paintEvent(QPaintEvent *)
     Draw();
     const QSize Cells = ListControlSize(static_cast<int>(FItems.size()), QSize(FItemWidth, FItemHeight), FHorizontal);
     QPainter Painter(this);
-    Painter.drawImage(QPoint(0, 0), FBuffer, QRect(QPoint(0, 0), Cells));
+    Painter.drawImage(QRect(QPoint(0, 0), Cells), FBuffer, DeviceRect(QRect(QPoint(0, 0), Cells), FBuffer.devicePixelRatio()));
 }
 
 void TLumoList::mousePressEvent(QMouseEvent *Event)

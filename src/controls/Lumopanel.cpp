@@ -225,13 +225,19 @@ void TLumoPanel::SetImage(TLumoImageKind Kind, int Index, const QString &Path)
         return;
     FreeImage(Index);
     FImageKinds[Index] = Kind;
+    // The high-resolution variant beside the file, for screens of a higher
+    // ratio; the loader's error, if any, is the picture's own.
+    const QString Variant = HighResolutionVariant(Path);
     if (Kind == TLumoImageKind::Alpha) {
-        FImages[Index] = DecodeAlphaPicture(Path);
+        FImages[Index] = DecodeScalableAlphaPicture(Path);
         return;
     }
     QImage Picture;
     LoadImageToPicture(Picture, Path);
-    FImages[Index] = std::move(Picture);
+    QImage High;
+    if (!Variant.isEmpty())
+        LoadImageToPicture(High, Variant);
+    FImages[Index] = TScalablePicture(std::move(Picture), std::move(High));
 }
 
 void TLumoPanel::FreeImage(int Index)
@@ -244,7 +250,7 @@ bool TLumoPanel::ImageDraw(QImage &Canvas, int Index) const
 {
     if (!SlotHolds(Index))
         return false;
-    const QImage &Picture = *FImages[Index];
+    const QImage &Picture = FImages[Index]->AtRatio(Canvas.devicePixelRatio());
     if (FImageKinds[Index] == TLumoImageKind::Opaque) {
         DrawOpaquePicture(Canvas, 0, 0, Picture);
     } else if (FCanvasOpaque) {
@@ -306,8 +312,14 @@ void TLumoPanel::DrawBackground()
 
 void TLumoPanel::Draw()
 {
-    if (FCanvas.size() != size())
-        FCanvas = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    // As many device pixels as the control covers where it stands, so that its
+    // edges meet its neighbours' exactly at any ratio.
+    const qreal Ratio = devicePixelRatioF();
+    const QSize Device = DeviceRect(QRect(mapTo(window(), QPoint(0, 0)), size()), Ratio).size();
+    if (FCanvas.size() != Device || FCanvas.devicePixelRatio() != Ratio) {
+        FCanvas = QImage(Device, QImage::Format_ARGB32_Premultiplied);
+        FCanvas.setDevicePixelRatio(Ratio);
+    }
     DrawBackground();
     // Without a background image the fill above already is the colour fill.
     bool Drawn = !FBackgroundImage && FUseAlpha;

@@ -4,6 +4,7 @@
 // the background image that lies behind it, with an optional caption on top.
 
 #include "controls/Lumocomponentutils.h"
+#include "controls/Picdraw.h"
 
 #include <QColor>
 #include <QImage>
@@ -133,8 +134,9 @@ public:
     void SetImage(TLumoImageKind Kind, int Index, const QString &Path);
     // Empties a slot.
     void FreeImage(int Index);
-    // Draws a slot's picture at Canvas's origin at its own size; true when the
-    // slot holds a picture, even one that decoded to nothing.
+    // Draws a slot's picture at Canvas's origin at its own size, at Canvas's
+    // device pixel ratio; true when the slot holds a picture, even one that
+    // decoded to nothing.
     bool ImageDraw(QImage &Canvas, int Index) const;
 
     // Finishes construction: the state becomes idle. Runs by itself before the
@@ -169,7 +171,7 @@ private:
     void DrawBackground();
     void DrawCaption(QPainter &Painter, const TLumoFont &Font) const;
 
-    std::array<std::optional<QImage>, LumoSlotCount> FImages;
+    std::array<std::optional<TScalablePicture>, LumoSlotCount> FImages;
     std::array<TLumoImageKind, LumoSlotCount> FImageKinds{};
     std::array<QString, LumoSlotCount> FPaths;
     std::array<TLumoFont, LumoSlotCount> FFonts;
@@ -186,7 +188,8 @@ private:
     int FTextMoveY = 0;
     bool FTextMarginOn = false;
     Qt::Alignment FAlignment = Qt::AlignHCenter;
-    // The composed control, kept between paints so a paint allocates nothing.
+    // The composed control in device pixels, kept between paints so a paint
+    // allocates nothing.
     QImage FCanvas;
     // False while nothing opaque lies behind the picture (no background image,
     // no fill): the canvas then starts transparent and shows the parent.

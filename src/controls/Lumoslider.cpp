@@ -59,9 +59,12 @@ QList<int> TrackTileStarts(int Start, int Gap, int TileSize)
 
 void ComposeTrack(QImage &Track, const QImage &First, const QImage &Middle, const QImage &Last, bool Horizontal)
 {
-    const int Length = Horizontal ? Track.width() : Track.height();
-    const int Across = Horizontal ? Track.height() : Track.width();
-    auto LengthOf = [Horizontal](const QImage &Picture) { return Horizontal ? Picture.width() : Picture.height(); };
+    const QSize TrackSize = LogicalSize(Track);
+    const int Length = Horizontal ? TrackSize.width() : TrackSize.height();
+    const int Across = Horizontal ? TrackSize.height() : TrackSize.width();
+    auto LengthOf = [Horizontal](const QImage &Picture) {
+        return Horizontal ? LogicalSize(Picture).width() : LogicalSize(Picture).height();
+    };
     // One copy of a picture along the track at Along, Size pixels long.
     auto Place = [&](const QImage &Picture, int Along, int Size) {
         if (Horizontal)
@@ -203,9 +206,13 @@ void TLumoSlider::SetMaxPosition(int Value)
 
 void TLumoSlider::Resize()
 {
-    if (FTrack.size() != size()) {
-        FTrack = QImage(size(), QImage::Format_RGB32);
-        FBuffer = QImage(size(), QImage::Format_RGB32);
+    // Composed in device pixels: the pictures are scaled to the screen's ratio
+    // as they are copied.
+    const qreal Ratio = devicePixelRatioF();
+    if (LogicalSize(FTrack) != size() || FTrack.devicePixelRatio() != Ratio) {
+        FTrack = QImage();
+        ResizeBitmap(FTrack, width(), height(), Ratio);
+        FBuffer = FTrack;
     }
     if (FCurBackground < 0 || FPictures[FCurBackground].isNull()) {
         FTrack.fill(FCurColor);
@@ -271,7 +278,7 @@ void TLumoSlider::Drag(int X, int Y)
 
 void TLumoSlider::paintEvent(QPaintEvent *)
 {
-    if (FBuffer.size() != size())
+    if (LogicalSize(FBuffer) != size() || FBuffer.devicePixelRatio() != devicePixelRatioF())
         Resize();
     CopyRect(FBuffer, 0, 0, FTrack, 0, 0, width(), height());
     if (FCurSlider >= 0 && !FPictures[FCurSlider].isNull()) {

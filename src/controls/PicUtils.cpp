@@ -248,6 +248,21 @@ void LoadImageToPicture(QImage &Picture, const QString &FileName)
     Load(Picture, FileName, "LoadImageToPicture");
 }
 
+QString HighResolutionVariant(const QString &Path)
+{
+    const QFileInfo File(Path);
+    const QString Suffix = File.suffix();
+    const QString Name = File.completeBaseName() + QStringLiteral("@2x") + (Suffix.isEmpty() ? QString() : u'.' + Suffix);
+    const QString Variant = File.dir().filePath(Name);
+    return QFileInfo(Variant).isFile() ? Variant : QString();
+}
+
+TScalablePicture DecodeScalableAlphaPicture(const QString &FileName)
+{
+    const QString Variant = HighResolutionVariant(FileName);
+    return TScalablePicture(DecodeAlphaPicture(FileName), Variant.isEmpty() ? QImage() : DecodeAlphaPicture(Variant));
+}
+
 QImage DecodeAlphaPicture(const QString &FileName)
 {
     return DecodeAs(FileName, QImage::Format_ARGB32);

@@ -3,6 +3,8 @@
 // its name: Qt's readers first, GraphicsMagick for the formats Qt lacks (PCX,
 // run-length TGA, TGA without a telling name, WMF).
 
+#include "controls/Picdraw.h"
+
 #include <QImage>
 #include <QString>
 
@@ -27,6 +29,14 @@ void LoadImageToBitmap(QImage &Bitmap, const QString &FileName);
 
 // The same for a picture of a control; the message names this operation.
 void LoadImageToPicture(QImage &Picture, const QString &FileName);
+
+// The high-resolution variant of a picture file, as Qt names them: Path with
+// "@2x" before its suffix ("Play01@2x.png" beside "Play01.png"); empty when
+// there is no such file.
+QString HighResolutionVariant(const QString &Path);
+
+// DecodeAlphaPicture of the file and of its high-resolution variant, if any.
+TScalablePicture DecodeScalableAlphaPicture(const QString &FileName);
 
 // Decodes a file keeping its alpha channel: Format_ARGB32, straight alpha
 // (a file without alpha comes out opaque, a transparent palette colour as

@@ -2,8 +2,15 @@
 // Pixel copies and the alpha blend shared by the skinned controls. The blend
 // is our own arithmetic, not QPainter's, so that skins look the same on every
 // platform and every Qt version.
+//
+// Images carry a device pixel ratio: coordinates and sizes given here are
+// logical pixels, and an image of ratio 2 has two device pixels a logical one.
+// At ratio 1 everything is the pixel arithmetic it always was. Where both
+// images share a ratio, device pixels are copied and blended one to one; a
+// picture of another ratio is first scaled smoothly to the target's.
 
 #include <QImage>
+#include <QRect>
 #include <QRgb>
 
 // One colour channel of a straight (not premultiplied) alpha blend: alpha 255
@@ -32,6 +39,40 @@ constexpr QRgb BlendPixel(QRgb Background, QRgb Picture)
                 BlendChannel(qBlue(Background), qBlue(Picture), Alpha));
 }
 
+// The device pixels a logical rectangle covers at Ratio: each edge at its
+// rounded place, as Qt places widgets, so rectangles that meet in logical
+// pixels meet in device pixels too and nothing shows a seam between them.
+QRect DeviceRect(const QRect &Logical, qreal Ratio);
+
+// The logical size of an image: its device size over its ratio, rounded.
+QSize LogicalSize(const QImage &Image);
+
+// Picture at Ratio: the same image when it already has that ratio, else
+// scaled smoothly so that its logical size covers DeviceRect's pixels.
+QImage ScaledToRatio(const QImage &Picture, qreal Ratio);
+
+// A picture decoded once, with the high-resolution variant its file may have,
+// and the picture as a screen of some ratio shows it, made when first asked for
+// and kept until another ratio is asked for.
+class TScalablePicture
+{
+public:
+    TScalablePicture() = default;
+    // Two is the variant of twice the resolution (ratio 2), or a null image.
+    explicit TScalablePicture(QImage One, QImage Two = {});
+
+    const QImage &Original() const { return One; }
+    bool isNull() const { return One.isNull(); }
+    // The picture at Ratio: the original at 1; above, from the variant when
+    // there is one (one to one at 2), else from the original, scaled smoothly.
+    const QImage &AtRatio(qreal Ratio) const;
+
+private:
+    QImage One;
+    QImage Two;
+    mutable QImage Scaled;
+};
+
 // Blends Picture (Format_ARGB32, straight alpha) with its top-left corner at
 // (X, Y) over Target, whose pixels must be opaque (Format_RGB32, or
 // Format_ARGB32_Premultiplied with alpha 255). Parts outside Target are cut off.
@@ -47,6 +88,8 @@ void DrawOpaquePicture(QImage &Target, int X, int Y, const QImage &Picture);
 // lie outside Source come out black; target pixels outside Target are cut off.
 void CopyRect(QImage &Target, int X, int Y, const QImage &Source, int SourceX, int SourceY, int Width, int Height);
 
-// Gives Bitmap a new size, keeping the pixels that still fit at their
-// coordinates; new pixels are black. The result is Format_RGB32.
-void ResizeBitmap(QImage &Bitmap, int Width, int Height);
+// Gives Bitmap a new logical size at Ratio, keeping the pixels that still fit
+// at their coordinates; new pixels are black. The result is Format_RGB32.
+void ResizeBitmap(QImage &Bitmap, int Width, int Height, qreal Ratio = 1);
+// The same with the size in device pixels.
+void ResizeBitmapToDevice(QImage &Bitmap, QSize Device, qreal Ratio);

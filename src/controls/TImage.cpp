@@ -13,13 +13,18 @@ TImage::TImage(QWidget *Parent) : QWidget(Parent)
 
 void TImage::SetPictureSize(int Width, int Height)
 {
-    ResizeBitmap(Picture, Width, Height);
+    // The device pixels the control covers where it stands, so that its edges
+    // meet the controls around it exactly at any ratio.
+    const qreal Ratio = devicePixelRatioF();
+    const QPoint Origin = mapTo(window(), QPoint(0, 0));
+    ResizeBitmapToDevice(Picture, DeviceRect(QRect(Origin, QSize(Width, Height)), Ratio).size(), Ratio);
 }
 
 void TImage::paintEvent(QPaintEvent *)
 {
     QPainter Painter(this);
-    if (Picture.width() < width() || Picture.height() < height())
+    const QSize Shown = LogicalSize(Picture);
+    if (Shown.width() < width() || Shown.height() < height())
         Painter.fillRect(rect(), palette().window());
     Painter.drawImage(0, 0, Picture);
 }

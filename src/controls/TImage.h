@@ -1,7 +1,9 @@
 #pragma once
 // TImage: a plain image control. It owns a bitmap (`Picture`) that callers paint
 // into and shows it at its top-left corner, unscaled; it reports mouse presses,
-// moves and releases with the pointer's position in its own pixels.
+// moves and releases with the pointer's position in its own pixels. The bitmap
+// has the device pixel ratio of the control's screen, so what is painted into
+// it in logical pixels is as sharp as the screen.
 
 #include <QImage>
 #include <QWidget>
@@ -15,8 +17,9 @@ public:
     // The bitmap shown by the control. Paint into it, then call repaint().
     QImage Picture;
 
-    // Resizes the bitmap to Width x Height, keeping the pixels that still fit at
-    // their coordinates; new pixels are black. Format_RGB32.
+    // Resizes the bitmap to Width x Height logical pixels at the control's
+    // ratio, keeping the pixels that still fit at their coordinates; new pixels
+    // are black. Format_RGB32.
     void SetPictureSize(int Width, int Height);
 
 signals:

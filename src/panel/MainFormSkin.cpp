@@ -104,14 +104,22 @@ void TMainForm::LoadSkin()
     const QString Skin = AppDir + QStringLiteral("Data/pics/");
     auto SkinFile = [&](const char *Name) { return JoinPackagePath(Skin, QLatin1String(Name)); };
 
-    BackBitmap = QImage();
-    LoadImageToBitmap(BackBitmap, SkinFile("Back.png"));
+    const qreal Ratio = devicePixelRatioF();
+    QImage Back;
+    LoadImageToBitmap(Back, SkinFile("Back.png"));
+    // Screens of a higher ratio take the skin's high-resolution variant.
+    QImage HighBack;
+    if (const QString Variant = HighResolutionVariant(SkinFile("Back.png")); !Variant.isEmpty())
+        LoadImageToBitmap(HighBack, Variant);
+    BackPicture = TScalablePicture(std::move(Back), std::move(HighBack));
+    BackBitmap = BackPicture.AtRatio(Ratio);
 
     resize(WindowWidth, height());
     ControlPanel->setFixedHeight(PanelHeight);
     // Wide enough for the whole background: until the first layout the panel
     // image holds it all, and the layout's gap fill reads its column bw - 50.
-    ControlImage->SetPictureSize(qMax(ControlImage->Picture.width(), BackBitmap.width()), PanelHeight);
+    ControlImage->SetPictureSize(qMax(LogicalSize(ControlImage->Picture).width(), LogicalSize(BackBitmap).width()),
+                                 PanelHeight);
     DrawOpaquePicture(ControlImage->Picture, 0, 0, BackBitmap);
 
     for (const SkinButtonEntry &Entry : SkinButtons()) {
@@ -139,11 +147,29 @@ void TMainForm::LoadSkin()
     DrawTimeline();
 
     PlaceImagePanel(VolSliderPanel, VolSliderImage, {7, 62, 147, 16});
-    VolTrackImage = DecodeAlphaPicture(SkinFile("vol01.png"));
-    VolLevelImage = DecodeAlphaPicture(SkinFile("vol02.png"));
+    VolTrackPicture = DecodeScalableAlphaPicture(SkinFile("vol01.png"));
+    VolLevelPicture = DecodeScalableAlphaPicture(SkinFile("vol02.png"));
+    VolTrackImage = VolTrackPicture.AtRatio(Ratio);
+    VolLevelImage = VolLevelPicture.AtRatio(Ratio);
     DrawVolume();
 
     NameCanvasFont = CanvasFont("Arial", 8, false);
+}
+
+void TMainForm::ApplyScreenRatio()
+{
+    const qreal Ratio = devicePixelRatioF();
+    if (BackBitmap.isNull() || BackBitmap.devicePixelRatio() == Ratio)
+        return;
+    BackBitmap = BackPicture.AtRatio(Ratio);
+    VolTrackImage = VolTrackPicture.AtRatio(Ratio);
+    VolLevelImage = VolLevelPicture.AtRatio(Ratio);
+    for (TImage *Image : {TimeImage, TimelineImage, VolSliderImage})
+        Image->SetPictureSize(Image->parentWidget()->width(), Image->parentWidget()->height());
+    LayoutControlPanel(true);
+    DrawTime();
+    DrawTimeline();
+    DrawVolume();
 }
 
 QSize TMainForm::FormCanResize(QSize Requested) const
@@ -165,10 +191,10 @@ void TMainForm::LayoutControlPanel(bool Refresh)
     // from the window, since at the first showing the window's resize comes
     // before its children have been laid out.
     QImage &Panel = ControlImage->Picture;
-    ResizeBitmap(Panel, width(), ControlPanel->height());
-    const int Width = Panel.width();
-    const int Height = Panel.height();
-    const int BackWidth = BackBitmap.width();
+    ResizeBitmap(Panel, width(), ControlPanel->height(), ControlImage->devicePixelRatioF());
+    const int Width = LogicalSize(Panel).width();
+    const int Height = LogicalSize(Panel).height();
+    const int BackWidth = LogicalSize(BackBitmap).width();
 
     CopyRect(Panel, 0, 0, BackBitmap, 0, 0, BackWidth - StretchMargin, Height);
     // After the left part: where the two overlap, the right-hand part wins.
@@ -179,10 +205,13 @@ void TMainForm::LayoutControlPanel(bool Refresh)
     const int GapStart = BackWidth - StretchMargin;
     const int GapEnd = Width - StretchMargin;
     if (GapStart < GapEnd) {
-        for (int Row = 0; Row < Height; ++Row) {
-            const QRgb Colour = GapStart >= 0 ? Panel.pixel(GapStart, Row) : qRgb(0, 0, 0);
+        const QRect Gap = DeviceRect(QRect(GapStart, 0, GapEnd - GapStart, Height), Panel.devicePixelRatio());
+        const int First = qMax(0, Gap.x());
+        const int End = qMin(Panel.width(), Gap.x() + Gap.width());
+        for (int Row = 0; Row < Panel.height(); ++Row) {
             auto *Line = reinterpret_cast<QRgb *>(Panel.scanLine(Row));
-            std::fill(Line + qMax(0, GapStart), Line + GapEnd, Colour);
+            const QRgb Colour = Gap.x() >= 0 ? Line[Gap.x()] : qRgb(0, 0, 0);
+            std::fill(Line + First, Line + End, Colour);
         }
     }
     // From the first layout on, the first showing included.

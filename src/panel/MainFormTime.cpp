@@ -11,12 +11,13 @@
 void TMainForm::DrawTime()
 {
     QImage &Readout = TimeImage->Picture;
-    CopyRect(Readout, 0, 0, BackBitmap, TimePanel->x(), TimePanel->y(), Readout.width(), Readout.height());
+    const QSize Size = LogicalSize(Readout);
+    CopyRect(Readout, 0, 0, BackBitmap, TimePanel->x(), TimePanel->y(), Size.width(), Size.height());
     if (!Readout.isNull()) {
         const QString Text = FormatSeconds(Position, false);
         const QFontMetrics Metrics(TimeCanvasFont, &Readout);
-        const int Left = (Readout.width() - Metrics.horizontalAdvance(Text)) / 2;
-        const int Top = (Readout.height() - Metrics.height()) / 2;
+        const int Left = (Size.width() - Metrics.horizontalAdvance(Text)) / 2;
+        const int Top = (Size.height() - Metrics.height()) / 2;
         QPainter Painter(&Readout);
         Painter.setFont(TimeCanvasFont);
         Painter.setPen(PanelTextColor);

@@ -15,12 +15,13 @@
 void TMainForm::DrawTimeline()
 {
     QImage &Bar = TimelineImage->Picture;
-    CopyRect(Bar, 0, 0, BackBitmap, TimelinePanel->x(), TimelinePanel->y(), Bar.width(), Bar.height());
+    const QSize Size = LogicalSize(Bar);
+    CopyRect(Bar, 0, 0, BackBitmap, TimelinePanel->x(), TimelinePanel->y(), Size.width(), Size.height());
     const double Fraction = TimelineFraction(PendingSeek, Position, Duration, ClipMode, StartTime, EndTime);
     const int Right = TimelineFillEnd(TimelinePanel->width(), Fraction);
     if (Right > 2 && !Bar.isNull()) {
         QPainter Painter(&Bar);
-        Painter.fillRect(QRect(QPoint(2, 2), QPoint(Right - 1, Bar.height() - 2)), PanelTextColor);
+        Painter.fillRect(QRect(QPoint(2, 2), QPoint(Right - 1, Size.height() - 2)), PanelTextColor);
     }
     TimelineImage->repaint();
 }

@@ -12,9 +12,10 @@
 void TMainForm::DrawVolume()
 {
     QImage &Slider = VolSliderImage->Picture;
-    CopyRect(Slider, 0, 0, BackBitmap, VolSliderPanel->x(), VolSliderPanel->y(), Slider.width(), Slider.height());
+    const QSize Size = LogicalSize(Slider);
+    CopyRect(Slider, 0, 0, BackBitmap, VolSliderPanel->x(), VolSliderPanel->y(), Size.width(), Size.height());
     const float Fraction = GetVolume();
-    const int Left = VolumeKnobOffset(VolSliderPanel->width(), VolTrackImage.width(), Fraction);
+    const int Left = VolumeKnobOffset(VolSliderPanel->width(), LogicalSize(VolTrackImage).width(), Fraction);
     DrawAlphaPicture(Slider, Left, 0, VolDragging ? VolLevelImage : VolTrackImage);
     VolSliderImage->repaint();
 }
@@ -43,7 +44,7 @@ void TMainForm::VolSliderImageMouseDown(int X)
 void TMainForm::VolSliderImageMouseMove(int X)
 {
     if (VolDragging)
-        SetVolume(VolumeAtPointer(X, VolSliderPanel->width(), VolTrackImage.width()));
+        SetVolume(VolumeAtPointer(X, VolSliderPanel->width(), LogicalSize(VolTrackImage).width()));
 }
 
 void TMainForm::VolSliderImageMouseUp()

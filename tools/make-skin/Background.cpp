@@ -140,7 +140,7 @@ void DrawNamePlate(QPainter &Painter, const TSkinPalette &Palette)
 
 QImage DrawBack(const TSkinPalette &Palette)
 {
-    QImage Back(BackSize, QImage::Format_RGB32);
+    QImage Back = NewOpaqueLayer(BackSize);
     QPainter Painter(&Back);
     DrawPanelFade(Painter, Palette);
     DrawTransportPlate(Painter, Palette);

@@ -7,10 +7,38 @@
 #include <array>
 #include <vector>
 
+namespace {
+qreal Scale = 1;
+
+QImage ScaledLayer(QSize Size, QImage::Format Format)
+{
+    QImage Layer(Size * Scale, Format);
+    Layer.setDevicePixelRatio(Scale);
+    return Layer;
+}
+} // namespace
+
+void SetDrawingScale(qreal Value)
+{
+    Scale = Value;
+}
+
+qreal DrawingScale()
+{
+    return Scale;
+}
+
 QImage NewLayer(QSize Size)
 {
-    QImage Layer(Size, QImage::Format_ARGB32_Premultiplied);
+    QImage Layer = ScaledLayer(Size, QImage::Format_ARGB32_Premultiplied);
     Layer.fill(Qt::transparent);
+    return Layer;
+}
+
+QImage NewOpaqueLayer(QSize Size)
+{
+    QImage Layer = ScaledLayer(Size, QImage::Format_RGB32);
+    Layer.fill(Qt::black);
     return Layer;
 }
 
@@ -50,9 +78,10 @@ void BlurLine(QRgb *First, int Count, int Step, int Radius, std::vector<QRgb> &C
 
 } // namespace
 
-QImage Blurred(const QImage &Layer, int Radius)
+QImage Blurred(const QImage &Layer, int LogicalRadius)
 {
     QImage Result = Layer.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int Radius = qRound(LogicalRadius * Layer.devicePixelRatio());
     if (Radius <= 0)
         return Result;
     const int Width = Result.width();

@@ -8,14 +8,24 @@
 
 class QPainter;
 
-// A transparent picture to paint on (premultiplied, as QPainter likes it).
+// The scale pictures are drawn at: 1, or 2 for the skin's high-resolution
+// variants. Sizes and coordinates stay those of the 1x pictures; layers have
+// this many device pixels to a pixel, and QPainter scales what it draws.
+void SetDrawingScale(qreal Scale);
+qreal DrawingScale();
+
+// A transparent picture to paint on (premultiplied, as QPainter likes it), of
+// Size at the drawing scale.
 QImage NewLayer(QSize Size);
+// An opaque picture of Size at the drawing scale.
+QImage NewOpaqueLayer(QSize Size);
 
 // The picture as it is saved: straight alpha, the form the player blends.
 QImage Finished(const QImage &Layer);
 
 // Three passes of a box blur over a premultiplied picture: close enough to a
-// Gaussian for shadows and glows, and the same bytes on every run.
+// Gaussian for shadows and glows, and the same bytes on every run. Radius is
+// in the picture's own pixels, scaled with it.
 QImage Blurred(const QImage &Layer, int Radius);
 
 // Shape filled with Colour, moved by Offset and blurred: a drop shadow or a

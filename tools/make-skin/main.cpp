@@ -8,6 +8,7 @@
 // button in all its states; with --icons, the application icon in the sizes of
 // the desktop's icon theme, as ICON_DIR/hicolor/NxN/apps/<id>.png.
 
+#include "PaintKit.h"
 #include "SkinPictures.h"
 
 #include <QDir>
@@ -67,16 +68,29 @@ int main(int argc, char **argv)
     const QDir Pics(Folder.filePath(QStringLiteral("pics")));
 
     const TSkinPalette Palette;
-    const QImage Back = DrawBack(Palette);
-    const std::vector<TSkinButton> Buttons = DrawButtons(Palette);
-    const std::vector<TSkinPicture> Knobs = DrawKnobs(Palette);
-
-    bool Written = Save(Back, Pics.filePath(QStringLiteral("Back.png")));
-    for (const TSkinButton &Button : Buttons)
-        for (const TSkinPicture &Picture : Button.Pictures)
-            Written = Save(Picture.Image, Pics.filePath(Picture.FileName)) && Written;
-    for (const TSkinPicture &Knob : Knobs)
-        Written = Save(Knob.Image, Pics.filePath(Knob.FileName)) && Written;
+    bool Written = true;
+    // The panel's pictures at 1x, and at 2x as "name@2x.png" for screens of a
+    // higher ratio; the preview and the splash at 1x.
+    QImage Back;
+    std::vector<TSkinButton> Buttons;
+    std::vector<TSkinPicture> Knobs;
+    for (const qreal Scale : {2.0, 1.0}) {
+        SetDrawingScale(Scale);
+        Back = DrawBack(Palette);
+        Buttons = DrawButtons(Palette);
+        Knobs = DrawKnobs(Palette);
+        auto SaveAt = [&](const QImage &Image, QString Name) {
+            if (Scale != 1)
+                Name.insert(Name.lastIndexOf(u'.'), QStringLiteral("@2x"));
+            Written = Save(Image, Pics.filePath(Name)) && Written;
+        };
+        SaveAt(Back, QStringLiteral("Back.png"));
+        for (const TSkinButton &Button : Buttons)
+            for (const TSkinPicture &Picture : Button.Pictures)
+                SaveAt(Picture.Image, Picture.FileName);
+        for (const TSkinPicture &Knob : Knobs)
+            SaveAt(Knob.Image, Knob.FileName);
+    }
     Written = Save(DrawSplash(Palette), Folder.filePath(QStringLiteral("Splash.png"))) && Written;
     if (!Preview.isEmpty())
         Written = Save(DrawPreview(Back, Buttons, Knobs), Preview) && Written;
