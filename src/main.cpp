@@ -8,6 +8,7 @@
 #include "controls/PicUtils.h"
 #include "media/mpv/MpvFileProbe.h"
 #include "media/mpv/MpvMediaControl.h"
+#include "settings/DeepLink.h"
 #include "settings/LaunchOptions.h"
 #include "settings/Paths.h"
 #include "windows/SecondaryWindows.h"
@@ -17,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QStandardPaths>
 
 #include <clocale>
 #include <cstdio>
@@ -99,6 +101,20 @@ int Play(int argc, char **argv)
     // settings file.
     Startup.ExeFileName = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
     Startup.Parameters = Options.Words;
+    // A link opens its clip in its package; one that cannot be opened is said
+    // so, and the player starts as it would without it.
+    if (!Options.Link.isEmpty()) {
+        QString Error;
+        const auto Request =
+            ResolveDeepLink(Options.Link, Startup.AppDir, Startup.ExeFileName,
+                            QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation), Error);
+        if (Request) {
+            Startup.AppDir = Request->PackageDir;
+            Startup.Parameters = Request->Words;
+        } else {
+            Application::ShowException(QStringLiteral("This link cannot be opened: ") + Error);
+        }
+    }
     Startup.Terminate = [](int ExitCode) { EndProcess(ExitCode); };
     const auto Surface = MpvMediaControl::ChooseSurfaceKind();
     // For start-up benchmarks: end the process once the first frame is on screen.

@@ -1,8 +1,10 @@
 #include "settings/LaunchOptions.h"
 
 #include "settings/CommandLine.h"
+#include "settings/DeepLink.h"
 
 #include <QFileInfo>
+#include <QUrl>
 
 namespace {
 
@@ -58,8 +60,15 @@ LaunchOptions ParseLaunchOptions(const QStringList &Arguments)
         }
         // The player's words first: "autoplay.mp4" is the word autoplay, as it
         // always was.
+        if (IsDeepLink(Argument)) {
+            Options.Link = Argument;
+            continue;
+        }
         // A file opened from the desktop plays at once.
-        const QFileInfo File(Argument);
+        const QUrl Url(Argument);
+        const QFileInfo File(Url.isLocalFile() && Argument.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive)
+                                 ? Url.toLocalFile()
+                                 : Argument);
         if (!IsCommandLineWord(Argument) && File.isFile())
             Options.Words << QStringLiteral("videofile=") + File.absoluteFilePath() << QStringLiteral("autoplay");
         else

@@ -4,7 +4,9 @@
 //   --check [DIR]           check a package for its publisher (DIR, or the one
 //                           that would play), without a window
 //   --package=DIR           play the package in DIR
-//   a path of a file        play that file at once (videofile= and autoplay)
+//   a path of a file        play that file at once (videofile= and autoplay);
+//                           a file: URL, as the desktop may pass it, likewise
+//   a tovi: link            open the clip it names (see DeepLink.h)
 //   --                      no options after this
 // The player's words (video=, videofile=, starttime=, endtime=, autoplay) keep
 // their rules; any other word is passed on and ignored as before. An option
@@ -21,6 +23,7 @@ struct LaunchOptions
     QString CheckFolder; // the folder --check names; empty when none
     QStringList Words;   // for the player, in order; a file path as videofile=<absolute path>, autoplay
     QStringList Unknown; // options not known, as given
+    QString Link;        // a tovi: link, as given; the last one counts
 };
 
 LaunchOptions ParseLaunchOptions(const QStringList &Arguments);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -136,4 +137,96 @@ QString ResolveCaseInsensitive(const QString &Path)
         Resolved = Prefix + Match;
     }
     return Resolved;
+}
+
+namespace {
+
+// The words of a desktop entry's Exec value: blanks separate them, double
+// quotes group them, a backslash in quotes escapes the next character.
+QStringList ExecWords(const QString &Exec)
+{
+    QStringList Words;
+    QString Word;
+    bool Quoted = false, InWord = false;
+    for (qsizetype At = 0; At < Exec.size(); ++At) {
+        const QChar C = Exec[At];
+        if (Quoted && C == u'\\' && At + 1 < Exec.size()) {
+            Word += Exec[++At];
+        } else if (C == u'"') {
+            Quoted = !Quoted;
+            InWord = true;
+        } else if (!Quoted && C.isSpace()) {
+            if (InWord)
+                Words << Word;
+            Word.clear();
+            InWord = false;
+        } else {
+            Word += C;
+            InWord = true;
+        }
+    }
+    if (InWord)
+        Words << Word;
+    return Words;
+}
+
+// The keys of a desktop entry's [Desktop Entry] group that matter here.
+struct EntryKeys
+{
+    QString Exec;
+    QString Package;
+};
+
+EntryKeys ReadEntry(const QString &File)
+{
+    EntryKeys Keys;
+    QFile Entry(File);
+    // A desktop entry is a few kilobytes; anything larger is not one.
+    if (Entry.size() > 256 * 1024 || !Entry.open(QIODevice::ReadOnly | QIODevice::Text))
+        return Keys;
+    bool InGroup = false;
+    while (!Entry.atEnd()) {
+        const QString Line = QString::fromUtf8(Entry.readLine()).trimmed();
+        if (Line.startsWith(u'['))
+            InGroup = Line == u"[Desktop Entry]";
+        else if (InGroup && Line.startsWith(QStringLiteral("Exec=")))
+            Keys.Exec = Line.mid(5);
+        else if (InGroup && Line.startsWith(QStringLiteral("X-Tovi-Package=")))
+            Keys.Package = Line.mid(15).trimmed();
+    }
+    return Keys;
+}
+
+QString PackageOfExec(const QString &Exec)
+{
+    for (const QString &Word : ExecWords(Exec)) {
+        if (Word.startsWith(QStringLiteral("--package=")))
+            return Word.mid(10);
+    }
+    return {};
+}
+
+} // namespace
+
+QString FindInstalledPackage(const QString &Name, const QStringList &DataFolders)
+{
+    if (Name.isEmpty() || Name.contains(u'/') || Name == u"." || Name == u"..")
+        return {};
+    for (const QString &Folder : DataFolders) {
+        const QString Installed = WithSlash(Folder) + QStringLiteral("tovi/") + Name + u'/';
+        if (HasDataFolder(Installed))
+            return Installed;
+    }
+    for (const QString &Folder : DataFolders) {
+        const QDir Applications(WithSlash(Folder) + QStringLiteral("applications"));
+        for (const QString &File : Applications.entryList({QStringLiteral("*.desktop")}, QDir::Files)) {
+            const EntryKeys Keys = ReadEntry(Applications.filePath(File));
+            if (File != Name + QStringLiteral(".desktop") && Keys.Package != Name)
+                continue;
+            const QString Package = PackageOfExec(Keys.Exec);
+            if (!Package.isEmpty() && QDir::isAbsolutePath(Package) && HasDataFolder(WithSlash(Package)))
+                return WithSlash(QDir::cleanPath(Package));
+        }
+    }
+    return {};
 }

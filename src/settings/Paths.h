@@ -37,6 +37,14 @@ QString InvokedProgramDir(const QString &Argv0);
 // The demo package installed with the program whose folder is ExecutableDir.
 QString InstalledDemoDir(const QString &ExecutableDir);
 
+// The folder (with a trailing '/') of the package a link names: one installed
+// as tovi/<Name>/ under one of DataFolders (the desktop's data folders, in
+// order), or one that a publisher's desktop entry registers, the entry named
+// <Name>.desktop or holding X-Tovi-Package=<Name> under applications/ of a data
+// folder, its Exec giving --package=DIR. Empty when there is none; only a
+// folder holding Data/ counts.
+QString FindInstalledPackage(const QString &Name, const QStringList &DataFolders);
+
 // Base + Value joined as they stand, a backslash in Value being a folder separator,
 // then found without regard to letter case.
 QString JoinPackagePath(const QString &Base, const QString &Value);

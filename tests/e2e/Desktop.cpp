@@ -154,6 +154,11 @@ bool PlayerProcess::Start(const QStringList &Arguments, const QProcessEnvironmen
     Process.start(QDir(Package.path()).filePath(QStringLiteral("tovi")), Arguments);
     if (!Process.waitForStarted(10000))
         return false;
+    return WaitForWindow();
+}
+
+bool PlayerProcess::WaitForWindow()
+{
     const QString Pid = QString::number(Process.processId());
     const bool Found = Desktop::WaitUntil([&] {
         const QStringList Windows =

@@ -41,8 +41,10 @@ public:
     PlayerProcess(const QList<QPair<QString, QString>> &IdsAndClips, const QByteArray &Settings = {});
     ~PlayerProcess();
 
-    // Extra is added to the player's environment.
+    // Extra is added to the player's environment. Waits for the main window.
     bool Start(const QStringList &Arguments, const QProcessEnvironment &Extra = {});
+    // Waits for the main window of the started player and activates it.
+    bool WaitForWindow();
     // The main window's client area on the screen.
     QRect Client() const;
     QPoint At(int X, int Y) const { return Client().topLeft() + QPoint(X, Y); }

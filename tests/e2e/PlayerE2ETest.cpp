@@ -5,6 +5,7 @@
 #include "support/BusyCores.h"
 #include "support/FolderDigests.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
@@ -168,6 +169,28 @@ TEST_F(EndToEnd, AFilesPathAlonePlaysIt)
     Player = std::make_unique<PlayerProcess>(Longs);
     ASSERT_TRUE(Player->Start({Player->PackagePath() + QStringLiteral("/Video/magenta.mp4")}));
     EXPECT_TRUE(WaitForVideo("magenta"));
+}
+
+// A link as a browser hands it over: its clip plays; a broken one is said in
+// one box, and the player then starts as it would without it.
+TEST_F(EndToEnd, ALinkOpensItsClipAndABrokenOneIsSaidOnce)
+{
+    Launch(Longs, {QStringLiteral("tovi:video/magenta?start=2&autoplay=1")});
+    EXPECT_TRUE(WaitForVideo("magenta"));
+    EXPECT_EQ(Player->Close(), 0);
+
+    Player = std::make_unique<PlayerProcess>(Longs);
+    Player->Process.start(QDir(Player->PackagePath()).filePath(QStringLiteral("tovi")),
+                          {QStringLiteral("tovi:video/Cyan?videofile=/etc/passwd")});
+    ASSERT_TRUE(Player->Process.waitForStarted(10000));
+    QString Box;
+    ASSERT_TRUE(WaitUntil([&] {
+        Box = Desktop::Run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--name", "^Tovi$"});
+        return !Box.isEmpty();
+    })) << "no box for the broken link";
+    Desktop::Run(QStringLiteral("xdotool"), {"windowactivate", "--sync", Box.section(u'\n', 0, 0)});
+    Key(QStringLiteral("Return"));
+    EXPECT_TRUE(Player->WaitForWindow()) << "the player did not start after the box";
 }
 
 TEST_F(EndToEnd, SpaceAndTheArrowKeys)

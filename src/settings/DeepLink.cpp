@@ -1,0 +1,174 @@
+#include "settings/DeepLink.h"
+
+#include "settings/Paths.h"
+#include "settings/ProfileFile.h"
+
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QStringList>
+
+namespace {
+
+const QString Scheme = QStringLiteral("tovi:");
+
+int HexDigit(QChar C)
+{
+    if (C >= u'0' && C <= u'9')
+        return C.unicode() - u'0';
+    if (C >= u'a' && C <= u'f')
+        return C.unicode() - u'a' + 10;
+    if (C >= u'A' && C <= u'F')
+        return C.unicode() - u'A' + 10;
+    return -1;
+}
+
+// Percent-decoding that refuses what browsers would repair: a "%" without two
+// hexadecimal digits, bytes that are not UTF-8, and control characters.
+std::optional<QString> Decoded(QStringView Part)
+{
+    QByteArray Bytes;
+    for (qsizetype At = 0; At < Part.size(); ++At) {
+        const QChar C = Part[At];
+        if (C == u'%') {
+            const int High = At + 1 < Part.size() ? HexDigit(Part[At + 1]) : -1;
+            const int Low = At + 2 < Part.size() ? HexDigit(Part[At + 2]) : -1;
+            if (High < 0 || Low < 0)
+                return std::nullopt;
+            Bytes.append(static_cast<char>(High * 16 + Low));
+            At += 2;
+        } else {
+            Bytes.append(QString(C).toUtf8());
+        }
+    }
+    QStringDecoder Utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString Text = Utf8.decode(Bytes);
+    if (Utf8.hasError())
+        return std::nullopt;
+    for (const QChar C : Text) {
+        if (C.category() == QChar::Other_Control)
+            return std::nullopt;
+    }
+    return Text;
+}
+
+// Seconds as a link writes them: digits with an optional decimal point.
+std::optional<double> Seconds(const QString &Text)
+{
+    static const QRegularExpression Number(QStringLiteral("^[0-9]{1,7}(\\.[0-9]{1,6})?$"));
+    if (!Number.match(Text).hasMatch())
+        return std::nullopt;
+    return Text.toDouble();
+}
+
+bool IsPackageName(const QString &Name)
+{
+    static const QRegularExpression Allowed(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9._-]*$"));
+    return Name.size() <= MaxPackageNameLength && Allowed.match(Name).hasMatch();
+}
+
+} // namespace
+
+bool IsDeepLink(const QString &Argument)
+{
+    return Argument.startsWith(Scheme, Qt::CaseInsensitive);
+}
+
+std::optional<DeepLink> ParseDeepLink(const QString &Link, QString &Error)
+{
+    auto Refuse = [&Error](const QString &Why) {
+        Error = Why;
+        return std::nullopt;
+    };
+    if (Link.size() > MaxDeepLinkLength)
+        return Refuse(QStringLiteral("the link is longer than %1 characters").arg(MaxDeepLinkLength));
+    if (!IsDeepLink(Link))
+        return Refuse(QStringLiteral("it is not a tovi: link"));
+    QStringView Rest = QStringView(Link).sliced(Scheme.size());
+    if (Rest.startsWith(u"//"))
+        Rest = Rest.sliced(2);
+    if (Rest.contains(u'#'))
+        return Refuse(QStringLiteral("a link may not hold a \"#\" part"));
+    const qsizetype Question = Rest.indexOf(u'?');
+    const QStringView Path = Question < 0 ? Rest : Rest.first(Question);
+    const QStringView Query = Question < 0 ? QStringView() : Rest.sliced(Question + 1);
+
+    const QList<QStringView> Parts = Path.split(u'/');
+    if ((Parts.size() != 2 && Parts.size() != 3) || Parts[Parts.size() - 2] != u"video")
+        return Refuse(QStringLiteral("the link names no video; it must read tovi:video/<ID>"));
+    DeepLink Result;
+    if (Parts.size() == 3) {
+        const std::optional<QString> Package = Decoded(Parts[0]);
+        if (!Package || !IsPackageName(*Package))
+            return Refuse(QStringLiteral("\"%1\" is not the name of a package").arg(Parts[0].left(80)));
+        Result.Package = *Package;
+    }
+    const std::optional<QString> Id = Decoded(Parts.last());
+    if (!Id)
+        return Refuse(QStringLiteral("the video's name in the link is not written correctly"));
+    if (Id->isEmpty() || Id->size() > MaxVideoIdLength)
+        return Refuse(QStringLiteral("the link names no video, or one with a name longer than %1 characters")
+                          .arg(MaxVideoIdLength));
+    Result.VideoId = *Id;
+
+    bool HasStart = false, HasEnd = false, HasAutoPlay = false;
+    for (const QStringView Pair : Query.split(u'&', Qt::SkipEmptyParts)) {
+        const qsizetype Equals = Pair.indexOf(u'=');
+        const QString Key = (Equals < 0 ? Pair : Pair.first(Equals)).toString();
+        const std::optional<QString> Value = Equals < 0 ? std::optional<QString>() : Decoded(Pair.sliced(Equals + 1));
+        if (Key == u"start" || Key == u"end") {
+            bool &Seen = Key == u"start" ? HasStart : HasEnd;
+            const std::optional<double> Time = Value ? Seconds(*Value) : std::nullopt;
+            if (Seen || !Time)
+                return Refuse(QStringLiteral("\"%1\" in the link is not a number of seconds").arg(Pair.left(80)));
+            Seen = true;
+            (Key == u"start" ? Result.StartTime : Result.EndTime) = *Time;
+        } else if (Key == u"autoplay") {
+            if (HasAutoPlay || !Value || (*Value != u"1" && *Value != u"0"))
+                return Refuse(QStringLiteral("\"%1\" in the link must be autoplay=1 or autoplay=0").arg(Pair.left(80)));
+            HasAutoPlay = true;
+            Result.AutoPlay = *Value == u"1";
+        } else {
+            return Refuse(
+                QStringLiteral("a link may ask for start, end and autoplay only, not \"%1\"").arg(Key.left(80)));
+        }
+    }
+    if (HasStart && HasEnd && Result.EndTime <= Result.StartTime)
+        return Refuse(QStringLiteral("the link's clip ends before it starts"));
+    return Result;
+}
+
+std::optional<LinkRequest> ResolveDeepLink(const QString &Link, const QString &DefaultPackage,
+                                           const QString &ExeFileName, const QStringList &DataFolders, QString &Error)
+{
+    const std::optional<DeepLink> Parsed = ParseDeepLink(Link, Error);
+    if (!Parsed)
+        return std::nullopt;
+    LinkRequest Request;
+    Request.PackageDir =
+        Parsed->Package.isEmpty() ? DefaultPackage : FindInstalledPackage(Parsed->Package, DataFolders);
+    if (Request.PackageDir.isEmpty()) {
+        Error = QStringLiteral("no package called \"%1\" is installed").arg(Parsed->Package);
+        return std::nullopt;
+    }
+    // The catalogue's own spelling of the ID, found as the player finds it.
+    const ProfileFile Settings(SettingsFileName(Request.PackageDir, ExeFileName));
+    QString Id;
+    for (const QString &Entry : Settings.ReadSection(QStringLiteral("Video"))) {
+        if (Entry.compare(Parsed->VideoId, Qt::CaseInsensitive) == 0) {
+            Id = Entry;
+            break;
+        }
+    }
+    if (Id.isEmpty()) {
+        Error = QStringLiteral("the package has no video called \"%1\"").arg(Parsed->VideoId.left(80));
+        return std::nullopt;
+    }
+    Request.Words << QStringLiteral("video=") + Id;
+    if (Parsed->StartTime != 0)
+        Request.Words << QStringLiteral("starttime=") + QString::number(Parsed->StartTime, 'f', 6);
+    if (Parsed->EndTime != 0)
+        Request.Words << QStringLiteral("endtime=") + QString::number(Parsed->EndTime, 'f', 6);
+    if (Parsed->AutoPlay)
+        Request.Words << QStringLiteral("autoplay");
+    return Request;
+}
