@@ -3,6 +3,7 @@
 // libmpv behind it. The process ends when the main window closes.
 
 #include "app/Application.h"
+#include "app/StartupTrace.h"
 #include "app/TMainForm.h"
 #include "check/PackageCheck.h"
 #include "controls/PicUtils.h"
@@ -82,6 +83,7 @@ int CheckPackageFolder(int argc, char **argv, const LaunchOptions &Options)
 int Play(int argc, char **argv)
 {
     QApplication App(argc, argv);
+    StartupTrace::Mark("qapplication");
     // libmpv refuses to start unless numbers are read the C way.
     std::setlocale(LC_NUMERIC, "C");
     Application::SetTitle(QStringLiteral("Tovi"));
@@ -117,12 +119,16 @@ int Play(int argc, char **argv)
     }
     Startup.Terminate = [](int ExitCode) { EndProcess(ExitCode); };
     const auto Surface = MpvMediaControl::ChooseSurfaceKind();
+    StartupTrace::Mark("surface-chosen");
     // For start-up benchmarks: end the process once the first frame is on screen.
     const bool ExitAfterFirstFrame = qEnvironmentVariableIntValue("TOVI_EXIT_AFTER_FIRST_FRAME") != 0;
     Startup.CreateMediaControl = [Surface, ExitAfterFirstFrame](QWidget *Parent) {
         auto *Media = new MpvMediaControl(Surface, Parent);
-        if (ExitAfterFirstFrame)
-            Media->OnFramePresented = [] { EndProcess(0); };
+        Media->OnFramePresented = [ExitAfterFirstFrame] {
+            StartupTrace::Mark("first-frame");
+            if (ExitAfterFirstFrame)
+                EndProcess(0);
+        };
         return Media;
     };
     Startup.OpenWebAddress = [](const QUrl &Address) { return QDesktopServices::openUrl(Address); };
@@ -148,6 +154,7 @@ int Play(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    StartupTrace::Mark("main");
     // Before any thread exists: it sets an environment variable.
     UseBundledFontMap(argv[0]);
     // What needs no window is answered before Qt looks for a display.

@@ -4,6 +4,8 @@
 
 #include "app/TMainForm.h"
 
+#include "app/StartupTrace.h"
+
 #include "app/HResultCheck.h"
 #include "controls/Lumocomponentutils.h"
 #include "controls/Lumopanel.h"
@@ -12,6 +14,8 @@
 
 void TMainForm::WMPPlayStateChange(int NewState)
 {
+    if (NewState == PlayStates::Playing)
+        StartupTrace::Mark("file-loaded");
     // The auto-advance flag still set means playback ended by itself.
     if (NewState == PlayStates::Stopped && AutoAdvance())
         PlayTimer->start();

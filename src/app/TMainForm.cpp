@@ -1,6 +1,7 @@
 #include "app/TMainForm.h"
 
 #include "app/Application.h"
+#include "app/StartupTrace.h"
 #include "controls/Lumocomponentutils.h"
 #include "controls/Lumopanel.h"
 #include "controls/TApplicationEvents.h"
@@ -254,6 +255,7 @@ void TMainForm::CreateComponents()
     VideoLayout->setContentsMargins(0, 0, 0, 0);
 
     WMP = Environment.CreateMediaControl(this);
+    StartupTrace::Mark("engine-ready");
     WMP->setObjectName(QStringLiteral("WMP"));
     WMP->FullScreenPresenter = [this](bool On) { PresentFullScreen(On); };
     if (QWidget *Video = WMP->VideoWidget()) {
@@ -332,12 +334,15 @@ void TMainForm::ConstructorBody()
 void TMainForm::FormCreate()
 {
     LoadSkin();
+    StartupTrace::Mark("skin-loaded");
     LoadSettings(VideoIds);
+    StartupTrace::Mark("settings-read");
     ShowSplash();
 }
 
 void TMainForm::FormShow()
 {
+    StartupTrace::Mark("window-shown");
     SetWasShown(true);
     CurrentVideo.clear();
     if (AutoPlay)
