@@ -333,6 +333,32 @@ TEST(FileProbe, TellsWhatTheEngineCannotShow)
     EXPECT_TRUE(Probe.HasVideoDecoder(QStringLiteral("tscc")));
 }
 
+// The video surface is chosen without asking OpenGL wherever the answer is
+// known: a probe costs more than the rest of start-up.
+TEST(SurfaceChoice, IsKnownWithoutAProbeWhereverItCanBe)
+{
+    using Kind = MpvMediaControl::SurfaceKind;
+    const struct
+    {
+        const char *Name;
+        MpvMediaControl::SurfaceFacts Facts;
+        std::optional<Kind> Expected;
+    } Rows[] = {
+        {"forced OpenGL", {"gl", "xcb", false, "", false}, Kind::Gl},
+        {"forced software", {"SW", "wayland", true, "", false}, Kind::Software},
+        {"offscreen", {"", "offscreen", true, "", false}, Kind::Software},
+        {"no GPU", {"", "xcb", false, "", false}, Kind::Software},
+        {"no GPU on Wayland", {"", "wayland", false, "", false}, Kind::Software},
+        {"OpenGL turned off for Qt", {"", "xcb", true, "none", false}, Kind::Software},
+        {"Mesa told to rasterise", {"", "wayland", true, "", true}, Kind::Software},
+        {"a GPU: only OpenGL can tell", {"", "xcb", true, "", false}, std::nullopt},
+    };
+    for (const auto &Row : Rows) {
+        SCOPED_TRACE(Row.Name);
+        EXPECT_EQ(MpvMediaControl::KnownSurfaceKind(Row.Facts), Row.Expected);
+    }
+}
+
 TEST_F(Engine, VolumeStartsAtFiftyAndStaysInItsRange)
 {
     int Volume = -1;

@@ -11,6 +11,7 @@
 #include <QPointer>
 
 #include <atomic>
+#include <optional>
 #include <functional>
 
 struct mpv_event;
@@ -31,6 +32,18 @@ public:
     // otherwise software on the offscreen platform, without OpenGL, or where
     // OpenGL is itself a software rasteriser, and GL elsewhere.
     static SurfaceKind ChooseSurfaceKind();
+
+    // What is known without asking OpenGL, for ChooseSurfaceKind: the kind
+    // when the facts decide it, nothing when only a probe of OpenGL can tell.
+    struct SurfaceFacts
+    {
+        QByteArray Forced;           // TOVI_VIDEO_SURFACE
+        QString Platform;            // Qt's platform plugin
+        bool HasRenderNode = false;  // the kernel offers a GPU (/dev/dri/renderD*)
+        QByteArray XcbGlIntegration; // QT_XCB_GL_INTEGRATION
+        bool AlwaysSoftware = false; // LIBGL_ALWAYS_SOFTWARE
+    };
+    static std::optional<SurfaceKind> KnownSurfaceKind(const SurfaceFacts &Facts);
 
     explicit MpvMediaControl(SurfaceKind Kind, QObject *Parent = nullptr);
     ~MpvMediaControl() override;
