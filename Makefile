@@ -2,13 +2,15 @@
 # build, and then run the player on the demo package or the tests.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 ifeq ($(CI),true)
 CMAKE_FLAGS += -DTOVI_WERROR=ON
 endif
 
-.PHONY: deps build run test test-sanitize package test-package bench clean
+.PHONY: deps build run test test-sanitize fuzz package test-package bench clean
 
 deps:
 	@tools/install-deps
@@ -25,6 +27,7 @@ test: build
 ifeq ($(CI),true)
 	@$(MAKE) --no-print-directory test-package
 	@$(MAKE) --no-print-directory test-sanitize
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60
 endif
 
 # The Debian package, build/tovi_<version>_<arch>.deb.
@@ -45,8 +48,16 @@ test-sanitize: deps
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	ctest --test-dir $(SANITIZE_BUILD) -L unit --output-on-failure -j $(JOBS) --timeout 600
 
+# The fuzz targets (clang 16, libFuzzer, ASan and UBSan) in their own build,
+# each run FUZZ_SECONDS seconds from the seeds tools/fuzz-seeds makes; any
+# finding fails.
+fuzz: deps
+	@cmake -S . -B $(FUZZ_BUILD) -DTOVI_FUZZ=ON -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 $(CMAKE_FLAGS) > $(FUZZ_BUILD).configure.log || { cat $(FUZZ_BUILD).configure.log; exit 1; }
+	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@tests/fuzz/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
+
 bench: build
 	@bench/run-all $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(SANITIZE_BUILD) $(BUILD).configure.log $(SANITIZE_BUILD).configure.log
+	rm -rf $(BUILD) $(SANITIZE_BUILD) $(FUZZ_BUILD) $(BUILD).configure.log $(SANITIZE_BUILD).configure.log $(FUZZ_BUILD).configure.log
