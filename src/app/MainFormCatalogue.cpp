@@ -54,6 +54,9 @@ void TMainForm::OpenVideo(QString Name, int StartOffset, bool IsId)
         // A missing file opens nothing and says nothing; what plays goes on.
         if (!WMP || !QFileInfo(CurrentFile).isFile())
             return;
+        // The file opened now replaces whatever auto-play or auto-advance
+        // was about to open, so at most one opening is ever pending.
+        PlayTimer->stop();
         WMP->setURL(CurrentFile);
         WMP->setCurrentPosition(StartOffset + (ClipMode ? StartTime : 0));
         WMP->play();

@@ -95,6 +95,27 @@ TEST_F(Playback, AVideoThatEndsByItselfIsFollowedByTheNextUntilTheLast)
     EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
 }
 
+// Found by the random walk: the pending opening came 100 ms later and played
+// the video after the one the user chose.
+TEST_F(Playback, AVideoOpenedByHandReplacesTheOpeningThatWasPending)
+{
+    Start({}, ThreeIds, "[Settings]\nAutoPlay=1\n");
+    ASSERT_TRUE(Inside(Form).PlayTimer->isActive());
+    Form->PlayButtonClick(); // before auto-play has opened anything
+    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Intro"));
+
+    Media->EmitPlayState(PlayStates::Transitioning);
+    Media->EmitPlayState(PlayStates::Playing);
+    Media->EmitPlayState(PlayStates::MediaEnded);
+    Media->EmitPlayState(PlayStates::Stopped);
+    ASSERT_TRUE(Inside(Form).PlayTimer->isActive());
+    Form->PlayButtonClick(); // Intro again, within the 100 ms before Basics follows
+    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Intro"));
+    EXPECT_EQ(Media->Calls.filter(QStringLiteral("setURL")).size(), 2);
+}
+
 TEST_F(Playback, StopClearsTheFlagFirstSoNothingFollows)
 {
     Start();
