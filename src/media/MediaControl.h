@@ -104,7 +104,9 @@ signals:
     // On the GUI thread, in order. States are queued, never emitted from inside
     // a call of the player, except that stop() reports the stopped state before
     // it returns; states still queued then are dropped, since they belong to
-    // what was stopped. A state is reported only when it changes.
+    // what was stopped. setURL drops them too, and nothing more is reported of
+    // the file it replaces: an end on its way must not read as the end of the
+    // new file. A state is reported only when it changes.
     void playStateChange(int NewState);
     void click();
     void doubleClick();

@@ -262,6 +262,19 @@ TEST_F(Engine, TheSoftwareSurfacesFrameIsOpaque)
     EXPECT_EQ(Transparent, 0) << "of " << Frame.width() * Frame.height() << " pixels";
 }
 
+// Found by the random walk through the player: a state of the old file still
+// on its way when another was opened reached the player as news of the new one.
+TEST_F(Engine, AnOpeningDropsWhatTheReplacedFileStillReports)
+{
+    OpenInOneTurn({QStringLiteral("long.mp4")});
+    ASSERT_TRUE(WaitUntil([&] { return Read(&MediaControl::currentPosition) > 0.3; }));
+    Log.States.clear();
+    Media.pause(); // queues Paused
+    OpenInOneTurn({QStringLiteral("red.mp4")});
+    ASSERT_TRUE(WaitUntil([&] { return Log.Saw(PlayStates::Playing); }));
+    EXPECT_EQ(Log.States, (QList<int>{PlayStates::Transitioning, PlayStates::Playing}));
+}
+
 // A stopped, ended or failed file leaves no picture behind.
 TEST_F(Engine, TheVideoIsBlackAfterStopAtTheEndAndAfterAFailedOpening)
 {

@@ -57,6 +57,9 @@ void ScriptedMediaControl::Record(const QString &Call)
 
 void ScriptedMediaControl::setURL(const QString &Path)
 {
+    // States of the replaced file still queued are dropped, as the engine does.
+    Pending.clear();
+    State = Reported;
     Url = Path;
     Record(QStringLiteral("setURL ") + Path);
 }

@@ -2,7 +2,7 @@
 // ScriptedMediaControl: a media control for logic tests. It records every call,
 // answers reads from values the test sets, and reports play states when the test
 // says so, keeping the promises of MediaControl: stop() reports Stopped before it
-// returns and drops states still queued, a state is reported only when it
+// returns and drops states still queued, setURL drops them too, a state is reported only when it
 // changes, and queued states reach the player from the event loop, in order.
 
 #include "media/MediaControl.h"

@@ -7,9 +7,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLoggingCategory>
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QLoggingCategory>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFunctions>
@@ -392,6 +392,12 @@ void MpvMediaControl::setURL(const QString &Path)
         return;
     LoadPending = true;
     StartPosition = 0;
+    // What the replaced file still reports, queued or to come, is no news: its
+    // end read as the end of the new file would move the player on.
+    WantedLoad = 0;
+    WantedEntry = -1;
+    PendingStates.clear();
+    State = Reported;
     // Auto-start: the file starts by itself unless a play, stop or pause of the
     // same turn of the event loop comes first.
     QMetaObject::invokeMethod(

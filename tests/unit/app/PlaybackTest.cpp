@@ -116,6 +116,25 @@ TEST_F(Playback, AVideoOpenedByHandReplacesTheOpeningThatWasPending)
     EXPECT_EQ(Media->Calls.filter(QStringLiteral("setURL")).size(), 2);
 }
 
+// Found by the random walk: the old file's end, queued before the opening and
+// delivered after it, started auto-advance, and the video after the new one
+// followed 100 ms later.
+TEST_F(Playback, TheEndOfTheOldFileDeliveredAfterAnOpeningLeadsNowhere)
+{
+    Start();
+    Playing(100, 99);
+    Media->QueuePlayState(PlayStates::MediaEnded);
+    Media->QueuePlayState(PlayStates::Stopped);
+    Form->NextButtonClick();
+    Media->QueuePlayState(PlayStates::Transitioning);
+    Media->QueuePlayState(PlayStates::Playing);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Inside(Form).PlayState, PlayStates::Playing);
+    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Basics"));
+    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+    EXPECT_EQ(Tag(Inside(Form).StopButton), 1);
+}
+
 TEST_F(Playback, StopClearsTheFlagFirstSoNothingFollows)
 {
     Start();
