@@ -115,8 +115,8 @@ void TMainForm::PollPlayback()
                     StopButtonClick();
             } else if (StartTime != 0 && Position < StartTime && Duration != 0)
                 SeekTo(0);
-            if (StartTime != 0)
-                Position = qMax(0.0, Position - StartTime);
+            // Never below 0, as in SeekTo.
+            Position = qMax(0.0, Position - StartTime);
         } catch (...) {
             // The first error ends the poll; the display keeps its last values.
         }

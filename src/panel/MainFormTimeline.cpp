@@ -42,7 +42,10 @@ void TMainForm::SeekTo(double Fraction)
         double Now = 0;
         WMP->currentPosition(Now);
         Position = Now;
-        if (ClipMode && StartTime != 0) {
+        // Time into the clip, never below 0: an engine may read a position
+        // written before the start (a drag past the bar's left end) back as it
+        // was until its file has loaded.
+        if (ClipMode) {
             Position -= StartTime;
             if (!(Position >= 0))
                 Position = 0;

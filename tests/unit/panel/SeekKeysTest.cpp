@@ -169,6 +169,22 @@ TEST_F(Player, DraggingSeeksBeyondBothEndsUntilTheButtonIsUp)
     EXPECT_EQ(Media->Calls, (QStringList{"setCurrentPosition 0", "setCurrentPosition -50", "setCurrentPosition 150"}));
 }
 
+// Found by the random walk: in clip mode without a start time the position
+// read back after a drag past the left end went below 0.
+TEST_F(Player, InClipModeThePositionNeverGoesBelowZero)
+{
+    for (const QStringList &Words : {QStringList{"video=Basics"}, QStringList{"video=Basics", "starttime=30"}}) {
+        Start(Words);
+        Playing(100, 40);
+        Form->TimelineImageMouseDown(10);
+        Form->TimelineImageMouseMove(-283); // the engine holds the position written, -50 or -20
+        EXPECT_DOUBLE_EQ(Inside(Form).Position, 0) << Words.join(u' ').toStdString();
+        Media->SetPosition(-1);
+        Form->UpdateDisplay();
+        EXPECT_DOUBLE_EQ(Inside(Form).Position, 0) << Words.join(u' ').toStdString();
+    }
+}
+
 struct KeyRow
 {
     const char *Name;
