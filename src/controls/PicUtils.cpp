@@ -9,6 +9,7 @@
 
 #include <Magick++.h>
 #include <magick/api.h>
+#include <tiffio.h>
 
 #include <cstdio>
 #include <mutex>
@@ -116,6 +117,38 @@ private:
     int Saved[2] = {-1, -1};
 };
 
+// GraphicsMagick may put its own error and warning handlers into libtiff
+// (the library is shared with Qt's TIFF reader) while it decodes, and leave
+// them there; they fail an assertion when they run outside a read of its own,
+// so Qt's reader meeting a damaged TIFF afterwards ended the process. While
+// one lives, libtiff's handlers are kept and then put back as they were.
+class TiffHandlersKept
+{
+public:
+    TiffHandlersKept()
+        : Errors(TIFFSetErrorHandler(nullptr)), Warnings(TIFFSetWarningHandler(nullptr)),
+          ErrorsExt(TIFFSetErrorHandlerExt(nullptr)), WarningsExt(TIFFSetWarningHandlerExt(nullptr))
+    {
+        Restore();
+    }
+    ~TiffHandlersKept() { Restore(); }
+    TiffHandlersKept(const TiffHandlersKept &) = delete;
+    TiffHandlersKept &operator=(const TiffHandlersKept &) = delete;
+
+private:
+    void Restore()
+    {
+        TIFFSetErrorHandler(Errors);
+        TIFFSetWarningHandler(Warnings);
+        TIFFSetErrorHandlerExt(ErrorsExt);
+        TIFFSetWarningHandlerExt(WarningsExt);
+    }
+    TIFFErrorHandler Errors;
+    TIFFErrorHandler Warnings;
+    TIFFErrorHandlerExt ErrorsExt;
+    TIFFErrorHandlerExt WarningsExt;
+};
+
 // GraphicsMagick gets the bytes, never the file name: a name would be parsed
 // for format prefixes and frame ranges. Each reader we need is named with a
 // "FORMAT:" prefix, which stops GraphicsMagick from choosing one by itself:
@@ -131,6 +164,7 @@ QImage DecodeWithMagick(const QString &FileName)
     const QByteArray Data = File.read(qMin(File.size(), AllocationLimitBytes()));
     if (Data.isEmpty())
         return {};
+    const TiffHandlersKept Kept;
     InitializeMagickOnce();
     for (const std::string Format : {"PCX", "WMF", "TGA"}) {
         // The metafile library complains on the console about anything else.

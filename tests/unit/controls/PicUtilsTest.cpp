@@ -368,6 +368,19 @@ INSTANTIATE_TEST_SUITE_P(Files, DamagedMetafile,
                                          DamagedRow{"cut_short", MetafileCutShort}),
                          RowName());
 
+// Once GraphicsMagick has read a picture, a damaged TIFF for Qt's reader is no
+// picture, as before: GraphicsMagick's handlers for libtiff's errors, which
+// fail an assertion outside its own reads, must not be left in libtiff. (The
+// picture fuzzer ended the process this way after some GraphicsMagick read.)
+TEST(PicUtils, ADamagedTiffAfterGraphicsMagickHasStartedIsNoPicture)
+{
+    QTemporaryDir Dir;
+    EXPECT_FALSE(DecodeAlphaPicture(WritePicture(Dir, "small.pcx", Pattern(), "pcx")).isNull());
+    // A big-endian TIFF header whose first directory lies past the end.
+    const QString Damaged = WriteBytes(Dir, "damaged.tif", QByteArray("MM\0*\r\n\x1a\n", 8));
+    EXPECT_TRUE(DecodeAlphaPicture(Damaged).isNull());
+}
+
 // Pictures loaded with the address space capped as `ulimit -v` caps it: a
 // small one loads with little room to spare, and one that needs more than
 // there is does not load, and the player goes on.
