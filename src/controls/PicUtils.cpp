@@ -31,6 +31,10 @@ qint64 AllocationLimitBytes()
     return Megabytes > 0 ? qint64(Megabytes) * 1024 * 1024 : qint64(256) * 1024 * 1024;
 }
 
+// The largest metafile, in pixels on a side, that is drawn: larger than any
+// picture of a skin or a splash.
+constexpr size_t MaxMetafileSide = 2048;
+
 void InitializeMagickOnce()
 {
     static std::once_flag Once;
@@ -177,8 +181,16 @@ QImage DecodeWithMagick(const QString &FileName)
             Image.magick(Format);
             Image.fileName(Format + ":");
             std::optional<ConsoleSilenced> Silenced;
-            if (Format == "WMF")
+            if (Format == "WMF") {
                 Silenced.emplace();
+                // A metafile is drawn at the size its records span, and a
+                // drawing across a canvas of thousands of pixels takes
+                // GraphicsMagick many seconds: larger ones are refused before
+                // they are drawn.
+                Image.ping(Blob);
+                if (Image.columns() > MaxMetafileSide || Image.rows() > MaxMetafileSide)
+                    continue;
+            }
             Image.read(Blob);
             if (Image.columns() > 0 && Image.rows() > 0)
                 return FromMagick(Image);
