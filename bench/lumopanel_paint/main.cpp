@@ -79,5 +79,7 @@ int main(int argc, char **argv)
     const qint64 Nanoseconds = Clock.nsecsElapsed();
     std::printf("painted %d times, %.1f us per paint (wall clock)\n", Count,
                 Count > 0 ? Nanoseconds / 1000.0 / Count : 0.0);
+    // The last line, so a benchmark can tell a whole run from one cut short.
+    std::printf("done %d\n", Count);
     return 0;
 }

@@ -5,6 +5,7 @@
 //   panel_tick layout N   one LayoutControlPanel at 1920 pixels wide
 //   panel_tick spin N     a fixed arithmetic loop, for this machine's instructions per
 //                         second (time it natively, count it under callgrind)
+// Prints "done N" once all N steps have run, so a run cut short is told apart.
 
 #include "app/TMainForm.h"
 #include "support/MainFormAccess.h"
@@ -35,9 +36,6 @@ void Spin(long Count)
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication App(argc, argv);
-    std::setlocale(LC_NUMERIC, "C");
     if (argc < 3) {
         std::fprintf(stderr, "usage: panel_tick tick|layout|spin N\n");
         return 2;
@@ -45,8 +43,12 @@ int main(int argc, char **argv)
     const long Count = std::atol(argv[2]);
     if (std::strcmp(argv[1], "spin") == 0) {
         Spin(Count);
+        std::printf("done %ld\n", Count);
         return 0;
     }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication App(argc, argv);
+    std::setlocale(LC_NUMERIC, "C");
 
     QTemporaryDir Package;
     QDir(Package.path()).mkpath(QStringLiteral("Data/pics"));
@@ -81,5 +83,6 @@ int main(int argc, char **argv)
             Form.LayoutControlPanel(true);
     }
     Engine->Calls.clear();
+    std::printf("done %ld\n", Count);
     return 0;
 }
