@@ -59,6 +59,7 @@ void TMainForm::OpenVideo(QString Name, int StartOffset, bool IsId)
         PlayTimer->stop();
         WMP->setURL(CurrentFile);
         WMP->setCurrentPosition(StartOffset + (ClipMode ? StartTime : 0));
+        WMP->setStopPosition(ClipStopPosition());
         WMP->play();
     } catch (...) {
         // Errors of the media control while opening are dropped by design.

@@ -30,6 +30,19 @@ void TMainForm::WMPPlayStateChange(int NewState)
     UpdateDisplay();
 }
 
+// The engine ends the clip itself at its end, exact to the frame; the poll's
+// stop below stays for an engine that overshoots.
+double TMainForm::ClipStopPosition() const
+{
+    return ClipMode && EndTime > 0 && EndTime > StartTime ? EndTime : 0;
+}
+
+// The clip's end reached: stopped as by the poll, so nothing follows.
+void TMainForm::WMPStopPositionReached()
+{
+    StopButtonClick();
+}
+
 void TMainForm::PlayButtonClick()
 {
     UpdateDisplay();

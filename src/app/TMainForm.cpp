@@ -300,6 +300,7 @@ void TMainForm::WireEvents()
     connect(PopupMenu, &QMenu::aboutToShow, this, Guard([this] { PopupMenuPopup(); }));
 
     connect(WMP, &MediaControl::playStateChange, this, Guard([this](int State) { WMPPlayStateChange(State); }));
+    connect(WMP, &MediaControl::stopPositionReached, this, Guard([this] { WMPStopPositionReached(); }));
     connect(WMP, &MediaControl::click, this, Guard([this] { WMP_Click(); }));
     connect(WMP, &MediaControl::doubleClick, this, Guard([this] { WMPDoubleClick(); }));
     connect(WMP, &MediaControl::keyDown, this, Guard([this](int Key) { WMPKeyDown(Key); }));

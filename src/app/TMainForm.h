@@ -83,6 +83,8 @@ public:
 
     // Playback and the clip window: MainFormPlayback.cpp.
     void WMPPlayStateChange(int NewState);
+    void WMPStopPositionReached();
+    double ClipStopPosition() const;
     void PlayButtonClick();
     void PauseButtonClick();
     void StopButtonClick();

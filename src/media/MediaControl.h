@@ -64,6 +64,11 @@ public:
     // effect when it starts.
     virtual void setCurrentPosition(double Seconds) = 0;
     virtual HResult currentPosition(double &Seconds) = 0;
+    // Where playback of the files opened from now on ends, in seconds from the
+    // media start; 0 for the media's own end. No frame at or after it is shown.
+    // Reaching it is reported as stopPositionReached() and then Stopped, never
+    // MediaEnded: what follows is the caller's to decide, as after its own stop.
+    virtual void setStopPosition(double Seconds) = 0;
 
     virtual void play() = 0;
     virtual void pause() = 0;
@@ -108,6 +113,8 @@ signals:
     // the file it replaces: an end on its way must not read as the end of the
     // new file. A state is reported only when it changes.
     void playStateChange(int NewState);
+    // Queued with the states, in order, just before the Stopped it leads to.
+    void stopPositionReached();
     void click();
     void doubleClick();
     // Qt key codes, without modifiers.

@@ -33,12 +33,23 @@ void ScriptedMediaControl::QueuePlayState(int NewState)
     }
 }
 
+void ScriptedMediaControl::ReachStopPosition()
+{
+    Pending.append(StopPositionMark);
+    QueuePlayState(PlayStates::Stopped);
+}
+
 void ScriptedMediaControl::DeliverQueuedStates()
 {
     DeliveryPosted = false;
     // A handler may stop the control, which empties the queue.
-    while (!Pending.isEmpty())
-        Report(Pending.takeFirst());
+    while (!Pending.isEmpty()) {
+        const int Next = Pending.takeFirst();
+        if (Next == StopPositionMark)
+            emit stopPositionReached();
+        else
+            Report(Next);
+    }
 }
 
 QStringList ScriptedMediaControl::TakeCalls()
@@ -68,6 +79,12 @@ void ScriptedMediaControl::setCurrentPosition(double Seconds)
 {
     PositionValue = Seconds;
     Record(QStringLiteral("setCurrentPosition ") + QString::number(Seconds));
+}
+
+void ScriptedMediaControl::setStopPosition(double Seconds)
+{
+    StopPositionValue = Seconds > 0 ? Seconds : 0;
+    Record(QStringLiteral("setStopPosition ") + QString::number(Seconds));
 }
 
 HResult ScriptedMediaControl::currentPosition(double &Seconds)

@@ -36,6 +36,10 @@ public:
     // event loop, or at once by DeliverQueuedStates().
     void QueuePlayState(int NewState);
     void DeliverQueuedStates();
+    // Playback reached the stop position, as the engine reports it: queued, the
+    // stopPositionReached() report and then Stopped.
+    void ReachStopPosition();
+    double StopPositionWritten() const { return StopPositionValue; }
     QList<int> QueuedStates() const { return Pending; }
 
     // What the player asked and wrote.
@@ -53,6 +57,7 @@ public:
     QString URL() const override { return Url; }
     void setCurrentPosition(double Seconds) override;
     HResult currentPosition(double &Seconds) override;
+    void setStopPosition(double Seconds) override;
     void play() override;
     void pause() override;
     void stop() override;
@@ -78,7 +83,9 @@ private:
     QString Libraries = QStringLiteral("/usr/lib/engine");
     int State = PlayStates::Undefined;    // the newest state, reported or queued
     int Reported = PlayStates::Undefined; // the last state the player was told
-    QList<int> Pending;
+    QList<int> Pending;                       // states, and the mark below
+    static constexpr int StopPositionMark = -1; // stopPositionReached() in Pending
+    double StopPositionValue = 0;
     bool DeliveryPosted = false;
     double PositionValue = 0;
     double DurationValue = 0;

@@ -311,13 +311,20 @@ void MpvMediaControl::WantedFileLoaded()
 
 void MpvMediaControl::WantedFileEnded(int Reason)
 {
+    // mpv ends a file at its stop position as at its end; a stop position at
+    // or past the end (when the end is known) was never reached.
+    const bool AtStopPosition = StopPosition > 0 && (Duration <= 0 || StopPosition < Duration);
     WantedLoad = 0;
     WantedEntry = -1;
     Duration = 0;
     switch (Reason) {
     case MPV_END_FILE_REASON_EOF:
         ShowBlack();
-        PostState(PlayStates::MediaEnded);
+        if (AtStopPosition) {
+            QueueStopPositionReached();
+        } else {
+            PostState(PlayStates::MediaEnded);
+        }
         PostState(PlayStates::Stopped);
         break;
     case MPV_END_FILE_REASON_ERROR:
@@ -348,13 +355,27 @@ void MpvMediaControl::PostState(int NewState)
     }
 }
 
+void MpvMediaControl::QueueStopPositionReached()
+{
+    PendingStates.append(StopPositionMark);
+    if (!DeliveryPosted) {
+        DeliveryPosted = true;
+        QMetaObject::invokeMethod(this, &MpvMediaControl::DeliverStates, Qt::QueuedConnection);
+    }
+}
+
 void MpvMediaControl::DeliverStates()
 {
     DeliveryPosted = false;
     // A handler may stop the control, which empties the queue.
     while (!PendingStates.isEmpty()) {
-        Reported = PendingStates.takeFirst();
-        emit playStateChange(Reported);
+        const int Next = PendingStates.takeFirst();
+        if (Next == StopPositionMark) {
+            emit stopPositionReached();
+        } else {
+            Reported = Next;
+            emit playStateChange(Reported);
+        }
     }
 }
 
@@ -427,21 +448,24 @@ void MpvMediaControl::StartLoad()
     EarlyEndEntry = -1;
     SetFlag("pause", false);
     // An absolute local path, so that no name is taken for a protocol or an option.
-    LoadFile(QFileInfo(Url).absoluteFilePath().toUtf8(), qMax(0.0, StartPosition));
+    LoadFile(QFileInfo(Url).absoluteFilePath().toUtf8(), qMax(0.0, StartPosition), StopPosition);
     StartPosition = 0;
     PostState(PlayStates::Transitioning);
 }
 
-void MpvMediaControl::LoadFile(const QByteArray &File, double Start)
+void MpvMediaControl::LoadFile(const QByteArray &File, double Start, double Stop)
 {
     // Named arguments: libmpv 0.38 put an index before loadfile's options, and
-    // names mean the same to every version.
-    const QByteArray StartText = QByteArray::number(Start, 'f', 3);
-    mpv_node StartValue{};
-    StartValue.format = MPV_FORMAT_STRING;
-    StartValue.u.string = const_cast<char *>(StartText.constData());
-    char *OptionKeys[] = {const_cast<char *>("start")};
-    mpv_node_list OptionList{1, &StartValue, OptionKeys};
+    // names mean the same to every version. The file's own options: where it
+    // starts and, when set, where it ends (mpv shows no frame at or after it).
+    const QByteArray Times[2] = {QByteArray::number(Start, 'f', 3), QByteArray::number(Stop, 'f', 3)};
+    mpv_node TimeValues[2] = {};
+    for (int Index = 0; Index < 2; ++Index) {
+        TimeValues[Index].format = MPV_FORMAT_STRING;
+        TimeValues[Index].u.string = const_cast<char *>(Times[Index].constData());
+    }
+    char *OptionKeys[] = {const_cast<char *>("start"), const_cast<char *>("end")};
+    mpv_node_list OptionList{Stop > 0 ? 2 : 1, TimeValues, OptionKeys};
 
     mpv_node Values[4] = {};
     const char *Strings[3] = {"loadfile", File.constData(), "replace"};
@@ -544,6 +568,12 @@ void MpvMediaControl::setCurrentPosition(double Seconds)
         Target = qMin(Target, Duration);
     Command({"seek", QByteArray::number(Target, 'f', 3), "absolute"});
     Position = Target;
+}
+
+void MpvMediaControl::setStopPosition(double Seconds)
+{
+    // Negative times would count from the media's end in mpv: not a stop position.
+    StopPosition = Seconds > 0 ? Seconds : 0;
 }
 
 // Without an engine the reads give what was written, and succeed: the user has

@@ -58,6 +58,7 @@ public:
     QString URL() const override { return Url; }
     void setCurrentPosition(double Seconds) override;
     HResult currentPosition(double &Seconds) override;
+    void setStopPosition(double Seconds) override;
     void play() override;
     void pause() override;
     void stop() override;
@@ -92,9 +93,10 @@ private:
     void WantedFileLoaded();
     void WantedFileEnded(int Reason);
     void StartLoad();
-    void LoadFile(const QByteArray &File, double Start);
+    void LoadFile(const QByteArray &File, double Start, double Stop);
     void PostState(int NewState);
     void DeliverStates();
+    void QueueStopPositionReached();
     void Command(std::initializer_list<QByteArray> Words);
     void SetFlag(const char *Name, bool Value);
     void SetDouble(const char *Name, double Value);
@@ -115,6 +117,7 @@ private:
     bool LoadWhenReady = false; // a load waits for the render context
     bool LoadFailed = false;    // the current URL could not be opened
     double StartPosition = 0;   // where the next load starts
+    double StopPosition = 0;    // where the loads end; 0 at the media's end
     double SeekAfterLoad = -1;  // a position written while a file was opening
 
     // mpv tells files apart by their playlist entry: the reply to a loadfile
@@ -138,5 +141,7 @@ private:
     int State = PlayStates::Undefined;    // the newest state, delivered or not
     int Reported = PlayStates::Undefined; // the last state the player was told
     QList<int> PendingStates;             // states not yet delivered
+    // In PendingStates: the stop position was reached (no state has this number).
+    static constexpr int StopPositionMark = -1;
     bool DeliveryPosted = false;
 };

@@ -103,7 +103,8 @@ TEST_F(Catalogue, AnIdInOtherLetterCaseOpensUnderTheSettingsSpelling)
     Form->OpenVideo(QStringLiteral("bAsIcS"), 0, true);
     EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Basics"));
     EXPECT_EQ(Inside(Form).CurrentFile, VideoPath(QStringLiteral("Basics")));
-    EXPECT_EQ(Package.Media->Calls, (QStringList{"setURL " + VideoPath("Basics"), "setCurrentPosition 0", "play"}));
+    EXPECT_EQ(Package.Media->Calls,
+              (QStringList{"setURL " + VideoPath("Basics"), "setCurrentPosition 0", "setStopPosition 0", "play"}));
     EXPECT_DOUBLE_EQ(Inside(Form).Duration, 0);
 }
 

@@ -126,7 +126,8 @@ TEST(MainFormShow, WithAutoPlayOpensTheFirstVideoWhenPlayTimerFires)
     EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Intro"));
     EXPECT_EQ(Package.Media->TakeCalls(),
               (QStringList{QStringLiteral("setURL ") + Package.PathOf(QStringLiteral("Video/Intro.mp4")),
-                           QStringLiteral("setCurrentPosition 0"), QStringLiteral("play")}));
+                           QStringLiteral("setCurrentPosition 0"), QStringLiteral("setStopPosition 0"),
+                           QStringLiteral("play")}));
 }
 
 TEST(MainFormShow, ResizeBeforeShowLeavesTheMediaControlAlone)

@@ -246,6 +246,59 @@ TEST_F(Playback, ClipWindowStartsAtStartTimeAndStopsPastEndTimeWithoutAdvancing)
     EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
 }
 
+struct StopPositionRow
+{
+    const char *Name;
+    QStringList Words;
+    double Written;
+};
+
+class ClipStopPosition : public Playback, public ::testing::WithParamInterface<StopPositionRow>
+{};
+
+// The engine is told where the clip ends, with every opening; only a clip's end
+// after its start is one (mpv would count a negative time from the file's end).
+TEST_P(ClipStopPosition, IsHandedToTheEngineWithTheOpening)
+{
+    Start(GetParam().Words);
+    Form->PlayButtonClick();
+    const int Written = Media->Calls.indexOf(QStringLiteral("setStopPosition ") + QString::number(GetParam().Written));
+    ASSERT_GE(Written, 0) << Media->Calls.join(", ").toStdString();
+    EXPECT_LT(Written, Media->Calls.indexOf(QStringLiteral("play")));
+    EXPECT_DOUBLE_EQ(Media->StopPositionWritten(), GetParam().Written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ClipStopPosition,
+                         ::testing::Values(StopPositionRow{"clip", {"video=Intro", "starttime=30", "endtime=60"}, 60},
+                                           StopPositionRow{"end_only", {"video=Intro", "endtime=60"}, 60},
+                                           StopPositionRow{"start_only", {"video=Intro", "starttime=30"}, 0},
+                                           StopPositionRow{
+                                               "end_before_start", {"video=Intro", "starttime=60", "endtime=30"}, 0},
+                                           StopPositionRow{"negative_end", {"video=Intro", "endtime=-5"}, 0},
+                                           StopPositionRow{"times_without_a_video", {"starttime=30", "endtime=60"}, 0},
+                                           StopPositionRow{"catalogue", {}, 0}),
+                         RowName());
+
+TEST_F(Playback, TheEngineReachingTheClipsEndStopsOnceWithoutAdvancing)
+{
+    Start({QStringLiteral("video=Intro"), QStringLiteral("starttime=30"), QStringLiteral("endtime=60")});
+    QList<int> Reported;
+    QObject::connect(Media, &MediaControl::playStateChange, [&](int State) { Reported << State; });
+    Form->PlayButtonClick();
+    Media->SetDuration(100);
+    Media->SetPosition(59.96);
+    Media->EmitPlayState(PlayStates::Playing);
+    Media->TakeCalls();
+
+    Media->ReachStopPosition();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Media->Calls.first(), QStringLiteral("stop"));
+    EXPECT_EQ(Tag(Inside(Form).StopButton), 0);
+    EXPECT_EQ(Inside(Form).PlayState, PlayStates::Stopped);
+    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+    EXPECT_EQ(Reported, (QList<int>{PlayStates::Playing, PlayStates::Stopped}));
+}
+
 TEST_F(Playback, ClipWindowHoldsPlaybackBeforeStartTime)
 {
     Start({QStringLiteral("video=Intro"), QStringLiteral("starttime=30")});

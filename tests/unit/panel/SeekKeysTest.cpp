@@ -224,11 +224,14 @@ TEST_P(Keys, ActOnRelease)
 INSTANTIATE_TEST_SUITE_P(
     Rows, Keys,
     ::testing::Values(
-        KeyRow{"space_before_anything", 0, Qt::Key_Space, {"open Basics", "setCurrentPosition 0", "play"}},
-        KeyRow{"space_stopped", 1, Qt::Key_Space, {"open Basics", "setCurrentPosition 0", "play"}},
+        KeyRow{"space_before_anything",
+               0,
+               Qt::Key_Space,
+               {"open Basics", "setCurrentPosition 0", "setStopPosition 0", "play"}},
+        KeyRow{"space_stopped", 1, Qt::Key_Space, {"open Basics", "setCurrentPosition 0", "setStopPosition 0", "play"}},
         KeyRow{"space_paused", 2, Qt::Key_Space, {"play"}}, KeyRow{"space_playing", 3, Qt::Key_Space, {"pause"}},
-        KeyRow{"right", 3, Qt::Key_Right, {"open Advanced", "setCurrentPosition 0", "play"}},
-        KeyRow{"left", 3, Qt::Key_Left, {"open Intro", "setCurrentPosition 0", "play"}},
+        KeyRow{"right", 3, Qt::Key_Right, {"open Advanced", "setCurrentPosition 0", "setStopPosition 0", "play"}},
+        KeyRow{"left", 3, Qt::Key_Left, {"open Intro", "setCurrentPosition 0", "setStopPosition 0", "play"}},
         KeyRow{"escape_playing", 3, Qt::Key_Escape, {"setFullScreen 0"}},
         KeyRow{"escape_paused", 2, Qt::Key_Escape, {"setFullScreen 0", "play", "pause"}},
         KeyRow{"other_key", 3, Qt::Key_A, {}}),
