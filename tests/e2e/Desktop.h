@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "support/ColourName.h"
+
 #include <functional>
 
 namespace Desktop {
@@ -29,9 +31,6 @@ bool WaitUntil(const std::function<bool()> &Condition, int TimeoutMs = 15000);
 void Pause(int Milliseconds);
 
 } // namespace Desktop
-
-// A rough colour name for a pixel of the generated clips.
-QString ColourName(QRgb Pixel);
 
 class PlayerProcess
 {

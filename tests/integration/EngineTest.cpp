@@ -5,6 +5,7 @@
 #include "media/mpv/MpvFileProbe.h"
 #include "media/mpv/MpvSoftwareSurface.h"
 #include "support/BusyCores.h"
+#include "support/ColourName.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,20 +46,7 @@ protected:
     }
 
     // The colour at the centre of the video widget, roughly named.
-    QString ShownColour()
-    {
-        const QRgb Pixel = Video->grab().toImage().pixel(Video->width() / 2, Video->height() / 2);
-        const int R = qRed(Pixel), G = qGreen(Pixel), B = qBlue(Pixel);
-        if (R < 40 && G < 40 && B < 40)
-            return QStringLiteral("black");
-        if (R > 150 && G < 90 && B < 90)
-            return QStringLiteral("red");
-        if (G > 150 && R < 90 && B < 90)
-            return QStringLiteral("green");
-        if (B > 150 && R < 90 && G < 90)
-            return QStringLiteral("blue");
-        return QStringLiteral("other");
-    }
+    QString ShownColour() { return ColourName(Video->grab().toImage().pixel(Video->width() / 2, Video->height() / 2)); }
     // Opens each file in turn, all in this one turn of the event loop.
     void OpenInOneTurn(const QStringList &Clips)
     {
@@ -101,6 +89,31 @@ TEST_F(Engine, AClipPlaysToItsEndAndReportsStoppedAfterItsPlayingStates)
     EXPECT_EQ(Log.States, (QList<int>{PlayStates::Transitioning, PlayStates::Playing, PlayStates::MediaEnded,
                                       PlayStates::Stopped}));
     EXPECT_EQ(State(), PlayStates::Stopped);
+}
+
+// mpv ends the file at the stop position; that is no end of the media. A stop
+// position past the end is never reached: the media ends as it would without.
+TEST_F(Engine, AStopPositionEndsTheFileThereAndIsReportedAsSuch)
+{
+    struct Row
+    {
+        double StopAt;
+        bool Reached;
+    };
+    for (const Row &Case : {Row{1.0, true}, Row{5.0, false}}) {
+        SCOPED_TRACE(Case.StopAt);
+        int ReachedReports = 0;
+        const auto Connection = QObject::connect(&Media, &MediaControl::stopPositionReached, [&] { ++ReachedReports; });
+        Log.States.clear();
+        Media.setStopPosition(Case.StopAt);
+        Media.setURL(TestClip(QStringLiteral("red.mp4")));
+        Media.play();
+        ASSERT_TRUE(WaitUntil([&] { return Log.Saw(PlayStates::Stopped); }));
+        QObject::disconnect(Connection);
+        EXPECT_EQ(ReachedReports, Case.Reached ? 1 : 0);
+        EXPECT_EQ(Log.Saw(PlayStates::MediaEnded), !Case.Reached);
+        EXPECT_EQ(Log.States.last(), PlayStates::Stopped);
+    }
 }
 
 TEST_F(Engine, PauseHoldsAndStopReportsStopped)

@@ -2,7 +2,9 @@
 
 #include "RealPackage.h"
 #include "controls/Lumocomponentutils.h"
+#include "media/mpv/MpvSoftwareSurface.h"
 #include "support/BusyCores.h"
+#include "support/ColourName.h"
 #include "support/MainFormAccess.h"
 #include "support/ScriptedDialogs.h"
 
@@ -142,7 +144,7 @@ TEST_F(Player, PlayResumesWhenPausedAndRestartsWhenPlaying)
     EXPECT_EQ(Log->States.count(PlayStates::Stopped), 0);
 }
 
-TEST_F(Player, AClipWindowStartsAtItsStartAndStopsAfterItsEndWithoutAdvancing)
+TEST_F(Player, AClipWindowStartsAtItsStartAndStopsAtItsEndWithoutAdvancing)
 {
     Package.WriteCatalogueOf({{"One", "long.mp4"}, {"Two", "green.mp4"}});
     Start({QStringLiteral("video=one"), QStringLiteral("starttime=1"), QStringLiteral("endtime=2"),
@@ -157,11 +159,38 @@ TEST_F(Player, AClipWindowStartsAtItsStartAndStopsAfterItsEndWithoutAdvancing)
     // Positions count from the clip's start.
     EXPECT_GE(FirstRead, 0);
     EXPECT_LT(FirstRead, 0.5);
-    EXPECT_GT(Inside(Form).Position, 1.0);
+    // The last position read lies within a poll's interval before the end.
+    EXPECT_GT(Inside(Form).Position, 0.8);
+    EXPECT_LE(Inside(Form).Position, 1.0);
     QTest::qWait(500);
     EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("One"));
     EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
     EXPECT_EQ(Log->States.count(PlayStates::Stopped), 1);
+}
+
+// On a clip red before 1 s, green to 2 s and blue after: a clip window from 1 to 2
+// shows green frames only, none from before its start or after its end.
+TEST_F(Player, AClipWindowShowsNoFrameFromOutsideIt)
+{
+    Package.WriteCatalogueOf({{"Thirds", "thirds.mp4"}, {"Two", "green.mp4"}});
+    Start({QStringLiteral("video=thirds"), QStringLiteral("starttime=1"), QStringLiteral("endtime=2"),
+           QStringLiteral("autoplay")});
+    auto *Surface = static_cast<MpvSoftwareSurface *>(Package.Engine->VideoWidget());
+    QMap<QString, int> Shown;
+    Package.Engine->OnFramePresented = [&] {
+        const QImage &Frame = Surface->FrameImage();
+        ++Shown[ColourName(Frame.pixel(Frame.width() / 2, Frame.height() / 2))];
+    };
+    ASSERT_TRUE(WaitForState(PlayStates::Playing));
+    ASSERT_TRUE(WaitForState(PlayStates::Stopped));
+    QTest::qWait(300);
+    EXPECT_GT(Shown.value(QStringLiteral("green")), 10);
+    EXPECT_EQ(Shown.value(QStringLiteral("red")), 0);
+    EXPECT_EQ(Shown.value(QStringLiteral("blue")), 0);
+    EXPECT_EQ(Log->States.count(PlayStates::Stopped), 1);
+    EXPECT_FALSE(Log->Saw(PlayStates::MediaEnded));
+    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Thirds"));
 }
 
 TEST_F(Player, AMissingMediaFileOpensNothingAndReportsNothing)

@@ -7,8 +7,8 @@
 #include "support/MainFormAccess.h"
 #include "support/ScriptedDialogs.h"
 
-#include <QGuiApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
