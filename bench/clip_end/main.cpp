@@ -1,7 +1,10 @@
-// How far past its end a clip window actually stops: the player opens
-// `video=Clip starttime=1 endtime=2 autoplay` on a real clip through libmpv, and
-// when the stopped state arrives the engine's position is read. Repeated, then the
-// median and the worst overshoot are printed.
+// Where a clip window actually stops: the player opens
+// `video=Clip starttime=1 endtime=2 autoplay` on a real clip through libmpv; the
+// engine's position is read at each frame shown and when the stopped state
+// arrives. Repeated, then the median and the worst of the last frame's position
+// against the end are printed (below 0: before the end), and how many frames
+// were shown at or after it. The position is the engine's time-pos, which may
+// trail the frame on screen by a frame.
 //   clip_end CLIP [RUNS]
 
 #include "app/TMainForm.h"
@@ -43,6 +46,7 @@ int main(int argc, char **argv)
     Ini.close();
 
     std::vector<double> Overshoots;
+    int LateFrames = 0;
     for (int Run = 0; Run < Runs; ++Run) {
         MpvMediaControl *Engine = nullptr;
         StartupEnvironment Startup;
@@ -57,7 +61,13 @@ int main(int argc, char **argv)
         Startup.Terminate = [](int) {};
         TMainForm Form(Startup);
         Form.show();
-        double StoppedAt = -1;
+        double StoppedAt = -1, LastFrameAt = -1;
+        Engine->OnFramePresented = [&] {
+            if (StoppedAt >= 0)
+                return;
+            Engine->currentPosition(LastFrameAt);
+            LateFrames += LastFrameAt >= EndTime ? 1 : 0;
+        };
         QObject::connect(Engine, &MediaControl::playStateChange, &Form, [&](int State) {
             if (State == PlayStates::Stopped && StoppedAt < 0)
                 Engine->currentPosition(StoppedAt);
@@ -66,15 +76,20 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "clip_end: run %d did not stop\n", Run + 1);
             return 1;
         }
-        Overshoots.push_back(StoppedAt - EndTime);
+        if (LastFrameAt < 0) {
+            std::fprintf(stderr, "clip_end: run %d showed no frame\n", Run + 1);
+            return 1;
+        }
+        Overshoots.push_back(LastFrameAt - EndTime);
     }
     std::vector<double> Sorted = Overshoots;
     std::sort(Sorted.begin(), Sorted.end());
     const double Median =
         Sorted.size() % 2 ? Sorted[Sorted.size() / 2] : (Sorted[Sorted.size() / 2 - 1] + Sorted[Sorted.size() / 2]) / 2;
-    std::printf("clip window end: position read right after the stop, past endtime=%.0f s (%d runs)\n", EndTime, Runs);
-    std::printf("  median overshoot  %6.1f ms\n", Median * 1000);
-    std::printf("  worst overshoot   %6.1f ms\n", Sorted.back() * 1000);
-    std::printf("  best overshoot    %6.1f ms\n", Sorted.front() * 1000);
+    std::printf("clip window end: the last frame shown, against endtime=%.0f s (%d runs)\n", EndTime, Runs);
+    std::printf("  median            %6.1f ms\n", Median * 1000);
+    std::printf("  latest            %6.1f ms\n", Sorted.back() * 1000);
+    std::printf("  earliest          %6.1f ms\n", Sorted.front() * 1000);
+    std::printf("  frames shown at or after the end: %d\n", LateFrames);
     return 0;
 }
