@@ -1,6 +1,7 @@
 // Seek latency as a user sees it: from the seek request to the new frame on the
 // screen, for the player (a click on its timeline) and for mpv (a seek command on
-// its IPC socket), on a clip whose first half is red and second half blue. Runs
+// its IPC socket), both paused, on a clip whose first half is red and second half
+// blue; mpv's window is the size of the player's video area. Runs
 // under an X server (bench/player-costs starts Xvfb); prints medians in ms.
 //   seek_latency CLIP [RUNS]
 
@@ -15,6 +16,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -42,6 +44,13 @@ public:
     {
         XTestFakeButtonEvent(Connection, 1, True, CurrentTime);
         XTestFakeButtonEvent(Connection, 1, False, CurrentTime);
+        XFlush(Connection);
+    }
+    void Press(KeySym Key)
+    {
+        const KeyCode Code = XKeysymToKeycode(Connection, Key);
+        XTestFakeKeyEvent(Connection, Code, True, CurrentTime);
+        XTestFakeKeyEvent(Connection, Code, False, CurrentTime);
         XFlush(Connection);
     }
 
@@ -79,6 +88,10 @@ std::vector<double> PlayerLatencies(int Runs)
     const QPoint Centre = Player.VideoCentre();
     Desktop::WaitUntil([&] { return ColourName(Desktop::PixelAt(Centre)) == QLatin1String("red"); });
     DirectPointer Pointer;
+    // Paused, as a user looking for a place in the video: Space pauses.
+    Pointer.MoveTo(Centre);
+    Pointer.Press(XK_space);
+    QTest::qWait(500);
     for (int Run = 0; Run < Runs; ++Run) {
         const bool ToBlue = Run % 2 == 0;
         Pointer.MoveTo(Player.At(168 + (ToBlue ? 566 * 3 / 4 : 566 / 8), 70));
@@ -102,7 +115,7 @@ std::vector<double> MpvLatencies(const QString &Clip, int Runs)
     Mpv.setProcessChannelMode(QProcess::MergedChannels);
     Mpv.setStandardOutputFile(QProcess::nullDevice());
     Mpv.start(QStringLiteral("mpv"), {"--no-config", "--audio-fallback-to-null=yes", "--vo=x11", "--keep-open=yes",
-                                      "--geometry=804x500", "--input-ipc-server=" + Socket, Clip});
+                                      "--pause", "--geometry=804x419", "--input-ipc-server=" + Socket, Clip});
     QString Window;
     Desktop::WaitUntil([&] {
         Window = Desktop::Run(QStringLiteral("xdotool"),
