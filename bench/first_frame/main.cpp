@@ -9,6 +9,9 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 
 #include <chrono>
 #include <cstdio>
@@ -35,23 +38,58 @@ bool IsMagenta(unsigned long Pixel)
     return Red > 150 && Blue > 150 && Green < 90;
 }
 
-// Whether some pixel of the screen, looked at every Step pixels, is magenta.
-bool ScreenShowsMagenta(Display *Connection, int Step)
+// The screen, read into shared memory: the X server copies it without sending
+// it over the socket, so reading every few ms takes little from the program
+// being measured. It owns the connection.
+class ScreenReader
 {
-    const Window Root = DefaultRootWindow(Connection);
-    XWindowAttributes Attributes;
-    XGetWindowAttributes(Connection, Root, &Attributes);
-    XImage *Image = XGetImage(Connection, Root, 0, 0, Attributes.width, Attributes.height, AllPlanes, ZPixmap);
-    if (!Image)
-        return false;
-    bool Found = false;
-    for (int Y = Step / 2; Y < Attributes.height && !Found; Y += Step) {
-        for (int X = Step / 2; X < Attributes.width && !Found; X += Step)
-            Found = IsMagenta(XGetPixel(Image, X, Y));
+public:
+    explicit ScreenReader(Display *Connection) : Connection(Connection)
+    {
+        XWindowAttributes Attributes;
+        XGetWindowAttributes(Connection, DefaultRootWindow(Connection), &Attributes);
+        if (!XShmQueryExtension(Connection))
+            return;
+        Image = XShmCreateImage(Connection, Attributes.visual, Attributes.depth, ZPixmap, nullptr, &Segment,
+                                Attributes.width, Attributes.height);
+        if (!Image)
+            return;
+        Segment.shmid = shmget(IPC_PRIVATE, Image->bytes_per_line * Image->height, IPC_CREAT | 0600);
+        Segment.shmaddr = Image->data = static_cast<char *>(shmat(Segment.shmid, nullptr, 0));
+        Segment.readOnly = False;
+        XShmAttach(Connection, &Segment);
+        XSync(Connection, False);
+        shmctl(Segment.shmid, IPC_RMID, nullptr);
     }
-    XDestroyImage(Image);
-    return Found;
-}
+    ~ScreenReader()
+    {
+        if (Image) {
+            XShmDetach(Connection, &Segment);
+            XDestroyImage(Image);
+            shmdt(Segment.shmaddr);
+        }
+    }
+    bool Ready() const { return Image != nullptr; }
+
+    // Whether some pixel of the screen, looked at every Step pixels, is magenta.
+    bool ShowsMagenta(int Step)
+    {
+        if (!XShmGetImage(Connection, DefaultRootWindow(Connection), Image, 0, 0, AllPlanes))
+            return false;
+        for (int Y = Step / 2; Y < Image->height; Y += Step) {
+            for (int X = Step / 2; X < Image->width; X += Step) {
+                if (IsMagenta(XGetPixel(Image, X, Y)))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    Display *Connection;
+    XShmSegmentInfo Segment{};
+    XImage *Image = nullptr;
+};
 
 } // namespace
 
@@ -64,6 +102,11 @@ int main(int argc, char **argv)
     Display *Connection = XOpenDisplay(nullptr);
     if (!Connection) {
         std::fprintf(stderr, "first_frame: no X display\n");
+        return 2;
+    }
+    ScreenReader Screen(Connection);
+    if (!Screen.Ready()) {
+        std::fprintf(stderr, "first_frame: the X server offers no shared-memory images\n");
         return 2;
     }
     char Trace[] = "/tmp/first_frame-trace-XXXXXX";
@@ -80,7 +123,7 @@ int main(int argc, char **argv)
     }
     double Ms = -1;
     while (std::chrono::duration<double>(Clock::now() - Start).count() < 30) {
-        if (ScreenShowsMagenta(Connection, 8)) {
+        if (Screen.ShowsMagenta(8)) {
             Ms = std::chrono::duration<double, std::milli>(Clock::now() - Start).count();
             break;
         }
@@ -88,7 +131,6 @@ int main(int argc, char **argv)
     }
     kill(Child, SIGTERM);
     waitpid(Child, nullptr, 0);
-    XCloseDisplay(Connection);
     if (Ms < 0) {
         std::fprintf(stderr, "first_frame: no frame of the clip came on screen in 30 s\n");
         return 1;
