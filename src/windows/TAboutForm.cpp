@@ -94,7 +94,9 @@ void TAboutForm::Navigate(const QString &FileName)
     if (!Document.open(QIODevice::ReadOnly))
         return;
     const bool Html = IsHtmlDocument(FileName);
-    const QString Text = DecodeDocument(Document.read(MaxDocumentBytes), Html);
+    // The size was checked above; readAll takes what the file holds, where
+    // read(MaxDocumentBytes) would reserve the whole limit first.
+    const QString Text = DecodeDocument(Document.readAll().left(MaxDocumentBytes), Html);
     if (Html)
         Web->setHtml(Text);
     else
