@@ -90,9 +90,13 @@ void MpvSoftwareSurface::RenderFrame()
     // mpv leaves the fourth byte of "bgr0" undefined (it writes 0), and RGB32
     // promises 0xff there: X11 ignores the byte, Wayland's compositors take it
     // for alpha and show the video see-through.
-    for (int Row = 0; Row < Frame.height(); ++Row) {
-        auto *Line = reinterpret_cast<quint32 *>(Frame.scanLine(Row));
-        for (int Column = 0; Column < Frame.width(); ++Column)
+    // The sizes are read once: QImage's accessors are calls the compiler cannot
+    // hoist out of a loop that writes through a pointer.
+    uchar *Bits = Frame.bits();
+    const int Width = Size.width(), Height = Size.height();
+    for (int Row = 0; Row < Height; ++Row) {
+        auto *Line = reinterpret_cast<quint32 *>(Bits + Row * Stride);
+        for (int Column = 0; Column < Width; ++Column)
             Line[Column] |= 0xFF000000u;
     }
 }
