@@ -128,6 +128,11 @@ MpvMediaControl::MpvMediaControl(SurfaceKind Kind, QObject *Parent) : MediaContr
         {"load-scripts", "no"},
         {"ytdl", "no"},
         {"osc", "no"},
+        // mpv's built-in scripts each start a Lua state of their own at start-up
+        // (statistics overlay, console, automatic profiles); the player uses none.
+        {"load-stats-overlay", "no"},
+        {"load-osd-console", "no"},
+        {"load-auto-profiles", "no"},
         {"osd-level", "0"},
         {"input-default-bindings", "no"},
         {"input-vo-keyboard", "no"},
