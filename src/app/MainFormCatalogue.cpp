@@ -6,6 +6,7 @@
 #include "app/Application.h"
 #include "controls/Lumocomponentutils.h"
 #include "controls/Lumopanel.h"
+#include "settings/CommandLine.h"
 #include "settings/Paths.h"
 
 #include <QAction>
@@ -64,6 +65,30 @@ void TMainForm::OpenVideo(QString Name, int StartOffset, bool IsId)
     } catch (...) {
         // Errors of the media control while opening are dropped by design.
     }
+}
+
+void TMainForm::OpenLink(const QStringList &Words)
+{
+    Application::Guarded([&] {
+        CommandLineWords Link;
+        ParseCommandLine(Words, Link);
+        // Stopped first, with the auto-advance flag clear: the end of what
+        // played must not open the next video over the link's.
+        StopButtonClick();
+        PlayTimer->stop();
+        CmdLineVideo = Link.CmdLineVideo;
+        CmdLineIsId = Link.CmdLineIsId;
+        ClipMode = Link.ClipMode;
+        StartTime = Link.StartTime;
+        EndTime = Link.EndTime;
+        if (Link.AutoPlay)
+            PlayTimer->start();
+        else if (ClipMode && CmdLineIsId && CatalogueIndexOf(CmdLineVideo) >= 0)
+            CurrentVideo = VideoIds[CatalogueIndexOf(CmdLineVideo)];
+        UpdateButtonStates();
+        DrawVideoName(true);
+        UpdateDisplay();
+    });
 }
 
 void TMainForm::PlayNextVideo()

@@ -56,6 +56,12 @@ public:
     explicit TMainForm(const StartupEnvironment &Environment, QWidget *Parent = nullptr);
     ~TMainForm() override;
 
+    // A link handed over by a later start of the program (MainFormCatalogue.cpp):
+    // its command-line words (video=, starttime=, endtime=, autoplay) take the
+    // place of the start's, what plays stops, and the link's video opens as at
+    // start.
+    void OpenLink(const QStringList &Words);
+
     // The colour of everything drawn on the panel: text and the timeline fill.
     static inline const QColor PanelTextColor = QColor(20, 255, 20);
 

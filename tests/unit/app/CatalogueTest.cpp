@@ -254,3 +254,43 @@ TEST_F(Catalogue, AFileGivenByPathIsNamedByItsFileName)
 }
 
 } // namespace
+
+namespace {
+
+// A link handed over while a video plays: the video stops without leading to
+// the next, and the link's clip opens as at start, inside its window.
+TEST_F(Catalogue, AHandedOverLinkStopsWhatPlaysAndOpensItsClip)
+{
+    Start();
+    Playing(100, 10);
+    Form->OpenLink({QStringLiteral("video=Advanced"), QStringLiteral("starttime=30"), QStringLiteral("endtime=60"),
+                    QStringLiteral("autoplay")});
+    EXPECT_EQ(Package.Media->TakeCalls().first(), QStringLiteral("stop"));
+    EXPECT_EQ(Inside(Form).PlayState, PlayStates::Stopped);
+    ASSERT_TRUE(Inside(Form).PlayTimer->isActive());
+    Form->PlayTimerTimer();
+    EXPECT_EQ(Package.Media->Calls,
+              (QStringList{"setURL " + VideoPath("Advanced"), "setCurrentPosition 30", "setStopPosition 60", "play"}));
+    EXPECT_FALSE(Inside(Form).NextButton->isEnabled());
+    EXPECT_FALSE(Inside(Form).PrevButton->isEnabled());
+}
+
+// Without autoplay the link's video is chosen and waits for Play; an
+// auto-advance that was pending is dropped.
+TEST_F(Catalogue, AHandedOverLinkWithoutAutoplayWaitsForPlay)
+{
+    Start();
+    Playing(100, 99);
+    Package.Media->EmitPlayState(PlayStates::MediaEnded);
+    Package.Media->EmitPlayState(PlayStates::Stopped);
+    ASSERT_TRUE(Inside(Form).PlayTimer->isActive());
+    Form->OpenLink({QStringLiteral("video=basics"), QStringLiteral("starttime=5")});
+    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Basics"));
+    Package.Media->TakeCalls();
+    Form->PlayButtonClick();
+    EXPECT_EQ(Opened(), VideoPath("Basics"));
+    EXPECT_TRUE(Package.Media->Calls.contains(QStringLiteral("setCurrentPosition 5")));
+}
+
+} // namespace
