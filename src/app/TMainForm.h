@@ -130,6 +130,9 @@ public:
     // Timeline and seeking: MainFormTimeline.cpp.
     void DrawTimeline();
     void SeekTo(double Fraction);
+    // A press on the timeline at Fraction of its span: seeks, and while
+    // stopped starts the video and holds the seek until its length is known.
+    void TimelinePress(double Fraction);
     void TimelineImageMouseDown(int X);
     void TimelineImageMouseMove(int X);
     void TimelineImageMouseUp();
@@ -146,6 +149,8 @@ public:
     void VolSliderImageMouseMove(int X);
     void VolSliderImageMouseUp();
     void MuteButtonClick();
+    // Moves the volume by Percent whole percent, within 0..100, as the knob would.
+    void StepVolume(int Percent);
 
     // Full screen, keys and mouse: MainFormKeys.cpp.
     void FormKeyDown(int Key);
@@ -155,6 +160,16 @@ public:
     void WMPDoubleClick();
     void WMP_Click();
     void ToggleFullScreen(bool On);
+    // Full screen on when it is off and off when it is on, as a double click.
+    void SwitchFullScreen();
+    // What Space does: starts the video while stopped, else pauses or resumes.
+    void TogglePlayback();
+    // Resumes or starts playback, unless it plays already.
+    void ResumePlayback();
+    // Pauses playback, unless it is stopped or paused already.
+    void PausePlayback();
+    // Back to the start of the video (of the clip in clip mode) while one is open.
+    void SeekToStart();
     void WMPUTimerTimer();
     void ApplicationEvents1Message(QEvent *Message);
     // Shows the video alone on the whole screen, or the window as it was.

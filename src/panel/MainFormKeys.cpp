@@ -10,20 +10,68 @@
 
 void TMainForm::FormKeyDown(int) {}
 
+namespace {
+
+// Up and Down move the volume by this many percent.
+constexpr int VolumeKeyStep = 5;
+
+} // namespace
+
 void TMainForm::FormKeyUp(int Key)
 {
     switch (Key) {
     case Qt::Key_Right: NextButtonClick(); break;
     case Qt::Key_Left: PrevButtonClick(); break;
-    case Qt::Key_Space:
-        if (PlayState <= PlayStates::Stopped)
-            PlayButtonClick();
-        else
-            PauseButtonClick();
-        break;
+    case Qt::Key_Space: TogglePlayback(); break;
     case Qt::Key_Escape: ToggleFullScreen(false); break;
+    // The keys users know from other players, and the keyboard's media keys.
+    case Qt::Key_F:
+    case Qt::Key_F11: SwitchFullScreen(); break;
+    case Qt::Key_M:
+    case Qt::Key_VolumeMute: MuteButtonClick(); break;
+    case Qt::Key_Up:
+    case Qt::Key_VolumeUp: StepVolume(VolumeKeyStep); break;
+    case Qt::Key_Down:
+    case Qt::Key_VolumeDown: StepVolume(-VolumeKeyStep); break;
+    case Qt::Key_Home: SeekToStart(); break;
+    // Most keyboards have one play key, which plays and pauses.
+    case Qt::Key_MediaPlay:
+    case Qt::Key_MediaTogglePlayPause: TogglePlayback(); break;
+    case Qt::Key_MediaPause: PausePlayback(); break;
+    case Qt::Key_MediaStop: StopButtonClick(); break;
+    case Qt::Key_MediaNext: NextButtonClick(); break;
+    case Qt::Key_MediaPrevious: PrevButtonClick(); break;
     default: break;
     }
+}
+
+void TMainForm::TogglePlayback()
+{
+    if (PlayState <= PlayStates::Stopped)
+        PlayButtonClick();
+    else
+        PauseButtonClick();
+}
+
+void TMainForm::ResumePlayback()
+{
+    // The Play button restarts a video that plays.
+    if (PlayState != PlayStates::Playing)
+        PlayButtonClick();
+}
+
+void TMainForm::PausePlayback()
+{
+    // The Pause button resumes a paused video and asks a stopped engine to pause.
+    if (PlayState > PlayStates::Stopped && PlayState != PlayStates::Paused)
+        PauseButtonClick();
+}
+
+void TMainForm::SeekToStart()
+{
+    // A press on the timeline while stopped would start the video.
+    if (PlayState > PlayStates::Stopped)
+        TimelinePress(0);
 }
 
 void TMainForm::WMPKeyDown(int Key)
@@ -37,6 +85,11 @@ void TMainForm::WMPKeyUp(int Key)
 }
 
 void TMainForm::WMPDoubleClick()
+{
+    SwitchFullScreen();
+}
+
+void TMainForm::SwitchFullScreen()
 {
     bool On = false;
     WMP->fullScreen(On);

@@ -31,14 +31,8 @@ void TMainForm::SeekTo(double Fraction)
     if (Duration == 0)
         return;
     try {
-        if (ClipMode && (StartTime != 0 || EndTime != 0)) {
-            double Length = EndTime - StartTime;
-            if (!(Length > 0))
-                Length = Duration;
-            WMP->setCurrentPosition(Fraction * Length + StartTime);
-        } else {
-            WMP->setCurrentPosition(Fraction * Duration);
-        }
+        const double Span = TimelineSpan(Duration, ClipMode, StartTime, EndTime);
+        WMP->setCurrentPosition(Fraction * Span + (ClipMode ? StartTime : 0));
         double Now = 0;
         WMP->currentPosition(Now);
         Position = Now;
@@ -59,7 +53,11 @@ void TMainForm::SeekTo(double Fraction)
 void TMainForm::TimelineImageMouseDown(int X)
 {
     SetTimelineDragging(true);
-    const double Fraction = double(X) / TimelinePanel->width();
+    TimelinePress(double(X) / TimelinePanel->width());
+}
+
+void TMainForm::TimelinePress(double Fraction)
+{
     SeekTo(Fraction);
     if (PlayState < PlayStates::Paused && !PositionTimer->isActive()) {
         PlayButtonClick();

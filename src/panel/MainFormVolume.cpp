@@ -9,6 +9,8 @@
 #include "controls/TImage.h"
 #include "panel/Volume.h"
 
+#include <algorithm>
+
 void TMainForm::DrawVolume()
 {
     QImage &Slider = VolSliderImage->Picture;
@@ -57,4 +59,14 @@ void TMainForm::MuteButtonClick()
 {
     MuteButton->SetChecked(!MuteButton->Checked());
     WMP->setMute(MuteButton->Checked());
+}
+
+void TMainForm::StepVolume(int Percent)
+{
+    // From the engine's whole percent: the fraction GetVolume gives may stand
+    // just below it.
+    INTFCHECK(WMP);
+    int Volume = 0;
+    HRCHECK(WMP->volume(Volume));
+    SetVolume(FractionOfVolume(std::clamp(Volume + Percent, 0, 100)));
 }

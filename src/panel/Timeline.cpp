@@ -18,7 +18,11 @@ double TimelineFraction(double PendingSeek, double Position, double Duration, bo
         return PendingSeek;
     if (Duration == 0)
         return 0;
+    return Position / TimelineSpan(Duration, ClipMode, StartTime, EndTime);
+}
+
+double TimelineSpan(double Duration, bool ClipMode, double StartTime, double EndTime)
+{
     const double ClipLength = EndTime - StartTime;
-    const double Length = ClipMode && ClipLength > 0 ? ClipLength : Duration;
-    return Position / Length;
+    return ClipMode && ClipLength > 0 ? ClipLength : Duration;
 }

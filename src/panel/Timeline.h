@@ -6,6 +6,10 @@
 // the bar's edges.
 int TimelineFillEnd(int Width, double Fraction);
 
+// The seconds the bar spans: the clip window in clip mode when it is
+// positive, else the duration (0 while unknown).
+double TimelineSpan(double Duration, bool ClipMode, double StartTime, double EndTime);
+
 // The fraction of the bar to show: a pending seek, else the position over the
 // span (the clip window in clip mode when it is positive, else the duration);
 // 0 while the duration is unknown.

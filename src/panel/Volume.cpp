@@ -12,6 +12,13 @@ int VolumeOfFraction(float Fraction)
     return static_cast<int>(100.0 * double(Fraction));
 }
 
+float FractionOfVolume(int Volume)
+{
+    // Half a percent above the volume: its single-precision rounding cannot
+    // bring it below the volume, nor up to the next.
+    return static_cast<float>((Volume + 0.5) / 100.0);
+}
+
 int VolumeKnobOffset(int Width, int KnobWidth, float Fraction)
 {
     return static_cast<int>(double(Width - KnobWidth) * double(Fraction));

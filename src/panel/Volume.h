@@ -10,6 +10,10 @@ float VolumeFraction(int Volume);
 // The volume for a fraction: 100 x Fraction, truncated.
 int VolumeOfFraction(float Fraction);
 
+// The fraction that VolumeOfFraction turns back into Volume exactly, for a
+// volume 0..100 chosen in whole percent (a key, the desktop).
+float FractionOfVolume(int Volume);
+
 // The knob's left edge for a volume fraction: (Width - KnobWidth) x Fraction,
 // truncated.
 int VolumeKnobOffset(int Width, int KnobWidth, float Fraction);

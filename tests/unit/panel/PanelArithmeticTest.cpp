@@ -171,4 +171,10 @@ TEST(VolumeKnob, AFractionJustBelowAPercentGivesThePercentBelow)
     EXPECT_EQ(VolumeKnobOffset(147, 47, VolumeFraction(5)), 5);    // 0.05 is stored just above
 }
 
+TEST(VolumeKnob, AVolumeChosenInWholePercentComesBackExactly)
+{
+    for (int Volume = 0; Volume <= 100; ++Volume)
+        EXPECT_EQ(VolumeOfFraction(FractionOfVolume(Volume)), Volume);
+}
+
 } // namespace

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <tuple>
 
 namespace {
 
@@ -234,8 +235,86 @@ INSTANTIATE_TEST_SUITE_P(
         KeyRow{"left", 3, Qt::Key_Left, {"open Intro", "setCurrentPosition 0", "setStopPosition 0", "play"}},
         KeyRow{"escape_playing", 3, Qt::Key_Escape, {"setFullScreen 0"}},
         KeyRow{"escape_paused", 2, Qt::Key_Escape, {"setFullScreen 0", "play", "pause"}},
-        KeyRow{"other_key", 3, Qt::Key_A, {}}),
+        KeyRow{"f_playing", 3, Qt::Key_F, {"setFullScreen 1"}},
+        KeyRow{"f11_paused", 2, Qt::Key_F11, {"setFullScreen 1", "play", "pause"}},
+        KeyRow{"m_mutes", 3, Qt::Key_M, {"setMute 1"}}, KeyRow{"up", 3, Qt::Key_Up, {"setVolume 55"}},
+        KeyRow{"down_while_stopped", 1, Qt::Key_Down, {"setVolume 45"}},
+        KeyRow{"home_before_the_length_is_known", 3, Qt::Key_Home, {}},
+        KeyRow{"media_play_stopped",
+               1,
+               Qt::Key_MediaPlay,
+               {"open Basics", "setCurrentPosition 0", "setStopPosition 0", "play"}},
+        KeyRow{"media_play_playing", 3, Qt::Key_MediaPlay, {"pause"}},
+        KeyRow{"media_toggle_paused", 2, Qt::Key_MediaTogglePlayPause, {"play"}},
+        KeyRow{"media_pause_playing", 3, Qt::Key_MediaPause, {"pause"}},
+        KeyRow{"media_pause_paused", 2, Qt::Key_MediaPause, {}},
+        KeyRow{"media_pause_stopped", 1, Qt::Key_MediaPause, {}},
+        KeyRow{"media_stop", 3, Qt::Key_MediaStop, {"stop", "setMute 0"}},
+        KeyRow{
+            "media_next", 3, Qt::Key_MediaNext, {"open Advanced", "setCurrentPosition 0", "setStopPosition 0", "play"}},
+        KeyRow{"media_previous",
+               2,
+               Qt::Key_MediaPrevious,
+               {"open Intro", "setCurrentPosition 0", "setStopPosition 0", "play"}},
+        KeyRow{"volume_mute", 3, Qt::Key_VolumeMute, {"setMute 1"}},
+        KeyRow{"volume_up", 3, Qt::Key_VolumeUp, {"setVolume 55"}},
+        KeyRow{"volume_down", 3, Qt::Key_VolumeDown, {"setVolume 45"}}, KeyRow{"other_key", 3, Qt::Key_A, {}}),
     RowName());
+
+TEST_F(Player, VolumeKeysStepFromTheEnginesPercentAndStopAtTheEnds)
+{
+    Start();
+    // 29 percent reads back as a fraction just below 0.29.
+    for (const auto &[From, Key, To] :
+         {std::tuple{29, Qt::Key_Up, 34}, std::tuple{98, Qt::Key_Up, 100}, std::tuple{100, Qt::Key_Up, 100},
+          std::tuple{3, Qt::Key_Down, 0}, std::tuple{0, Qt::Key_VolumeDown, 0}}) {
+        Media->SetVolumeValue(From);
+        Form->FormKeyUp(Key);
+        EXPECT_EQ(Media->VolumeWritten(), To) << From;
+    }
+}
+
+TEST_F(Player, HomeGoesBackToTheStartOfTheVideoOrTheClip)
+{
+    const struct
+    {
+        QStringList Parameters;
+        QString Written;
+    } Rows[] = {{{}, "setCurrentPosition 0"},
+                {{"video=Basics", "starttime=30", "endtime=90"}, "setCurrentPosition 30"},
+                {{"video=Basics", "starttime=30"}, "setCurrentPosition 30"}};
+    for (const auto &Row : Rows) {
+        Start(Row.Parameters);
+        Playing(100, 60);
+        Form->FormKeyUp(Qt::Key_Home);
+        EXPECT_EQ(Media->Calls.value(0), Row.Written) << Row.Parameters.join(u' ').toStdString();
+        EXPECT_DOUBLE_EQ(Inside(Form).Position, 0) << Row.Parameters.join(u' ').toStdString();
+    }
+}
+
+TEST_F(Player, HomeWhileStoppedStartsNothing)
+{
+    Start();
+    Playing(100, 60);
+    Form->StopButtonClick();
+    Media->TakeCalls();
+    Form->FormKeyUp(Qt::Key_Home);
+    EXPECT_TRUE(Media->Calls.isEmpty());
+    EXPECT_FALSE(Inside(Form).PositionTimer->isActive());
+}
+
+// A click on the timeline while stopped starts the video and waits for its
+// length; Home meanwhile means the start, so the waiting seek is dropped.
+TEST_F(Player, HomeDropsASeekThatWaitsForTheLength)
+{
+    Start();
+    Form->TimelineImageMouseDown(283);
+    Form->TimelineImageMouseUp();
+    Media->EmitPlayState(PlayStates::Transitioning);
+    Form->FormKeyUp(Qt::Key_Home);
+    EXPECT_DOUBLE_EQ(Inside(Form).PendingSeek, 0);
+    EXPECT_FALSE(Inside(Form).PositionTimer->isActive());
+}
 
 TEST_F(Player, AHeldKeyActsOnceAtItsRelease)
 {
@@ -291,7 +370,8 @@ TEST_F(Player, WithFullScreenDisabledNothingChangesIt)
     Inside(Form).PlayState = PlayStates::Paused;
     emit Media->doubleClick();
     emit Media->click();
-    Form->FormKeyUp(Qt::Key_Escape);
+    for (int Key : {Qt::Key_Escape, Qt::Key_F, Qt::Key_F11})
+        Form->FormKeyUp(Key);
     EXPECT_TRUE(Media->Calls.isEmpty());
     EXPECT_FALSE(Form->isFullScreen());
 }
