@@ -6,6 +6,7 @@
 #include "controls/Lumopanel.h"
 #include "controls/TApplicationEvents.h"
 #include "controls/TImage.h"
+#include "panel/Volume.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -62,13 +63,16 @@ TImage *MakeImagePanel(QWidget *Parent, QWidget *&Panel, const char *PanelName, 
 } // namespace
 
 // The components of the window's layout that come in kinds, with their names,
-// design places and handlers.
+// design places and handlers, and what screen readers call them when the
+// settings give them no hint.
 struct TMainForm::ButtonEntry
 {
     TLumoPanel *TMainForm::*Button;
     const char *Name;
     QRect Place;
     void (TMainForm::*OnClick)();
+    const char *PlainName;
+    TLumoPanelRole Role = TLumoPanelRole::Button;
 };
 
 struct TMainForm::ImagePanelEntry
@@ -78,6 +82,7 @@ struct TMainForm::ImagePanelEntry
     const char *PanelName;
     const char *ImageName;
     QRect Place;
+    const char *PlainName;
 };
 
 struct TMainForm::TimerEntry
@@ -90,35 +95,49 @@ struct TMainForm::TimerEntry
 
 std::span<const TMainForm::ButtonEntry> TMainForm::Buttons()
 {
+    // clang-format off
     static const ButtonEntry Table[] = {
-        {&TMainForm::PlayButton, "PlayButton", {408, 8, 65, 33}, &TMainForm::PlayButtonClick},
-        {&TMainForm::StopButton, "StopButton", {256, 8, 65, 33}, &TMainForm::StopButtonClick},
-        {&TMainForm::PauseButton, "PauseButton", {328, 8, 65, 33}, &TMainForm::PauseButtonClick},
-        {&TMainForm::PrevButton, "PrevButton", {184, 8, 65, 33}, &TMainForm::PrevButtonClick},
-        {&TMainForm::NextButton, "NextButton", {480, 8, 65, 33}, &TMainForm::NextButtonClick},
-        {&TMainForm::WebButton, "WebButton", {568, 8, 65, 33}, &TMainForm::WebButtonClick},
-        {&TMainForm::AboutButton, "AboutButton", {640, 8, 65, 33}, &TMainForm::AboutButtonClick},
-        {&TMainForm::CBoxButton, "CBoxButton", {80, 8, 65, 33}, &TMainForm::CBoxButtonClick},
+        {&TMainForm::PlayButton, "PlayButton", {408, 8, 65, 33}, &TMainForm::PlayButtonClick, "Play",
+         TLumoPanelRole::CheckButton},
+        {&TMainForm::StopButton, "StopButton", {256, 8, 65, 33}, &TMainForm::StopButtonClick, "Stop"},
+        {&TMainForm::PauseButton, "PauseButton", {328, 8, 65, 33}, &TMainForm::PauseButtonClick, "Pause",
+         TLumoPanelRole::CheckButton},
+        {&TMainForm::PrevButton, "PrevButton", {184, 8, 65, 33}, &TMainForm::PrevButtonClick, "Previous video"},
+        {&TMainForm::NextButton, "NextButton", {480, 8, 65, 33}, &TMainForm::NextButtonClick, "Next video"},
+        {&TMainForm::WebButton, "WebButton", {568, 8, 65, 33}, &TMainForm::WebButtonClick, "Web site"},
+        {&TMainForm::AboutButton, "AboutButton", {640, 8, 65, 33}, &TMainForm::AboutButtonClick, "About"},
+        {&TMainForm::CBoxButton, "CBoxButton", {80, 8, 65, 33}, &TMainForm::CBoxButtonClick, "Video list",
+         TLumoPanelRole::ComboBox},
     };
+    // clang-format on
     return Table;
 }
 
 const TMainForm::ButtonEntry &TMainForm::MuteEntry()
 {
-    static const ButtonEntry Entry{&TMainForm::MuteButton, "MuteButton", {8, 8, 33, 33}, &TMainForm::MuteButtonClick};
+    // clang-format off
+    static const ButtonEntry Entry{&TMainForm::MuteButton, "MuteButton", {8, 8, 33, 33}, &TMainForm::MuteButtonClick,
+                                   "Mute", TLumoPanelRole::CheckButton};
+    // clang-format on
     return Entry;
 }
 
 std::span<const TMainForm::ImagePanelEntry> TMainForm::ImagePanels()
 {
     static const ImagePanelEntry Table[] = {
-        {&TMainForm::TimelinePanel, &TMainForm::TimelineImage, "TimelinePanel", "TimelineImage", {8, 24, 185, 25}},
-        {&TMainForm::TimePanel, &TMainForm::TimeImage, "TimePanel", "TimeImage", {528, 24, 57, 25}},
+        {&TMainForm::TimelinePanel,
+         &TMainForm::TimelineImage,
+         "TimelinePanel",
+         "TimelineImage",
+         {8, 24, 185, 25},
+         "Position"},
+        {&TMainForm::TimePanel, &TMainForm::TimeImage, "TimePanel", "TimeImage", {528, 24, 57, 25}, "Time"},
         {&TMainForm::VolSliderPanel,
          &TMainForm::VolSliderImage,
          "VolSliderPanel",
          "VolSliderImage",
-         {200, 32, 185, 25}},
+         {200, 32, 185, 25},
+         "Volume"},
     };
     return Table;
 }
@@ -142,6 +161,8 @@ TLumoPanel *TMainForm::MakeButton(const ButtonEntry &Entry)
     Button->SetBkColor(Qt::black);
     Button->SetBackgroundImage(ControlImage);
     Button->SetUseAlpha(true);
+    Button->setAccessibleName(QLatin1String(Entry.PlainName));
+    Button->SetAccessibleRole(Entry.Role);
     SetTag(Button, 0);
     return Button;
 }
@@ -235,9 +256,11 @@ void TMainForm::CreateComponents()
     // the mute button comes after the panels, above them.
     for (const ButtonEntry &Entry : Buttons())
         this->*Entry.Button = MakeButton(Entry);
-    for (const ImagePanelEntry &Entry : ImagePanels())
+    for (const ImagePanelEntry &Entry : ImagePanels()) {
         this->*Entry.Image =
             MakeImagePanel(ControlPanel, this->*Entry.Panel, Entry.PanelName, Entry.ImageName, Entry.Place);
+        (this->*Entry.Image)->setAccessibleName(QLatin1String(Entry.PlainName));
+    }
     TimelineImage->setCursor(Qt::PointingHandCursor);
     VolSliderImage->setCursor(Qt::ArrowCursor);
     SetTimelineDragging(false);
@@ -294,6 +317,11 @@ void TMainForm::WireEvents()
     connect(VolSliderImage, &TImage::MouseMove, this, Guard([this](int X, int) { VolSliderImageMouseMove(X); }));
     connect(VolSliderImage, &TImage::MouseUp, this,
             Guard([this](Qt::MouseButton, int, int) { VolSliderImageMouseUp(); }));
+    // What a screen reader asks of the two sliders goes as the mouse's would.
+    connect(VolSliderImage, &TImage::AccessibleValueRequested, this,
+            Guard([this](double Percent) { SetVolume(FractionOfVolume(qRound(Percent))); }));
+    connect(TimelineImage, &TImage::AccessibleValueRequested, this,
+            Guard([this](double Seconds) { TimelinePressAt(Seconds); }));
 
     for (const TimerEntry &Entry : Timers())
         connect(this->*Entry.Timer, &QTimer::timeout, this, Guard([this, &Entry] { (this->*Entry.OnTimer)(); }));

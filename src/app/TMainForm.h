@@ -133,6 +133,9 @@ public:
     // A press on the timeline at Fraction of its span: seeks, and while
     // stopped starts the video and holds the seek until its length is known.
     void TimelinePress(double Fraction);
+    // The same press at Seconds into the video (into the clip in clip mode);
+    // nothing while the span is unknown.
+    void TimelinePressAt(double Seconds);
     void TimelineImageMouseDown(int X);
     void TimelineImageMouseMove(int X);
     void TimelineImageMouseUp();

@@ -1,5 +1,6 @@
 #include "controls/Lumolist.h"
 
+#include "controls/Lumoaccessible.h"
 #include "controls/PicUtils.h"
 #include "controls/Picdraw.h"
 
@@ -78,6 +79,7 @@ TLumoList::TLumoList(QWidget *Parent) : QWidget(Parent)
 {
     FFonts.fill(DefaultLumoFont());
     setMouseTracking(true);
+    InstallLumoAccessibility();
 }
 
 TLumoList::~TLumoList() = default;
@@ -172,6 +174,15 @@ void TLumoList::SetItemIndex(int Value)
 {
     if (ChangeField(FItemIndex, Value))
         update();
+}
+
+void TLumoList::ClickItem(int Index)
+{
+    FItemIndex = Index;
+    emit Change();
+    if (!FItems.isEmpty())
+        update();
+    emit Click();
 }
 
 void TLumoList::SetHorizontal(bool Value)
@@ -317,7 +328,8 @@ void TLumoList::Draw()
     const qreal Ratio = devicePixelRatioF();
     const QSize Buffer = LogicalSize(FBuffer);
     if (Buffer.width() < Cells.width() || Buffer.height() < Cells.height() || FBuffer.devicePixelRatio() != Ratio)
-        ResizeBitmap(FBuffer, std::max(Buffer.width(), Cells.width()), std::max(Buffer.height(), Cells.height()), Ratio);
+        ResizeBitmap(FBuffer, std::max(Buffer.width(), Cells.width()), std::max(Buffer.height(), Cells.height()),
+                     Ratio);
     const bool DisabledShown = !isEnabled() && Loaded(TLumoListState::Disabled);
     QPainter Painter(&FBuffer);
     for (int I = 0; I < Count; ++I) {
@@ -358,7 +370,8 @@ void TLumoList::paintEvent(QPaintEvent *)
     Draw();
     const QSize Cells = ListControlSize(static_cast<int>(FItems.size()), QSize(FItemWidth, FItemHeight), FHorizontal);
     QPainter Painter(this);
-    Painter.drawImage(QRect(QPoint(0, 0), Cells), FBuffer, DeviceRect(QRect(QPoint(0, 0), Cells), FBuffer.devicePixelRatio()));
+    Painter.drawImage(QRect(QPoint(0, 0), Cells), FBuffer,
+                      DeviceRect(QRect(QPoint(0, 0), Cells), FBuffer.devicePixelRatio()));
 }
 
 void TLumoList::mousePressEvent(QMouseEvent *Event)
@@ -396,12 +409,7 @@ void TLumoList::mouseReleaseEvent(QMouseEvent *Event)
     } else if (Event->button() == Qt::LeftButton && rect().contains(P)) {
         // Without a pressed picture nothing was pressed, and the click clears
         // the selection.
-        FItemIndex = FDownIndex;
-        FDownIndex = -1;
-        emit Change();
-        if (!FItems.isEmpty())
-            update();
-        emit Click();
+        ClickItem(std::exchange(FDownIndex, -1));
     }
     emit MouseUp(Event->button(), P.x(), P.y());
 }

@@ -78,6 +78,10 @@ public:
     int ItemIndex() const { return FItemIndex; }
     void SetItemIndex(int Value);
 
+    // Chooses an item (-1 for none) as a click on it does: ItemIndex, then
+    // Change and Click.
+    void ClickItem(int Index);
+
     bool Horizontal() const { return FHorizontal; }
     void SetHorizontal(bool Value);
     // Cells as wide as the longest item, pictures stretched to them.

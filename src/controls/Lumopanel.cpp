@@ -1,9 +1,11 @@
 #include "controls/Lumopanel.h"
 
+#include "controls/Lumoaccessible.h"
 #include "controls/PicUtils.h"
 #include "controls/Picdraw.h"
 #include "controls/TImage.h"
 
+#include <QAccessible>
 #include <QEnterEvent>
 #include <QFontMetrics>
 #include <QMouseEvent>
@@ -35,6 +37,7 @@ TLumoPanel::TLumoPanel(QWidget *Parent) : QWidget(Parent)
     FFonts.fill(DefaultLumoFont());
     // Enter, leave and moves without a button held drive the hover picture.
     setMouseTracking(true);
+    InstallLumoAccessibility();
 }
 
 TLumoPanel::~TLumoPanel() = default;
@@ -136,6 +139,20 @@ void TLumoPanel::SetChecked(bool Value)
         return;
     FState = Value ? LumoChecked : LumoIdle;
     update();
+    if (QAccessible::isActive()) {
+        QAccessible::State Changed;
+        Changed.checked = true;
+        QAccessibleStateChangeEvent Event(this, Changed);
+        QAccessible::updateAccessibility(&Event);
+    }
+}
+
+void TLumoPanel::SetValueText(const QString &Value)
+{
+    if (ChangeField(FValueText, Value) && QAccessible::isActive()) {
+        QAccessibleValueChangeEvent Event(this, Value);
+        QAccessible::updateAccessibility(&Event);
+    }
 }
 
 QString TLumoPanel::Text() const

@@ -55,6 +55,15 @@ TCaptionLine CutCaption(const QString &Text, int TextMarginX, int ControlWidth, 
 // for each further line feed, not counting the last character.
 int CaptionLineCount(const QString &Text);
 
+// What a screen reader is told the button is: a push button, a button that
+// shows a checked state, or a box that drops down a choice.
+enum class TLumoPanelRole
+{
+    Button,
+    CheckButton,
+    ComboBox
+};
+
 class TLumoPanel : public QWidget
 {
     Q_OBJECT
@@ -125,6 +134,12 @@ public:
     const TLumoFont &FontOnDisabled() const { return FFonts[LumoDisabled]; }
     void SetFontOnDisabled(const TLumoFont &Font);
 
+    // For screen readers: the kind of button, and the choice a ComboBox shows.
+    TLumoPanelRole AccessibleRole() const { return FAccessibleRole; }
+    void SetAccessibleRole(TLumoPanelRole Value) { FAccessibleRole = Value; }
+    QString ValueText() const { return FValueText; }
+    void SetValueText(const QString &Value);
+
     // The visual state: -1 until Loaded or a picture or check state sets it,
     // then 0 idle, 1 mouse over, 2 mouse down, 3 checked.
     int State() const { return FState; }
@@ -188,6 +203,8 @@ private:
     int FTextMoveY = 0;
     bool FTextMarginOn = false;
     Qt::Alignment FAlignment = Qt::AlignHCenter;
+    TLumoPanelRole FAccessibleRole = TLumoPanelRole::Button;
+    QString FValueText;
     // The composed control in device pixels, kept between paints so a paint
     // allocates nothing.
     QImage FCanvas;

@@ -1,9 +1,11 @@
 #include "controls/Lumoslider.h"
 
+#include "controls/Lumoaccessible.h"
 #include "controls/Lumocomponentutils.h"
 #include "controls/PicUtils.h"
 #include "controls/Picdraw.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -89,6 +91,7 @@ TLumoSlider::TLumoSlider(QWidget *Parent) : QWidget(Parent)
     // The track covers the whole control, so nothing needs erasing first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    InstallLumoAccessibility();
 }
 
 TLumoSlider::~TLumoSlider() = default;
@@ -182,6 +185,10 @@ void TLumoSlider::SetPosition(int Value)
     // Also when a value outside the range clamps back to the position held.
     emit Change();
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent Event(this, FPosition);
+        QAccessible::updateAccessibility(&Event);
+    }
 }
 
 void TLumoSlider::SetMinPosition(int Value)

@@ -1,7 +1,9 @@
 #include "controls/TImage.h"
 
+#include "controls/Lumoaccessible.h"
 #include "controls/Picdraw.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -9,6 +11,30 @@ TImage::TImage(QWidget *Parent) : QWidget(Parent)
 {
     // The bitmap covers the whole control: nothing behind it needs painting first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallLumoAccessibility();
+}
+
+void TImage::SetAccessibleValue(const TImageValue &Value)
+{
+    if (FAccessibleValue == Value)
+        return;
+    const bool Moved = !FAccessibleValue || FAccessibleValue->Value != Value.Value;
+    FAccessibleValue = Value;
+    if (Moved && QAccessible::isActive()) {
+        QAccessibleValueChangeEvent Event(this, Value.Value);
+        QAccessible::updateAccessibility(&Event);
+    }
+}
+
+void TImage::SetAccessibleText(const QString &Text)
+{
+    if (FAccessibleText == Text)
+        return;
+    FAccessibleText = Text;
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent Event(this, Text);
+        QAccessible::updateAccessibility(&Event);
+    }
 }
 
 void TImage::SetPictureSize(int Width, int Height)

@@ -226,6 +226,7 @@ void TMainForm::LayoutControlPanel(bool Refresh)
 
 void TMainForm::DrawVideoName(bool Refresh)
 {
+    CBoxButton->SetValueText(CurrentVideo);
     QImage &Panel = ControlImage->Picture;
     CopyRect(Panel, VideoNameBox.x(), VideoNameBox.y(), BackBitmap, VideoNameBox.x(), VideoNameBox.y(),
              VideoNameBox.width(), VideoNameBox.height());

@@ -13,8 +13,9 @@ void TMainForm::DrawTime()
     QImage &Readout = TimeImage->Picture;
     const QSize Size = LogicalSize(Readout);
     CopyRect(Readout, 0, 0, BackBitmap, TimePanel->x(), TimePanel->y(), Size.width(), Size.height());
+    const QString Text = FormatSeconds(Position, false);
+    TimeImage->SetAccessibleText(Text);
     if (!Readout.isNull()) {
-        const QString Text = FormatSeconds(Position, false);
         const QFontMetrics Metrics(TimeCanvasFont, &Readout);
         const int Left = (Size.width() - Metrics.horizontalAdvance(Text)) / 2;
         const int Top = (Size.height() - Metrics.height()) / 2;

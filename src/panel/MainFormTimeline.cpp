@@ -24,6 +24,8 @@ void TMainForm::DrawTimeline()
         Painter.fillRect(QRect(QPoint(2, 2), QPoint(Right - 1, Size.height() - 2)), PanelTextColor);
     }
     TimelineImage->repaint();
+    const double Span = TimelineSpan(Duration, ClipMode, StartTime, EndTime);
+    TimelineImage->SetAccessibleValue({Fraction * Span, 0, Span, 1});
 }
 
 void TMainForm::SeekTo(double Fraction)
@@ -54,6 +56,13 @@ void TMainForm::TimelineImageMouseDown(int X)
 {
     SetTimelineDragging(true);
     TimelinePress(double(X) / TimelinePanel->width());
+}
+
+void TMainForm::TimelinePressAt(double Seconds)
+{
+    const double Span = TimelineSpan(Duration, ClipMode, StartTime, EndTime);
+    if (Span > 0)
+        TimelinePress(Seconds / Span);
 }
 
 void TMainForm::TimelinePress(double Fraction)

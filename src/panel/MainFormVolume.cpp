@@ -20,6 +20,7 @@ void TMainForm::DrawVolume()
     const int Left = VolumeKnobOffset(VolSliderPanel->width(), LogicalSize(VolTrackImage).width(), Fraction);
     DrawAlphaPicture(Slider, Left, 0, VolDragging ? VolLevelImage : VolTrackImage);
     VolSliderImage->repaint();
+    VolSliderImage->SetAccessibleValue({double(qRound(Fraction * 100)), 0, 100, 5});
 }
 
 float TMainForm::GetVolume()
