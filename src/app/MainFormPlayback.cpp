@@ -97,6 +97,7 @@ void TMainForm::UpdateDisplay()
     PollPlayback();
     DrawTime();
     DrawTimeline();
+    emit DisplayUpdated();
 }
 
 void TMainForm::PollPlayback()

@@ -396,6 +396,7 @@ void TMainForm::FormClose()
     } catch (...) {
         // Closing ends the process whatever stopping the media control did.
     }
+    emit Closing();
     Environment.Terminate(0);
 }
 

@@ -49,6 +49,27 @@ struct StartupEnvironment
     std::function<bool(const QUrl &Address)> OpenWebAddress;
 };
 
+// What the desktop is told of the player (media controls, the screen saver).
+struct PlayerStatus
+{
+    int PlayState = PlayStates::Undefined;
+    QString Title;       // the window's title
+    QString Video;       // the current video's ID, or its file's name outside the catalogue
+    int VideoIndex = -1; // its place in the catalogue, -1 outside it
+    QString File;        // the file opened for it, empty before the first opening
+    double Position = 0; // seconds into the video (into the clip in clip mode); 0 while stopped
+    double Length = 0;   // seconds of the video (of the clip in clip mode); 0 while unknown
+    int Volume = 0;      // 0..100, as the engine plays
+    bool CanPlay = false;
+    bool CanGoNext = false;
+    bool CanGoPrevious = false;
+    bool CanSeek = false;
+    bool FullScreen = false;
+    bool FullScreenEnabled = false;
+
+    bool operator==(const PlayerStatus &) const = default;
+};
+
 class TMainForm : public QWidget
 {
     Q_OBJECT
@@ -177,6 +198,20 @@ public:
     void ApplicationEvents1Message(QEvent *Message);
     // Shows the video alone on the whole screen, or the window as it was.
     void PresentFullScreen(bool On);
+
+    // What the desktop is told: MainFormDesktop.cpp. The desktop asks through
+    // the handlers above, as the buttons and keys do.
+    PlayerStatus Status();
+
+signals:
+    // The panel shows the player anew: after each poll, change of state and
+    // seek, and after a change of the volume or of full screen. What Status()
+    // gives may have changed.
+    void DisplayUpdated();
+    // Playback moved to another place in the video: a seek, not playing on.
+    void Seeked();
+    // The window has closed and stopped the engine; the process ends next.
+    void Closing();
 
 protected:
     // TMainForm.cpp: each runs its handler under the standard error report.

@@ -146,6 +146,7 @@ void TMainForm::PresentFullScreen(bool On)
 {
     if (On == isFullScreen()) {
         ControlPanel->setVisible(!On);
+        emit DisplayUpdated();
         return;
     }
     if (On) {
@@ -159,4 +160,5 @@ void TMainForm::PresentFullScreen(bool On)
         else
             showNormal();
     }
+    emit DisplayUpdated();
 }

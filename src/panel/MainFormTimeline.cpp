@@ -46,6 +46,7 @@ void TMainForm::SeekTo(double Fraction)
             if (!(Position >= 0))
                 Position = 0;
         }
+        emit Seeked();
     } catch (...) {
         // A failed seek is dropped; the display is refreshed all the same.
     }

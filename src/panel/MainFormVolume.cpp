@@ -21,6 +21,7 @@ void TMainForm::DrawVolume()
     DrawAlphaPicture(Slider, Left, 0, VolDragging ? VolLevelImage : VolTrackImage);
     VolSliderImage->repaint();
     VolSliderImage->SetAccessibleValue({double(qRound(Fraction * 100)), 0, 100, 5});
+    emit DisplayUpdated();
 }
 
 float TMainForm::GetVolume()

@@ -26,3 +26,14 @@ double TimelineSpan(double Duration, bool ClipMode, double StartTime, double End
     const double ClipLength = EndTime - StartTime;
     return ClipMode && ClipLength > 0 ? ClipLength : Duration;
 }
+
+double ClipLength(double Duration, bool ClipMode, double StartTime, double EndTime)
+{
+    if (!ClipMode)
+        return Duration;
+    double End = Duration;
+    if (EndTime > 0 && (Duration == 0 || EndTime < Duration))
+        End = EndTime;
+    // A file still unknown, or a window that closes before it opens.
+    return End > StartTime ? End - StartTime : 0;
+}

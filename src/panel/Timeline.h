@@ -15,3 +15,7 @@ double TimelineSpan(double Duration, bool ClipMode, double StartTime, double End
 // 0 while the duration is unknown.
 double TimelineFraction(double PendingSeek, double Position, double Duration, bool ClipMode, double StartTime,
                         double EndTime);
+
+// The seconds of what plays: in clip mode from StartTime to EndTime or to the
+// end of the file, whichever comes first, else the whole file; 0 while unknown.
+double ClipLength(double Duration, bool ClipMode, double StartTime, double EndTime);

@@ -72,6 +72,33 @@ TEST(TimelineFill, FractionComesFromThePendingSeekOrTheSpan)
     EXPECT_DOUBLE_EQ(TimelineFraction(0, 15, 100, false, 30, 90), 0.15);
 }
 
+TEST(ClipLength, RunsToTheEndTimeOrTheFilesEndWhicheverComesFirst)
+{
+    const struct
+    {
+        const char *Case;
+        double Duration;
+        bool ClipMode;
+        double StartTime;
+        double EndTime;
+        double Length;
+    } Rows[] = {
+        {"whole_file", 100, false, 30, 90, 100},
+        {"whole_file_unknown", 0, false, 0, 0, 0},
+        {"window", 100, true, 30, 90, 60},
+        {"window_before_the_length_is_known", 0, true, 30, 90, 60},
+        {"window_past_the_end", 70, true, 30, 90, 40},
+        {"start_only", 100, true, 30, 0, 70},
+        {"start_only_unknown", 0, true, 30, 0, 0},
+        {"end_only", 100, true, 0, 60, 60},
+        {"no_times", 100, true, 0, 0, 100},
+        {"reversed_window", 100, true, 60, 40, 0},
+        {"start_past_the_end", 20, true, 30, 0, 0},
+    };
+    for (const auto &Row : Rows)
+        EXPECT_DOUBLE_EQ(ClipLength(Row.Duration, Row.ClipMode, Row.StartTime, Row.EndTime), Row.Length) << Row.Case;
+}
+
 TEST(VolumeKnob, OffsetFollowsTheVolumeAndThePointerCentresTheKnob)
 {
     EXPECT_EQ(VolumeKnobOffset(147, 13, 0.5f), 67);
