@@ -7,6 +7,7 @@
 #include "app/TMainForm.h"
 #include "check/PackageCheck.h"
 #include "controls/PicUtils.h"
+#include "desktop/DesktopServices.h"
 #include "media/mpv/MpvFileProbe.h"
 #include "media/mpv/MpvMediaControl.h"
 #include "settings/DeepLink.h"
@@ -145,6 +146,12 @@ int Play(int argc, char **argv)
         Application::HandleException();
         return 0;
     }
+    DesktopServices::Options Desktop;
+    Desktop.Bus = QDBusConnection::sessionBus();
+    Desktop.Sandboxed = DesktopServices::RunsSandboxed();
+    Desktop.Mpris.DesktopEntry = QStringLiteral(TOVI_DESKTOP_ID);
+    Desktop.Mpris.PackageFolder = QDir::cleanPath(QFileInfo(Startup.AppDir).absoluteFilePath());
+    DesktopServices Services(*Form, Desktop);
     Form->show();
     App.exec();
     return 0;

@@ -1,0 +1,92 @@
+#include "desktop/DesktopServices.h"
+
+#include "app/Application.h"
+#include "app/TMainForm.h"
+
+#include <QDBusMessage>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QWindow>
+
+namespace {
+
+ScreenSaverInhibitor::Options InhibitorOptions(TMainForm &Player, const DesktopServices::Options &Settings)
+{
+    ScreenSaverInhibitor::Options Inhibit;
+    Inhibit.Bus = Settings.Bus;
+    Inhibit.Sandboxed = Settings.Sandboxed;
+    Inhibit.ApplicationName = Application::Title();
+    Inhibit.ParentWindow = [&Player] {
+        // The portal knows X11 windows by their id; other windows it takes
+        // without one.
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || !Player.windowHandle())
+            return QString();
+        return QStringLiteral("x11:") + QString::number(Player.windowHandle()->winId(), 16);
+    };
+    return Inhibit;
+}
+
+// A call the bus answers itself: once the answer is in, every message sent
+// before it has left.
+void FlushBus(const QDBusConnection &Bus)
+{
+    Bus.call(QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
+                                            QStringLiteral("/org/freedesktop/DBus"),
+                                            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId")),
+             QDBus::Block, 2000);
+}
+
+} // namespace
+
+DesktopServices::DesktopServices(TMainForm &Window, Options Settings, QObject *Parent)
+    : QObject(Parent), Player(Window), Bus(Settings.Bus), Inhibitor(InhibitorOptions(Window, Settings))
+{
+    if (Bus.isConnected())
+        Mpris = std::make_unique<MprisService>(Player, Bus, std::move(Settings.Mpris));
+    connect(&Player, &TMainForm::DisplayUpdated, this, [this] { Application::Guarded([this] { Update(); }); });
+    connect(&Player, &TMainForm::Seeked, this, [this] {
+        if (Mpris)
+            Mpris->PublishSeek();
+    });
+    connect(&Player, &TMainForm::Closing, this, [this] { Application::Guarded([this] { Close(); }); });
+}
+
+DesktopServices::~DesktopServices() = default;
+
+bool DesktopServices::RunsSandboxed()
+{
+    return QFileInfo::exists(QStringLiteral("/.flatpak-info")) || qEnvironmentVariableIsSet("SNAP");
+}
+
+QString DesktopServices::BusName() const
+{
+    return Mpris ? Mpris->BusName() : QString();
+}
+
+void DesktopServices::SetPackageFolder(const QString &Folder)
+{
+    if (Mpris)
+        Mpris->SetPackageFolder(Folder);
+}
+
+void DesktopServices::Update()
+{
+    const PlayerStatus Status = Player.Status();
+    Playback = DesktopPlaybackOf(Status.PlayState, Playback);
+    Inhibitor.SetInhibited(Playback == DesktopPlayback::Playing, Status.Title);
+    if (Mpris)
+        Mpris->Publish(Status, Playback);
+}
+
+void DesktopServices::Close()
+{
+    // The window stopped the engine: the clients hear so, and the screen saver
+    // is free again. The process ends right after this, before the bus's
+    // thread would send what is still queued.
+    Update();
+    Inhibitor.SetInhibited(false, QString());
+    if (Mpris)
+        Mpris->Close();
+    if (Bus.isConnected())
+        FlushBus(Bus);
+}

@@ -1,0 +1,50 @@
+#pragma once
+// DesktopServices: what the player offers the desktop while it runs. It keeps
+// the screen awake while a video plays, and answers the desktop's media
+// controls over MPRIS. main.cpp makes one for the main window.
+
+#include "desktop/DesktopPlayback.h"
+#include "desktop/MprisService.h"
+#include "desktop/ScreenSaverInhibitor.h"
+
+#include <QDBusConnection>
+#include <QObject>
+
+#include <memory>
+
+class TMainForm;
+
+class DesktopServices : public QObject
+{
+    Q_OBJECT
+public:
+    struct Options
+    {
+        // The session bus; when it is not connected, only the X server's
+        // screen saver is kept from blanking.
+        QDBusConnection Bus{QString()};
+        bool Sandboxed = false;
+        MprisService::Options Mpris;
+    };
+
+    DesktopServices(TMainForm &Player, Options Settings, QObject *Parent = nullptr);
+    ~DesktopServices() override;
+
+    // Whether the player runs inside a Flatpak or Snap sandbox.
+    static bool RunsSandboxed();
+
+    QString BusName() const;
+    ScreenSaverInhibitor::Method InhibitMethod() const { return Inhibitor.MethodInUse(); }
+    bool KeepsScreenAwake() const { return Inhibitor.Holds(); }
+    void SetPackageFolder(const QString &Folder);
+
+private:
+    void Update();
+    void Close();
+
+    TMainForm &Player;
+    QDBusConnection Bus;
+    DesktopPlayback Playback = DesktopPlayback::Stopped;
+    ScreenSaverInhibitor Inhibitor;
+    std::unique_ptr<MprisService> Mpris;
+};
