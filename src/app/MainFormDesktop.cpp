@@ -5,6 +5,7 @@
 
 #include "controls/Lumopanel.h"
 #include "panel/Timeline.h"
+#include "settings/Paths.h"
 
 PlayerStatus TMainForm::Status()
 {
@@ -12,7 +13,13 @@ PlayerStatus TMainForm::Status()
     Status.PlayState = PlayState;
     Status.Title = windowTitle();
     Status.Video = CurrentVideo;
-    Status.VideoIndex = CurrentVideo.isEmpty() ? -1 : CatalogueIndexOf(CurrentVideo);
+    // Until the clip first opens, the panel names the catalogue's first video;
+    // the desktop is told of the clip's, which Play opens.
+    if (ClipMode && CurrentFile.isEmpty()) {
+        const int Index = CmdLineIsId ? CatalogueIndexOf(CmdLineVideo) : -1;
+        Status.Video = Index >= 0 ? VideoIds[Index] : CmdLineIsId ? CmdLineVideo : FileNamePart(CmdLineVideo);
+    }
+    Status.VideoIndex = Status.Video.isEmpty() ? -1 : CatalogueIndexOf(Status.Video);
     Status.File = CurrentFile;
     // The stopped state leaves Position as it was; the timeline shows the start.
     Status.Position = PlayState > PlayStates::Stopped ? Position : 0;

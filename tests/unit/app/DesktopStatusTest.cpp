@@ -31,6 +31,23 @@ TEST_F(DesktopStatus, BeforeAnythingPlaysItNamesTheVideoPlayWouldOpen)
     EXPECT_TRUE(Status.FullScreenEnabled);
 }
 
+TEST_F(DesktopStatus, BeforeAClipOpensItIsTheClipsVideoThatIsNamed)
+{
+    Package.WriteFile(QStringLiteral("elsewhere/clip.mp4"), "not really a video");
+    const struct
+    {
+        QString Word;
+        QString Video;
+        int Index;
+    } Rows[] = {{"video=basics", "Basics", 1},
+                {"videofile=" + Package.PathOf(QStringLiteral("elsewhere/clip.mp4")), "clip.mp4", -1}};
+    for (const auto &Row : Rows) {
+        Start({Row.Word});
+        EXPECT_EQ(Form->Status().Video, Row.Video) << Row.Word.toStdString();
+        EXPECT_EQ(Form->Status().VideoIndex, Row.Index) << Row.Word.toStdString();
+    }
+}
+
 TEST_F(DesktopStatus, ThePlaceAndLengthAreTheVideosOrTheClips)
 {
     const struct
