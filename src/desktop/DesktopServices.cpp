@@ -15,7 +15,8 @@ ScreenSaverInhibitor::Options InhibitorOptions(TMainForm &Player, const DesktopS
     ScreenSaverInhibitor::Options Inhibit;
     Inhibit.Bus = Settings.Bus;
     Inhibit.Sandboxed = Settings.Sandboxed;
-    Inhibit.ApplicationName = Application::Title();
+    // Who asks is the player; why is the window's title, the package's caption.
+    Inhibit.ApplicationName = QStringLiteral("Tovi");
     Inhibit.ParentWindow = [&Player] {
         // The portal knows X11 windows by their id; other windows it takes
         // without one.
