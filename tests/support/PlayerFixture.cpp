@@ -1,5 +1,7 @@
 #include "support/PlayerFixture.h"
 
+#include <QFileInfo>
+
 void PlayerFixture::Start(const QStringList &Parameters, const QStringList &Ids, const QByteArray &More)
 {
     Package.WriteCatalogue(Ids, More);
@@ -16,4 +18,23 @@ void PlayerFixture::Playing(double Length, double At)
     Media->SetPosition(At);
     Media->EmitPlayState(PlayStates::Playing);
     Media->TakeCalls();
+}
+
+void PlayerFixture::Pretend(const QString &Video, int State)
+{
+    Inside(Form).CurrentVideo = Video;
+    Form->UpdateButtonStates();
+    Media->SetPlayState(State);
+    Inside(Form).PlayState = State;
+    Media->TakeCalls();
+}
+
+QStringList PlayerFixture::Shortened(const QStringList &Calls)
+{
+    QStringList Short;
+    for (const QString &Call : Calls)
+        Short << (Call.startsWith(QStringLiteral("setURL "))
+                      ? QStringLiteral("open ") + QFileInfo(Call.mid(7)).baseName()
+                      : Call);
+    return Short;
 }

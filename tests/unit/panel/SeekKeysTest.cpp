@@ -9,7 +9,6 @@
 #include "support/RowName.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -202,24 +201,13 @@ class Keys : public Player, public ::testing::WithParamInterface<KeyRow>
 TEST_P(Keys, ActOnRelease)
 {
     Start();
-    Inside(Form).CurrentVideo = QStringLiteral("Basics");
-    Form->UpdateButtonStates();
-    Media->SetPlayState(GetParam().State);
-    Inside(Form).PlayState = GetParam().State;
-    Media->TakeCalls();
+    Pretend(QStringLiteral("Basics"), GetParam().State);
     QKeyEvent Press(QEvent::KeyPress, GetParam().Key, Qt::NoModifier);
     QApplication::sendEvent(Form.get(), &Press);
     EXPECT_TRUE(Media->Calls.isEmpty());
     QKeyEvent Release(QEvent::KeyRelease, GetParam().Key, Qt::AltModifier);
     QApplication::sendEvent(Form.get(), &Release);
-    QStringList Calls;
-    for (const QString &Call : Media->Calls) {
-        if (Call.startsWith(QStringLiteral("setURL ")))
-            Calls << QStringLiteral("open ") + QFileInfo(Call.mid(7)).baseName();
-        else
-            Calls << Call;
-    }
-    EXPECT_EQ(Calls, GetParam().Calls);
+    EXPECT_EQ(Shortened(Media->Calls), GetParam().Calls);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,450 @@
+// The player as an MPRIS media player on a private session bus, with the
+// scripted engine: what clients read, what each method does to the engine
+// (through the handlers of the buttons and keys), odd requests, and the
+// signals that tell clients of changes.
+
+#include "DesktopTestSupport.h"
+#include "support/MainFormAccess.h"
+#include "support/RowName.h"
+
+#include <QCoreApplication>
+#include <QDBusArgument>
+#include <QDBusConnectionInterface>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <ostream>
+
+namespace {
+
+const QString Root = QStringLiteral("org.mpris.MediaPlayer2");
+const QString PlayerInterface = QStringLiteral("org.mpris.MediaPlayer2.Player");
+const QString Path = QStringLiteral("/org/mpris/MediaPlayer2");
+
+class Mpris : public DesktopFixture
+{
+protected:
+    void Serve(const QStringList &Parameters = {}, const QByteArray &More = {},
+               DesktopServices::Options Options = DesktopServices::Options())
+    {
+        Options.Mpris.DesktopEntry = QStringLiteral("org.example.tovi");
+        Options.Mpris.PackageFolder = QStringLiteral("/opt/course");
+        DesktopFixture::Serve(Parameters, More, Options);
+        Client = Bus.Connect(QStringLiteral("client"));
+        ASSERT_EQ(Services->BusName(), QStringLiteral("org.mpris.MediaPlayer2.tovi"));
+    }
+
+    QDBusMessage Invoke(const QString &Method, const QVariantList &Arguments = {},
+                        const QString &Interface = PlayerInterface)
+    {
+        QDBusMessage Call = QDBusMessage::createMethodCall(Services->BusName(), Path, Interface, Method);
+        Call.setArguments(Arguments);
+        return PrivateBus::Call(Client, Call);
+    }
+    QVariant Get(const QString &Interface, const QString &Property)
+    {
+        const QDBusMessage Reply =
+            Invoke(QStringLiteral("Get"), {Interface, Property}, QStringLiteral("org.freedesktop.DBus.Properties"));
+        return Reply.arguments().isEmpty() ? QVariant() : Reply.arguments().first().value<QDBusVariant>().variant();
+    }
+    QDBusMessage Set(const QString &Interface, const QString &Property, const QVariant &Value)
+    {
+        return Invoke(QStringLiteral("Set"), {Interface, Property, QVariant::fromValue(QDBusVariant(Value))},
+                      QStringLiteral("org.freedesktop.DBus.Properties"));
+    }
+    // What playerctl prints, asked of this player only.
+    QString Playerctl(const QStringList &Arguments)
+    {
+        const PrivateBus::Output Out = Bus.Run(QStringLiteral("playerctl"), QStringList{"--player=tovi"} + Arguments);
+        EXPECT_EQ(Out.ExitCode, 0) << Arguments.join(u' ').toStdString() << ": " << Out.Error.toStdString();
+        return Out.Out;
+    }
+    // The engine's calls since the last time, with an opening by the name of
+    // its video, and without the redraw after the window's first showing,
+    // which may come while the bus is waited for.
+    QStringList EngineCalls()
+    {
+        QStringList Calls = Shortened(Media->TakeCalls());
+        Calls.removeAll(QStringLiteral("RecreateWindow"));
+        return Calls;
+    }
+
+    QDBusConnection Client{QString()};
+};
+
+TEST_F(Mpris, TheRootTellsWhoThePlayerIs)
+{
+    Serve();
+    EXPECT_EQ(Get(Root, "Identity").toString(), QStringLiteral("Course One"));
+    EXPECT_EQ(Get(Root, "DesktopEntry").toString(), QStringLiteral("org.example.tovi"));
+    EXPECT_EQ(Get(Root, "SupportedUriSchemes").toStringList(), QStringList{"tovi"});
+    EXPECT_EQ(Get(Root, "SupportedMimeTypes").toStringList(), QStringList());
+    EXPECT_TRUE(Get(Root, "CanQuit").toBool());
+    EXPECT_TRUE(Get(Root, "CanRaise").toBool());
+    EXPECT_FALSE(Get(Root, "HasTrackList").toBool());
+    EXPECT_TRUE(Get(Root, "CanSetFullscreen").toBool());
+    EXPECT_FALSE(Get(Root, "Fullscreen").toBool());
+    EXPECT_EQ(Get(QStringLiteral("org.example.tovi.Instance"), "PackageFolder").toString(),
+              QStringLiteral("/opt/course"));
+    // Read-only properties stay so.
+    EXPECT_EQ(Set(Root, "Identity", QStringLiteral("Other")).type(), QDBusMessage::ErrorMessage);
+}
+
+TEST_F(Mpris, PlayerctlSeesWhatPlaysAndWhere)
+{
+    Serve();
+    EXPECT_EQ(Playerctl({"status"}), QStringLiteral("Stopped"));
+    Playing(100, 25);
+    Form->UpdateDisplay();
+    EXPECT_EQ(Playerctl({"status"}), QStringLiteral("Playing"));
+    EXPECT_EQ(Playerctl({"metadata", "--format", "{{xesam:title}}|{{mpris:length}}|{{mpris:trackid}}"}),
+              QStringLiteral("Intro|100000000|'/org/example/tovi/Video/0'"));
+    EXPECT_EQ(Playerctl({"metadata", "xesam:url"}),
+              QUrl::fromLocalFile(Package.PathOf(QStringLiteral("Video/Intro.mp4"))).toString());
+    // playerctl adds the time since it read the place of a playing video.
+    EXPECT_NEAR(Playerctl({"position"}).toDouble(), 25, 0.5);
+    EXPECT_EQ(Playerctl({"volume"}).toDouble(), 0.5);
+}
+
+struct MethodRow
+{
+    const char *Name;
+    int State;
+    const char *Method;
+    QStringList Calls;
+
+    friend void PrintTo(const MethodRow &Row, std::ostream *Out) { *Out << Row.Name; }
+};
+
+class Methods : public Mpris, public ::testing::WithParamInterface<MethodRow>
+{};
+
+TEST_P(Methods, GoThroughTheButtonsAndKeys)
+{
+    Serve();
+    Pretend(QStringLiteral("Basics"), GetParam().State);
+    const QDBusMessage Reply = Invoke(QLatin1String(GetParam().Method));
+    EXPECT_EQ(Reply.type(), QDBusMessage::ReplyMessage) << Reply.errorMessage().toStdString();
+    EXPECT_EQ(EngineCalls(), GetParam().Calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Methods,
+    ::testing::Values(
+        MethodRow{"play_stopped", 1, "Play", {"open Basics", "setCurrentPosition 0", "setStopPosition 0", "play"}},
+        MethodRow{"play_paused", 2, "Play", {"play"}}, MethodRow{"play_playing", 3, "Play", {}},
+        MethodRow{"pause_playing", 3, "Pause", {"pause"}}, MethodRow{"pause_paused", 2, "Pause", {}},
+        MethodRow{"pause_stopped", 1, "Pause", {}},
+        MethodRow{
+            "play_pause_stopped", 1, "PlayPause", {"open Basics", "setCurrentPosition 0", "setStopPosition 0", "play"}},
+        MethodRow{"play_pause_playing", 3, "PlayPause", {"pause"}},
+        MethodRow{"play_pause_paused", 2, "PlayPause", {"play"}}, MethodRow{"stop", 3, "Stop", {"stop", "setMute 0"}},
+        MethodRow{"next", 3, "Next", {"open Advanced", "setCurrentPosition 0", "setStopPosition 0", "play"}},
+        MethodRow{"previous", 3, "Previous", {"open Intro", "setCurrentPosition 0", "setStopPosition 0", "play"}}),
+    RowName());
+
+TEST_F(Mpris, AStopFromTheDesktopIsNoEndOfTheVideo)
+{
+    Serve();
+    Playing(100, 25);
+    Playerctl({"stop"});
+    EXPECT_EQ(EngineCalls(), (QStringList{"stop", "setMute 0"}));
+    EXPECT_FALSE(Inside(Form).AutoAdvance());
+    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+    EXPECT_EQ(Playerctl({"status"}), QStringLiteral("Stopped"));
+}
+
+TEST_F(Mpris, NextAndPreviousAreOfferedExactlyWhenTheirButtonsAre)
+{
+    for (const auto &[Parameters, Next, Previous] :
+         {std::tuple{QStringList{}, true, false}, std::tuple{QStringList{"video=Basics"}, false, false}}) {
+        Serve(Parameters);
+        Playing(100);
+        EXPECT_EQ(Get(PlayerInterface, "CanGoNext").toBool(), Next);
+        EXPECT_EQ(Get(PlayerInterface, "CanGoPrevious").toBool(), Previous);
+        Media->TakeCalls();
+        Invoke(QStringLiteral("Next"));
+        EXPECT_EQ(EngineCalls().isEmpty(), !Next);
+        Services.reset();
+    }
+}
+
+struct SeekRow
+{
+    const char *Name;
+    QStringList Parameters;
+    double At;          // the engine's position, from the file's start
+    const char *Method; // Seek or SetPosition
+    QString Track;      // for SetPosition
+    qlonglong Micro;    // the offset or the place
+    QStringList Calls;
+
+    friend void PrintTo(const SeekRow &Row, std::ostream *Out) { *Out << Row.Name; }
+};
+
+class Seeking : public Mpris, public ::testing::WithParamInterface<SeekRow>
+{};
+
+TEST_P(Seeking, GoesThroughTheTimelineAndRefusesWhatMakesNoSense)
+{
+    const SeekRow &Row = GetParam();
+    Serve(Row.Parameters);
+    if (Row.At >= 0) {
+        Playing(100, Row.At);
+        Form->UpdateDisplay();
+    }
+    QVariantList Arguments;
+    if (QLatin1String(Row.Method) == QLatin1String("SetPosition"))
+        Arguments << QVariant::fromValue(QDBusObjectPath(Row.Track));
+    Arguments << Row.Micro;
+    const QDBusMessage Reply = Invoke(QLatin1String(Row.Method), Arguments);
+    EXPECT_EQ(Reply.type(), QDBusMessage::ReplyMessage) << Reply.errorMessage().toStdString();
+    EXPECT_EQ(EngineCalls(), Row.Calls);
+}
+
+const QString Intro = QStringLiteral("/org/example/tovi/Video/0");
+const QString Basics = QStringLiteral("/org/example/tovi/Video/1");
+const QStringList Clip{"video=Basics", "starttime=30", "endtime=90"};
+constexpr qlonglong Second = 1000000;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Seeking,
+    ::testing::Values(
+        SeekRow{"seek_forward", {}, 25, "Seek", {}, 10 * Second, {"setCurrentPosition 35"}},
+        SeekRow{"seek_back_past_the_start", {}, 25, "Seek", {}, -60 * Second, {"setCurrentPosition 0"}},
+        SeekRow{"seek_past_the_end_is_next",
+                {},
+                25,
+                "Seek",
+                {},
+                200 * Second,
+                {"open Basics", "setCurrentPosition 0", "setStopPosition 0", "play"}},
+        SeekRow{"seek_farthest",
+                {},
+                25,
+                "Seek",
+                {},
+                std::numeric_limits<qlonglong>::max(),
+                {"open Basics", "setCurrentPosition 0", "setStopPosition 0", "play"}},
+        SeekRow{"seek_in_the_clip", Clip, 60, "Seek", {}, 15 * Second, {"setCurrentPosition 75"}},
+        SeekRow{"seek_past_the_clips_end", Clip, 60, "Seek", {}, 40 * Second, {}},
+        SeekRow{"seek_while_stopped", {}, -1, "Seek", {}, 10 * Second, {}},
+        SeekRow{"set_position", {}, 25, "SetPosition", Intro, 40 * Second, {"setCurrentPosition 40"}},
+        SeekRow{"set_position_in_the_clip", Clip, 60, "SetPosition", Basics, 10 * Second, {"setCurrentPosition 40"}},
+        SeekRow{"set_position_of_another_track", {}, 25, "SetPosition", Basics, 40 * Second, {}},
+        SeekRow{"set_position_before_the_start", {}, 25, "SetPosition", Intro, -1, {}},
+        SeekRow{"set_position_past_the_end", {}, 25, "SetPosition", Intro, 101 * Second, {}},
+        SeekRow{"set_position_past_the_clips_end", Clip, 60, "SetPosition", Basics, 61 * Second, {}},
+        SeekRow{"set_position_while_stopped", {}, -1, "SetPosition", Intro, 10 * Second, {}},
+        // As a click on the timeline: the clip starts, and the place waits for its length.
+        SeekRow{"set_position_in_a_stopped_clip",
+                Clip,
+                -1,
+                "SetPosition",
+                Basics,
+                15 * Second,
+                {"open Basics", "setCurrentPosition 30", "setStopPosition 90", "play"}}),
+    RowName());
+
+TEST_F(Mpris, APlaceAskedBeforeTheClipsLengthIsKnownIsTakenOnceItIs)
+{
+    Serve(Clip);
+    Invoke(QStringLiteral("SetPosition"), {QVariant::fromValue(QDBusObjectPath(Basics)), 15 * Second});
+    EXPECT_DOUBLE_EQ(Inside(Form).PendingSeek, 0.25);
+    Media->SetDuration(100);
+    Media->SetPosition(30);
+    Media->EmitPlayState(PlayStates::Playing);
+    Media->TakeCalls();
+    Form->PositionTimerTimer();
+    EXPECT_EQ(EngineCalls(), QStringList{"setCurrentPosition 45"});
+}
+
+TEST_F(Mpris, TheVolumeIsTheKnobsInWholePercent)
+{
+    Serve();
+    const struct
+    {
+        QVariant Asked;
+        QStringList Calls;
+        double Read;
+    } Rows[] = {
+        {0.25, {"setVolume 25"}, 0.25},
+        {0.294, {"setVolume 29"}, 0.29},
+        {1.5, {"setVolume 100"}, 1.0},
+        {-0.5, {"setVolume 0"}, 0.0},
+        {std::numeric_limits<double>::quiet_NaN(), {}, 0.0},
+        {QStringLiteral("loud"), {}, 0.0},
+    };
+    for (const auto &Row : Rows) {
+        Set(PlayerInterface, "Volume", Row.Asked);
+        EXPECT_EQ(EngineCalls(), Row.Calls) << Row.Asked.toString().toStdString();
+        EXPECT_DOUBLE_EQ(Get(PlayerInterface, "Volume").toDouble(), Row.Read) << Row.Asked.toString().toStdString();
+    }
+    Playerctl({"volume", "0.7"});
+    EXPECT_EQ(EngineCalls(), QStringList{"setVolume 70"});
+}
+
+TEST_F(Mpris, FullScreenOnlyWhereTheSettingsAllowIt)
+{
+    for (const auto &[Setting, Allowed] : {std::pair{QByteArray("FullScreenEnabled=1\n"), true},
+                                           std::pair{QByteArray("FullScreenEnabled=0\n"), false}}) {
+        Serve({}, Setting);
+        EXPECT_EQ(Get(Root, "CanSetFullscreen").toBool(), Allowed);
+        Set(Root, "Fullscreen", true);
+        EXPECT_EQ(Media->FullScreenValue(), Allowed);
+        EXPECT_EQ(Get(Root, "Fullscreen").toBool(), Allowed);
+        Services.reset();
+    }
+}
+
+// A client that listens, as the desktop's media controls do.
+class Listener : public QObject
+{
+    Q_OBJECT
+public:
+    explicit Listener(QDBusConnection Bus)
+    {
+        Bus.connect(QString(), Path, QStringLiteral("org.freedesktop.DBus.Properties"),
+                    QStringLiteral("PropertiesChanged"), this, SLOT(Changed(QString, QVariantMap, QStringList)));
+        Bus.connect(QString(), Path, PlayerInterface, QStringLiteral("Seeked"), this, SLOT(Seeked(qlonglong)));
+    }
+    QList<QVariantMap> Changes; // of the player interface
+    QList<qlonglong> Seeks;
+    QStringList ChangedNames() const
+    {
+        QStringList Names;
+        for (const QVariantMap &Change : Changes)
+            Names << Change.keys();
+        return Names;
+    }
+
+public slots:
+    void Changed(const QString &Interface, const QVariantMap &Properties, const QStringList &)
+    {
+        if (Interface == PlayerInterface)
+            Changes << Properties;
+    }
+    void Seeked(qlonglong Position) { Seeks << Position; }
+};
+
+TEST_F(Mpris, ClientsHearWhatChangedAndNothingElse)
+{
+    Serve();
+    Listener Heard(Client);
+    Playing(100, 10);
+    Form->UpdateDisplay();
+    Settle();
+    ASSERT_FALSE(Heard.Changes.isEmpty());
+    EXPECT_EQ(Heard.Changes.last().value(QStringLiteral("PlaybackStatus")).toString(), QStringLiteral("Playing"));
+
+    // Playing on changes only the place, which clients work out themselves.
+    Heard.Changes.clear();
+    Media->SetPosition(11);
+    Form->UpdateDisplayTimerTimer();
+    Settle();
+    EXPECT_TRUE(Heard.Changes.isEmpty()) << Heard.ChangedNames().join(u' ').toStdString();
+
+    Form->NextButtonClick();
+    Media->EmitPlayState(PlayStates::Transitioning);
+    Form->SetVolume(0.4f);
+    Settle();
+    EXPECT_TRUE(Heard.ChangedNames().contains(QStringLiteral("Metadata")));
+    EXPECT_TRUE(Heard.ChangedNames().contains(QStringLiteral("CanGoPrevious")));
+    EXPECT_TRUE(Heard.ChangedNames().contains(QStringLiteral("Volume")));
+    EXPECT_FALSE(Heard.ChangedNames().contains(QStringLiteral("Position")));
+}
+
+TEST_F(Mpris, ASeekIsHeardWithTheNewPlace)
+{
+    Serve(Clip);
+    Listener Heard(Client);
+    Playing(100, 40);
+    Form->UpdateDisplay();
+    Invoke(QStringLiteral("SetPosition"), {QVariant::fromValue(QDBusObjectPath(Basics)), 20 * Second});
+    Settle();
+    EXPECT_EQ(Heard.Seeks, QList<qlonglong>{20 * Second});
+    EXPECT_EQ(Get(PlayerInterface, "Position").toLongLong(), 20 * Second);
+}
+
+// Opening the next video passes through states that are neither playing nor
+// stopped; the desktop keeps seeing it play.
+TEST_F(Mpris, PassingStatesLeaveThePlaybackStatusAsItWas)
+{
+    Serve();
+    Playing(100);
+    const struct
+    {
+        int State;
+        const char *Status;
+    } Rows[] = {{PlayStates::Transitioning, "Playing"}, {PlayStates::Playing, "Playing"},
+                {PlayStates::Paused, "Paused"},         {PlayStates::Buffering, "Paused"},
+                {PlayStates::Ready, "Stopped"},         {PlayStates::Waiting, "Stopped"}};
+    for (const auto &Row : Rows) {
+        Media->EmitPlayState(Row.State);
+        EXPECT_EQ(Get(PlayerInterface, "PlaybackStatus").toString(), QLatin1String(Row.Status)) << Row.State;
+    }
+}
+
+TEST_F(Mpris, ASecondPlayerTakesANameOfItsOwn)
+{
+    QDBusConnection First = Bus.Connect(QStringLiteral("first"));
+    ASSERT_TRUE(First.registerService(QStringLiteral("org.mpris.MediaPlayer2.tovi")));
+    DesktopFixture::Serve();
+    const QString Own =
+        QStringLiteral("org.mpris.MediaPlayer2.tovi.instance%1").arg(QCoreApplication::applicationPid());
+    EXPECT_EQ(Services->BusName(), Own);
+    EXPECT_TRUE(Bus.Run(QStringLiteral("playerctl"), {"--list-all"}).Out.split(u'\n').contains(Own.mid(23)));
+}
+
+TEST_F(Mpris, OpenUriGoesToTheHandlerWhichMayRefuse)
+{
+    QStringList Asked;
+    DesktopServices::Options Options;
+    Options.Mpris.OpenUri = [&](const QString &Uri, QString *Error) {
+        Asked << Uri;
+        if (Uri.endsWith(QStringLiteral("missing"))) {
+            *Error = QStringLiteral("No such video: missing");
+            return false;
+        }
+        return true;
+    };
+    Serve({}, {}, Options);
+    EXPECT_EQ(Invoke(QStringLiteral("OpenUri"), {QStringLiteral("tovi:course/Basics")}).type(),
+              QDBusMessage::ReplyMessage);
+    const QDBusMessage Refused = Invoke(QStringLiteral("OpenUri"), {QStringLiteral("tovi:course/missing")});
+    EXPECT_EQ(Refused.errorName(), QStringLiteral("org.freedesktop.DBus.Error.InvalidArgs"));
+    EXPECT_EQ(Refused.errorMessage(), QStringLiteral("No such video: missing"));
+    EXPECT_EQ(Asked, (QStringList{"tovi:course/Basics", "tovi:course/missing"}));
+}
+
+TEST_F(Mpris, OpenUriWithoutAHandlerIsNotSupported)
+{
+    Serve();
+    const PrivateBus::Output Out =
+        Bus.Run(QStringLiteral("dbus-send"), {"--session", "--print-reply", "--dest=org.mpris.MediaPlayer2.tovi", Path,
+                                              "org.mpris.MediaPlayer2.Player.OpenUri", "string:tovi:x"});
+    EXPECT_NE(Out.ExitCode, 0);
+    EXPECT_TRUE(Out.Error.contains(QStringLiteral("org.freedesktop.DBus.Error.NotSupported")))
+        << Out.Error.toStdString();
+}
+
+TEST_F(Mpris, QuitClosesTheWindowAfterAnswering)
+{
+    Serve();
+    Playing(100);
+    EXPECT_EQ(Invoke(QStringLiteral("Quit"), {}, Root).type(), QDBusMessage::ReplyMessage);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !Package.ExitCodes.isEmpty(); }, 5000));
+    EXPECT_EQ(Package.ExitCodes, QList<int>{0});
+    EXPECT_TRUE(Package.Journal.contains(QStringLiteral("stop")));
+}
+
+} // namespace
+
+#include "MprisTest.moc"
