@@ -1,0 +1,155 @@
+// The desktop services with the real engine on generated clips: playerctl
+// drives the player over a private session bus, and a scripted screen-saver
+// service on it records when the screen is kept awake.
+
+#include "RealPackage.h"
+#include "desktop/DesktopServices.h"
+#include "support/MainFormAccess.h"
+#include "support/PrivateBus.h"
+#include "support/ScriptedDialogs.h"
+#include "support/ScriptedScreenSaver.h"
+
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class Desktop : public ::testing::Test
+{
+protected:
+    void SetUp() override { ASSERT_TRUE(Bus.Running()) << "no dbus-daemon"; }
+    void Start(const QStringList &Parameters)
+    {
+        Form = Package.MakeRealForm(Parameters);
+        DesktopServices::Options Options;
+        Options.Bus = Bus.Connect(QStringLiteral("player"));
+        Options.Mpris.DesktopEntry = QStringLiteral("org.example.tovi");
+        Services = std::make_unique<DesktopServices>(*Form, Options);
+        Form->show();
+    }
+    bool WaitForState(int State, int TimeoutMs = 20000)
+    {
+        return WaitUntil([&] { return Inside(Form).PlayState == State; }, TimeoutMs);
+    }
+    // What playerctl prints; it fails the test when playerctl does.
+    QString Playerctl(const QStringList &Arguments)
+    {
+        const PrivateBus::Output Out = Bus.Run(QStringLiteral("playerctl"), QStringList{"--player=tovi"} + Arguments);
+        EXPECT_EQ(Out.ExitCode, 0) << Arguments.join(u' ').toStdString() << ": " << Out.Error.toStdString();
+        return Out.Out;
+    }
+
+    ScriptedDialogs Dialogs;
+    PrivateBus Bus;
+    ScriptedScreenSaver Saver{Bus.Connect(QStringLiteral("saver"))};
+    RealPackage Package;
+    std::unique_ptr<TMainForm> Form;
+    std::unique_ptr<DesktopServices> Services;
+};
+
+TEST_F(Desktop, PlayerctlPlaysPausesSkipsAndStopsAndNothingFollowsTheStop)
+{
+    Package.WriteCatalogueOf({{"One", "magenta-long.mp4"}, {"Two", "long.mp4"}, {"Three", "green.mp4"}},
+                             "[Settings]\nMainCaption=Course One\n");
+    Start({});
+    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).WasShown(); }));
+    EXPECT_EQ(Playerctl({"status"}), QStringLiteral("Stopped"));
+
+    Playerctl({"play"});
+    ASSERT_TRUE(WaitForState(PlayStates::Playing));
+    ASSERT_TRUE(WaitUntil([&] { return Form->Status().Length > 0; }));
+    EXPECT_EQ(Playerctl({"status"}), QStringLiteral("Playing"));
+    EXPECT_EQ(Playerctl({"metadata", "xesam:title"}), QStringLiteral("One"));
+    EXPECT_EQ(Playerctl({"metadata", "xesam:url"}),
+              QUrl::fromLocalFile(Package.PathOf(QStringLiteral("Video/magenta-long.mp4"))).toString());
+    EXPECT_NEAR(Playerctl({"metadata", "mpris:length"}).toDouble(), 12e6, 0.1e6);
+    EXPECT_TRUE(Services->KeepsScreenAwake());
+
+    Playerctl({"play-pause"});
+    ASSERT_TRUE(WaitForState(PlayStates::Paused));
+    EXPECT_EQ(Playerctl({"status"}), QStringLiteral("Paused"));
+    ASSERT_TRUE(WaitUntil([&] { return Saver.Held() == 0; }));
+    Playerctl({"play-pause"});
+    ASSERT_TRUE(WaitForState(PlayStates::Playing));
+    ASSERT_TRUE(WaitUntil([&] { return Saver.Held() == 1; }));
+
+    Playerctl({"next"});
+    ASSERT_TRUE(WaitUntil([&] {
+        return Inside(Form).CurrentVideo == QStringLiteral("Two") && Inside(Form).PlayState == PlayStates::Playing;
+    }));
+    EXPECT_EQ(Playerctl({"metadata", "xesam:title"}), QStringLiteral("Two"));
+    EXPECT_EQ(Playerctl({"status"}), QStringLiteral("Playing"));
+
+    Playerctl({"stop"});
+    ASSERT_TRUE(WaitForState(PlayStates::Stopped));
+    // Long enough for the timer that opens the next video.
+    QTest::qWait(500);
+    EXPECT_EQ(Inside(Form).PlayState, PlayStates::Stopped);
+    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Two"));
+    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+    EXPECT_EQ(Playerctl({"status"}), QStringLiteral("Stopped"));
+
+    ASSERT_TRUE(WaitUntil([&] { return Saver.Held() == 0; }));
+    EXPECT_EQ(Saver.MostHeld, 1);
+    EXPECT_EQ(Saver.Calls.first(), QStringLiteral("Inhibit Tovi|Course One"));
+    EXPECT_TRUE(Saver.Calls.last().startsWith(QStringLiteral("UnInhibit "))) << Saver.Calls.last().toStdString();
+    EXPECT_TRUE(Dialogs.Asked.isEmpty());
+}
+
+TEST_F(Desktop, PlayerctlSeeksInsideTheClipAndTheClipsEndStopsIt)
+{
+    Package.WriteCatalogueOf({{"One", "long.mp4"}, {"Two", "green.mp4"}});
+    Start({QStringLiteral("video=One"), QStringLiteral("starttime=1"), QStringLiteral("endtime=5"),
+           QStringLiteral("autoplay")});
+    ASSERT_TRUE(WaitForState(PlayStates::Playing));
+    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Duration > 0; }));
+    const QString Metadata = Playerctl({"metadata"});
+    EXPECT_TRUE(Metadata.contains(QRegularExpression(QStringLiteral("mpris:length +4000000\\n"))))
+        << Metadata.toStdString();
+    EXPECT_TRUE(Metadata.contains(QRegularExpression(QStringLiteral("xesam:title +One\\n"))));
+
+    // To 2.5 s into the clip: 3.5 s into the file.
+    Playerctl({"position", "2.5"});
+    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Position >= 2.5; }, 3000));
+    double Now = 0;
+    Package.Engine->currentPosition(Now);
+    EXPECT_GE(Now, 3.5);
+    EXPECT_LT(Now, 4.5);
+    EXPECT_NEAR(Playerctl({"position"}).toDouble(), Inside(Form).Position, 0.5);
+
+    // Back 2 s, then the clip plays on to its end at 5 s and stops there.
+    Playerctl({"position", "2-"});
+    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Position < 2; }, 3000));
+    ASSERT_TRUE(WaitForState(PlayStates::Stopped, 10000));
+    QTest::qWait(500);
+    EXPECT_EQ(Inside(Form).PlayState, PlayStates::Stopped);
+    EXPECT_EQ(Playerctl({"status"}), QStringLiteral("Stopped"));
+    ASSERT_TRUE(WaitUntil([&] { return Saver.Held() == 0; }));
+    EXPECT_EQ(Saver.MostHeld, 1);
+}
+
+TEST_F(Desktop, TheScreenSaverIsFreeAfterAVideoEndsAndWhenTheNextCannotOpen)
+{
+    QByteArray Bytes(48 * 1024, 0);
+    QRandomGenerator Random(99);
+    for (char &Byte : Bytes)
+        Byte = char(Random.bounded(256));
+    Package.WriteCatalogueOf({{"Short", "red-short.mp4"}, {"Broken", "broken.mp4"}},
+                             "[Settings]\nMainCaption=Course One\n");
+    Package.WriteFile(QStringLiteral("Video/broken.mp4"), Bytes);
+    Start({QStringLiteral("autoplay")});
+    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).CurrentVideo == QStringLiteral("Broken"); }));
+    ASSERT_TRUE(WaitForState(PlayStates::Ready));
+    ASSERT_TRUE(WaitUntil([&] { return Saver.Held() == 0 && !Saver.Calls.isEmpty(); }));
+    EXPECT_EQ(Saver.Calls.first(), QStringLiteral("Inhibit Tovi|Course One"));
+    EXPECT_TRUE(Saver.Calls.last().startsWith(QStringLiteral("UnInhibit "))) << Saver.Calls.last().toStdString();
+    EXPECT_FALSE(Services->KeepsScreenAwake());
+    EXPECT_EQ(Playerctl({"status"}), QStringLiteral("Stopped"));
+}
+
+} // namespace
