@@ -39,6 +39,10 @@ bool Suspend(bool On)
     if (!Server)
         return false;
     XScreenSaverSuspend(Server, On ? True : False);
+    // A video that starts while the saver shows (from a timer, or asked by the
+    // desktop) is to be seen: suspending alone leaves a saver on as it is.
+    if (On)
+        XResetScreenSaver(Server);
     XFlush(Server);
     return true;
 }
