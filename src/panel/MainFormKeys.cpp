@@ -121,7 +121,10 @@ void TMainForm::WMPUTimerTimer()
 {
     if (!WasShown())
         return;
-    const int State = PlayState;
+    // The engine's newest state: a pause asked for just before, or the end of
+    // the video, may not have been reported yet, and the redraw must keep it.
+    int State = PlayState;
+    WMP->playState(State);
     WMP->RecreateWindow();
     if (State > PlayStates::Stopped) {
         WMP->pause();

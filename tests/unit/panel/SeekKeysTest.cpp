@@ -378,12 +378,37 @@ TEST_F(Player, TheRedrawAfterAResizeKeepsTheStateAndRunsOnce)
     };
     for (const auto &Row : Rows) {
         Inside(Form).PlayState = Row.State;
+        Media->SetPlayState(Row.State);
         Form->FormResize();
         ASSERT_TRUE(Inside(Form).WMPUTimer->isActive());
         Media->TakeCalls();
         Form->WMPUTimerTimer();
         EXPECT_EQ(Media->TakeCalls(), Row.Calls) << Row.State;
         EXPECT_FALSE(Inside(Form).WMPUTimer->isActive());
+    }
+}
+
+// A pause asked for just before the redraw, and not yet reported by the
+// engine, stays: the redraw goes by the engine's newest state. So does the end
+// of a video, which playing again would restart.
+TEST_F(Player, TheRedrawKeepsAStateTheEngineHasNotReportedYet)
+{
+    Start();
+    const struct
+    {
+        int Queued;
+        QStringList Calls;
+    } Rows[] = {
+        {PlayStates::Paused, {"RecreateWindow", "pause", "play", "pause"}},
+        {PlayStates::Stopped, {"RecreateWindow"}},
+    };
+    for (const auto &Row : Rows) {
+        Playing(100);
+        Media->QueuePlayState(Row.Queued);
+        Form->FormResize();
+        Form->WMPUTimerTimer();
+        EXPECT_EQ(Media->TakeCalls(), Row.Calls) << Row.Queued;
+        Media->DeliverQueuedStates();
     }
 }
 
