@@ -8,6 +8,7 @@
 #include "check/PackageCheck.h"
 #include "controls/PicUtils.h"
 #include "desktop/DesktopServices.h"
+#include "desktop/LinkHandoff.h"
 #include "media/mpv/MpvFileProbe.h"
 #include "media/mpv/MpvMediaControl.h"
 #include "settings/DeepLink.h"
@@ -64,8 +65,9 @@ int CheckPackageFolder(int argc, char **argv, const LaunchOptions &Options)
     // libmpv refuses to start unless numbers are read the C way.
     std::setlocale(LC_NUMERIC, "C");
     // A folder named for the check is checked, whatever would play.
-    const QString AppDir = Options.CheckFolder.isEmpty() ? PackageDir(argv[0], Options)
-                                                         : QDir::cleanPath(QFileInfo(Options.CheckFolder).absoluteFilePath()) + u'/';
+    const QString AppDir = Options.CheckFolder.isEmpty()
+                               ? PackageDir(argv[0], Options)
+                               : QDir::cleanPath(QFileInfo(Options.CheckFolder).absoluteFilePath()) + u'/';
     MpvFileProbe Probe;
     EngineProbe Engine;
     Engine.Error = Probe.EngineError();
@@ -112,6 +114,10 @@ int Play(int argc, char **argv)
             ResolveDeepLink(Options.Link, Startup.AppDir, Startup.ExeFileName,
                             QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation), Error);
         if (Request) {
+            // A player of the same package already runs: it takes the link,
+            // and no second window opens.
+            if (LinkHandoff::HandOver(Options.Link, Request->PackageDir))
+                return 0;
             Startup.AppDir = Request->PackageDir;
             Startup.Parameters = Request->Words;
         } else {
@@ -151,6 +157,23 @@ int Play(int argc, char **argv)
     Desktop.Sandboxed = DesktopServices::RunsSandboxed();
     Desktop.Mpris.DesktopEntry = QStringLiteral(TOVI_DESKTOP_ID);
     Desktop.Mpris.PackageFolder = QDir::cleanPath(QFileInfo(Startup.AppDir).absoluteFilePath());
+    // Links from later starts of the program, and from the desktop: only a clip
+    // of this package; a link to another package is refused, and its own start
+    // then plays it.
+    Desktop.Mpris.OpenUri = [Form, &Startup](const QString &Uri, QString *Error) {
+        QString Why;
+        const auto Request =
+            ResolveDeepLink(Uri, Startup.AppDir, Startup.ExeFileName,
+                            QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation), Why);
+        if (Request && !LinkHandoff::SamePackage(Request->PackageDir, Startup.AppDir))
+            Why = QStringLiteral("the link is for another package");
+        if (!Request || !Why.isEmpty()) {
+            *Error = Why;
+            return false;
+        }
+        Form->OpenLink(Request->Words);
+        return true;
+    };
     DesktopServices Services(*Form, Desktop);
     Form->show();
     App.exec();
