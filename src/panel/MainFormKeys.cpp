@@ -107,7 +107,11 @@ void TMainForm::ToggleFullScreen(bool On)
         return;
     try {
         WMP->setFullScreen(On);
-        if (PlayState == PlayStates::Paused) {
+        // The engine's newest state, as for the redraw after a resize: a resume
+        // asked for just before must not be paused again here.
+        int State = PlayState;
+        WMP->playState(State);
+        if (State == PlayStates::Paused) {
             // Draws the paused picture again in the new presentation.
             WMP->play();
             WMP->pause();

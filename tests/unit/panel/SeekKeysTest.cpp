@@ -412,6 +412,31 @@ TEST_F(Player, TheRedrawKeepsAStateTheEngineHasNotReportedYet)
     }
 }
 
+// Full screen redraws a paused picture with a play and a pause; it goes by the
+// engine's newest state too, so a resume not yet reported is not paused again.
+TEST_F(Player, FullScreenGoesByAStateTheEngineHasNotReportedYet)
+{
+    Start();
+    const struct
+    {
+        int Reported, Queued;
+        QStringList Calls;
+    } Rows[] = {
+        {PlayStates::Paused, PlayStates::Playing, {"setFullScreen 1"}},
+        {PlayStates::Playing, PlayStates::Paused, {"setFullScreen 1", "play", "pause"}},
+    };
+    for (const auto &Row : Rows) {
+        Playing(100);
+        Media->EmitPlayState(Row.Reported);
+        Media->QueuePlayState(Row.Queued);
+        Media->TakeCalls();
+        Form->FormKeyUp(Qt::Key_F);
+        EXPECT_EQ(Media->TakeCalls(), Row.Calls) << Row.Queued;
+        Form->FormKeyUp(Qt::Key_Escape);
+        Media->DeliverQueuedStates();
+    }
+}
+
 TEST_F(Player, MuteTogglesTheButtonAndTheEngine)
 {
     Start();
