@@ -56,11 +56,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
     FuzzCheck(Words.ClipMode || Words.CmdLineVideo.isEmpty(), "a video word sets clip mode");
 
     for (const QString &Word : Arguments) {
-        // A word is one of the player's exactly when reading it alone changes something.
+        // A word is one of the player's exactly when reading it alone changes
+        // something. The times start as NaN, which no word can give them
+        // ("starttime=-1" would leave a start of -1 as it was).
         CommandLineWords Alone;
-        Alone.StartTime = Alone.EndTime = -1;
+        Alone.StartTime = Alone.EndTime = std::nan("");
         ParseCommandLine({Word}, Alone);
-        const bool Changed = Alone.ClipMode || Alone.AutoPlay || Alone.StartTime != -1 || Alone.EndTime != -1;
+        const bool Changed =
+            Alone.ClipMode || Alone.AutoPlay || !std::isnan(Alone.StartTime) || !std::isnan(Alone.EndTime);
         FuzzCheck(Changed == IsCommandLineWord(Word), "a word is known exactly when it acts");
         FuzzCheck(Finite(ParseCommandLineTime(Word)), "a time is a number");
     }

@@ -378,6 +378,7 @@ void CommandLines()
         "--check /opt/pkg --version -- --help video=",
         "autoplay=0 starttime=1:30 endtime=.5 endtime=9. video=\"\"",
         "--package \"a b\" --unknown -h starttime=+1e+308 endtime=1e400",
+        "starttime=-1 endtime=-1",
     };
     int Number = 0;
     for (const char *Line : Lines)
