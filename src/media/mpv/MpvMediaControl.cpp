@@ -351,18 +351,19 @@ void MpvMediaControl::PostState(int NewState)
     if (NewState == State)
         return;
     State = NewState;
-    // Queued, so a state does not reach the player inside one of its own calls
-    // (stop() is the exception); the queue keeps the order.
-    PendingStates.append(NewState);
-    if (!DeliveryPosted) {
-        DeliveryPosted = true;
-        QMetaObject::invokeMethod(this, &MpvMediaControl::DeliverStates, Qt::QueuedConnection);
-    }
+    Enqueue(NewState);
 }
 
 void MpvMediaControl::QueueStopPositionReached()
 {
-    PendingStates.append(StopPositionMark);
+    Enqueue(StopPositionMark);
+}
+
+// Queued, so a report does not reach the player inside one of its own calls
+// (stop() is the exception); the queue keeps the order.
+void MpvMediaControl::Enqueue(int Report)
+{
+    PendingStates.append(Report);
     if (!DeliveryPosted) {
         DeliveryPosted = true;
         QMetaObject::invokeMethod(this, &MpvMediaControl::DeliverStates, Qt::QueuedConnection);

@@ -11,8 +11,8 @@
 #include <QPointer>
 
 #include <atomic>
-#include <optional>
 #include <functional>
+#include <optional>
 
 struct mpv_event;
 struct mpv_handle;
@@ -97,6 +97,7 @@ private:
     void PostState(int NewState);
     void DeliverStates();
     void QueueStopPositionReached();
+    void Enqueue(int Report); // a state or StopPositionMark, delivered in order
     void Command(std::initializer_list<QByteArray> Words);
     void SetFlag(const char *Name, bool Value);
     void SetDouble(const char *Name, double Value);
