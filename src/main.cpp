@@ -83,6 +83,14 @@ int CheckPackageFolder(int argc, char **argv, const LaunchOptions &Options)
     return Problems.isEmpty() ? 0 : 1;
 }
 
+// A link, against the package the program plays (Startup's) and the packages
+// installed under the data folders.
+std::optional<LinkRequest> ResolveLink(const QString &Link, const StartupEnvironment &Startup, QString &Error)
+{
+    return ResolveDeepLink(Link, Startup.AppDir, Startup.ExeFileName,
+                           QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation), Error);
+}
+
 int Play(int argc, char **argv)
 {
     QApplication App(argc, argv);
@@ -110,9 +118,7 @@ int Play(int argc, char **argv)
     // so, and the player starts as it would without it.
     if (!Options.Link.isEmpty()) {
         QString Error;
-        const auto Request =
-            ResolveDeepLink(Options.Link, Startup.AppDir, Startup.ExeFileName,
-                            QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation), Error);
+        const auto Request = ResolveLink(Options.Link, Startup, Error);
         if (Request) {
             // A player of the same package already runs: it takes the link,
             // and no second window opens.
@@ -162,9 +168,7 @@ int Play(int argc, char **argv)
     // then plays it.
     Desktop.Mpris.OpenUri = [Form, &Startup](const QString &Uri, QString *Error) {
         QString Why;
-        const auto Request =
-            ResolveDeepLink(Uri, Startup.AppDir, Startup.ExeFileName,
-                            QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation), Why);
+        const auto Request = ResolveLink(Uri, Startup, Why);
         if (Request && !LinkHandoff::SamePackage(Request->PackageDir, Startup.AppDir))
             Why = QStringLiteral("the link is for another package");
         if (!Request || !Why.isEmpty()) {
