@@ -184,6 +184,7 @@ public:
     void WMPDoubleClick();
     void WMP_Click();
     void ToggleFullScreen(bool On);
+    int NewestPlayState() const;
     // Full screen on when it is off and off when it is on, as a double click.
     void SwitchFullScreen();
     // What Space does: starts the video while stopped, else pauses or resumes.

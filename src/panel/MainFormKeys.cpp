@@ -101,17 +101,25 @@ void TMainForm::WMP_Click()
     ToggleFullScreen(false);
 }
 
+// The engine's newest state, which a pause, a resume or an end asked for or
+// met just before may have changed without having been reported yet; the
+// redraws that pause and play must go by it, not by PlayState.
+int TMainForm::NewestPlayState() const
+{
+    int State = PlayState;
+    if (WMP)
+        WMP->playState(State);
+    return State;
+}
+
 void TMainForm::ToggleFullScreen(bool On)
 {
     if (!FullScreenEnabled)
         return;
     try {
         WMP->setFullScreen(On);
-        // The engine's newest state, as for the redraw after a resize: a resume
-        // asked for just before must not be paused again here.
-        int State = PlayState;
-        WMP->playState(State);
-        if (State == PlayStates::Paused) {
+        // A resume asked for just before must not be paused again here.
+        if (NewestPlayState() == PlayStates::Paused) {
             // Draws the paused picture again in the new presentation.
             WMP->play();
             WMP->pause();
@@ -125,10 +133,8 @@ void TMainForm::WMPUTimerTimer()
 {
     if (!WasShown())
         return;
-    // The engine's newest state: a pause asked for just before, or the end of
-    // the video, may not have been reported yet, and the redraw must keep it.
-    int State = PlayState;
-    WMP->playState(State);
+    // A pause asked for just before, or the end of the video, must stay.
+    const int State = NewestPlayState();
     WMP->RecreateWindow();
     if (State > PlayStates::Stopped) {
         WMP->pause();
