@@ -76,15 +76,12 @@ void TMainForm::OpenLink(const QStringList &Words)
         // played must not open the next video over the link's.
         StopButtonClick();
         PlayTimer->stop();
-        CmdLineVideo = Link.CmdLineVideo;
-        CmdLineIsId = Link.CmdLineIsId;
-        ClipMode = Link.ClipMode;
-        StartTime = Link.StartTime;
-        EndTime = Link.EndTime;
+        TakeClipWords(Link);
+        const int Index = ClipMode && CmdLineIsId ? CatalogueIndexOf(CmdLineVideo) : -1;
         if (Link.AutoPlay)
             PlayTimer->start();
-        else if (ClipMode && CmdLineIsId && CatalogueIndexOf(CmdLineVideo) >= 0)
-            CurrentVideo = VideoIds[CatalogueIndexOf(CmdLineVideo)];
+        else if (Index >= 0)
+            CurrentVideo = VideoIds[Index];
         UpdateButtonStates();
         DrawVideoName(true);
         UpdateDisplay();

@@ -34,12 +34,17 @@ void TMainForm::LoadSettings(QStringList &Ids)
     Words.EndTime = EndTime;
     Words.AutoPlay = AutoPlay;
     ParseCommandLine(Environment.Parameters, Words);
+    TakeClipWords(Words);
+    AutoPlay = Words.AutoPlay;
+}
+
+void TMainForm::TakeClipWords(const CommandLineWords &Words)
+{
     CmdLineVideo = Words.CmdLineVideo;
     CmdLineIsId = Words.CmdLineIsId;
     ClipMode = Words.ClipMode;
     StartTime = Words.StartTime;
     EndTime = Words.EndTime;
-    AutoPlay = Words.AutoPlay;
 }
 
 QString TMainForm::VideoFileOf(const QString &Id)

@@ -27,6 +27,7 @@ class TApplicationEvents;
 class TImage;
 class TLumoPanel;
 class ProfileFile;
+struct CommandLineWords;
 
 // What the window needs from the process that starts it: the package, the
 // engine, and the services it uses without knowing them (the secondary windows
@@ -94,6 +95,8 @@ public:
     // Settings and command line: MainFormSettings.cpp.
     QString SettingsFileName() const;
     void LoadSettings(QStringList &Ids);
+    // The video and clip window that the words name (not AutoPlay).
+    void TakeClipWords(const CommandLineWords &Words);
     QString VideoFileOf(const QString &Id);
 
     // Catalogue and navigation: MainFormCatalogue.cpp.
