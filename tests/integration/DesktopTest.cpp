@@ -68,7 +68,8 @@ TEST_F(Desktop, PlayerctlPlaysPausesSkipsAndStopsAndNothingFollowsTheStop)
     EXPECT_EQ(Playerctl({"metadata", "xesam:url"}),
               QUrl::fromLocalFile(Package.PathOf(QStringLiteral("Video/magenta-long.mp4"))).toString());
     EXPECT_NEAR(Playerctl({"metadata", "mpris:length"}).toDouble(), 12e6, 0.1e6);
-    EXPECT_TRUE(Services->KeepsScreenAwake());
+    // Held once the saver has answered the Inhibit call, which is asynchronous.
+    EXPECT_TRUE(WaitUntil([&] { return Services->KeepsScreenAwake(); }));
 
     Playerctl({"play-pause"});
     ASSERT_TRUE(WaitForState(PlayStates::Paused));
