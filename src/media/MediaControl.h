@@ -70,6 +70,15 @@ public:
     // MediaEnded: what follows is the caller's to decide, as after its own stop.
     virtual void setStopPosition(double Seconds) = 0;
 
+    // A hint that the file at Path will be opened shortly, from Start to Stop
+    // (seconds, as setCurrentPosition and setStopPosition take them). While
+    // nothing plays, the engine may open it paused and show its first frame;
+    // nothing is reported of it. An opening of the same file, start and stop
+    // (setURL, the positions, play) then goes on from there, with the states of
+    // any opening; any other opening or a stop discards it. Ignored while a
+    // file plays or opens.
+    virtual void PrepareOpening(const QString &Path, double Start, double Stop) = 0;
+
     virtual void play() = 0;
     virtual void pause() = 0;
     virtual void stop() = 0;

@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class Engine : public ::testing::Test
@@ -57,6 +59,17 @@ protected:
         }
     }
 
+    // A file of these bytes, which are no video,, in a folder of the test's own.
+    QString DamagedFile(const QByteArray &Bytes)
+    {
+        const QString Path = Scratch.filePath(QStringLiteral("damaged.mp4"));
+        QFile File(Path);
+        EXPECT_TRUE(File.open(QIODevice::WriteOnly));
+        File.write(Bytes);
+        return Path;
+    }
+
+    QTemporaryDir Scratch;
     MpvMediaControl Media;
     StateLog Log;
     std::unique_ptr<QWidget> Video;
@@ -170,16 +183,11 @@ TEST_F(Engine, APositionWrittenBeforePlayTakesEffectAtTheStart)
 
 TEST_F(Engine, AFileItCannotOpenReportsReadyOnceAndNothingElse)
 {
-    QTemporaryDir Dir;
-    const QString Damaged = Dir.filePath(QStringLiteral("damaged.mp4"));
-    QFile File(Damaged);
-    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
     QRandomGenerator Random(1234);
     QByteArray Bytes(64 * 1024, 0);
     for (char &Byte : Bytes)
         Byte = char(Random.bounded(256));
-    File.write(Bytes);
-    File.close();
+    const QString Damaged = DamagedFile(Bytes);
 
     Media.setURL(Damaged);
     Media.play();
@@ -306,17 +314,98 @@ TEST_F(Engine, TheVideoIsBlackAfterStopAtTheEndAndAfterAFailedOpening)
 
     OpenInOneTurn({QStringLiteral("green.mp4")});
     ASSERT_TRUE(WaitUntil([&] { return ShownColour() == QStringLiteral("green"); }));
-    QTemporaryDir Dir;
-    const QString Damaged = Dir.filePath(QStringLiteral("damaged.mp4"));
-    QFile File(Damaged);
-    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
-    File.write(QByteArray(4096, 'x'));
-    File.close();
+    const QString Damaged = DamagedFile(QByteArray(4096, 'x'));
     Log.States.clear();
     OpenInOneTurn({Damaged});
     ASSERT_TRUE(WaitUntil([&] { return Log.Saw(PlayStates::Ready); }));
     QCoreApplication::processEvents();
     EXPECT_EQ(ShownColour(), QStringLiteral("black")) << "after a failed opening";
+}
+
+// A prepared file waits paused on its first frame, from its start, and nothing
+// is said of it; its opening then plays it on, with an opening's states and the
+// duration mpv told while it waited.
+TEST_F(Engine, APreparedFileShowsItsFirstFrameSilentlyAndItsOpeningPlaysItOn)
+{
+    const QString Thirds = TestClip(QStringLiteral("thirds.mp4"));
+    Media.PrepareOpening(Thirds, 1.0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return ShownColour() == QStringLiteral("green"); }));
+    QTest::qWait(300);
+    EXPECT_EQ(ShownColour(), QStringLiteral("green")) << "it waits";
+    EXPECT_TRUE(Log.States.isEmpty());
+    EXPECT_EQ(State(), PlayStates::Undefined);
+    EXPECT_TRUE(Media.URL().isEmpty());
+
+    Media.setURL(Thirds);
+    Media.setCurrentPosition(1.0);
+    Media.setStopPosition(0);
+    Media.play();
+    ASSERT_TRUE(WaitUntil([&] { return Log.Saw(PlayStates::Playing); }));
+    EXPECT_NEAR(Read(&MediaControl::duration), 3.0, 0.1);
+    ASSERT_TRUE(WaitUntil([&] { return ShownColour() == QStringLiteral("blue"); }));
+    ASSERT_TRUE(WaitUntil([&] { return Log.Saw(PlayStates::Stopped); }));
+    EXPECT_EQ(Log.States, (QList<int>{PlayStates::Transitioning, PlayStates::Playing, PlayStates::MediaEnded,
+                                      PlayStates::Stopped}));
+}
+
+// Whatever comes instead of the prepared file's own opening discards it.
+TEST_F(Engine, APreparedFileGivesWayToAnyOtherOpeningAndToStop)
+{
+    struct Row
+    {
+        const char *Name;
+        std::function<void()> Instead;
+        QList<int> States;
+        QString Colour; // shown once the states have come
+    };
+    const QString Thirds = TestClip(QStringLiteral("thirds.mp4"));
+    const Row Rows[] = {
+        {"another file",
+         [&] { OpenInOneTurn({QStringLiteral("long.mp4")}); },
+         {PlayStates::Transitioning, PlayStates::Playing},
+         QString()},
+        {"another start",
+         [&] {
+             Media.setURL(Thirds);
+             Media.setCurrentPosition(2.2);
+             Media.play();
+         },
+         {PlayStates::Transitioning, PlayStates::Playing},
+         QStringLiteral("blue")},
+        {"a stop", [&] { Media.stop(); }, {}, QStringLiteral("black")},
+    };
+    for (const Row &Case : Rows) {
+        SCOPED_TRACE(Case.Name);
+        Media.stop();
+        Log.States.clear();
+        Media.PrepareOpening(Thirds, 0, 0);
+        ASSERT_TRUE(WaitUntil([&] { return ShownColour() == QStringLiteral("red"); }));
+        Case.Instead();
+        if (!Case.States.isEmpty()) {
+            ASSERT_TRUE(WaitUntil([&] { return Log.Saw(Case.States.last()); }));
+        }
+        QTest::qWait(300);
+        EXPECT_EQ(Log.States, Case.States);
+        if (!Case.Colour.isEmpty()) {
+            EXPECT_EQ(ShownColour(), Case.Colour);
+        } else {
+            EXPECT_NE(ShownColour(), QStringLiteral("red"));
+        }
+    }
+}
+
+// A file that cannot be opened says so when it is opened, not when prepared.
+TEST_F(Engine, APreparedFileItCannotOpenIsReportedByItsOpeningOnly)
+{
+    const QString Damaged = DamagedFile(QByteArray(4096, 'x'));
+    Media.PrepareOpening(Damaged, 0, 0);
+    QTest::qWait(500);
+    EXPECT_TRUE(Log.States.isEmpty());
+    OpenInOneTurn({Damaged});
+    ASSERT_TRUE(WaitUntil([&] { return Log.Saw(PlayStates::Ready); }));
+    QTest::qWait(300);
+    EXPECT_EQ(Log.States, (QList<int>{PlayStates::Transitioning, PlayStates::Ready}));
+    EXPECT_EQ(ShownColour(), QStringLiteral("black"));
 }
 
 TEST(EngineStart, WithADecimalCommaLibmpvRefusesAndTheControlSaysWhy)

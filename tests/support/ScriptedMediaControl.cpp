@@ -87,6 +87,11 @@ void ScriptedMediaControl::setStopPosition(double Seconds)
     Record(QStringLiteral("setStopPosition ") + QString::number(Seconds));
 }
 
+void ScriptedMediaControl::PrepareOpening(const QString &Path, double Start, double Stop)
+{
+    Preparations << QStringLiteral("%1 %2 %3").arg(Path).arg(Start).arg(Stop);
+}
+
 HResult ScriptedMediaControl::currentPosition(double &Seconds)
 {
     Seconds = PositionValue;

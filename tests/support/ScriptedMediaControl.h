@@ -40,6 +40,9 @@ public:
     // stopPositionReached() report and then Stopped.
     void ReachStopPosition();
     double StopPositionWritten() const { return StopPositionValue; }
+    // The openings the player announced ("<path> <start> <stop>"): hints only,
+    // which the engine may act on without reporting anything.
+    QStringList Preparations;
     QList<int> QueuedStates() const { return Pending; }
 
     // What the player asked and wrote.
@@ -58,6 +61,7 @@ public:
     void setCurrentPosition(double Seconds) override;
     HResult currentPosition(double &Seconds) override;
     void setStopPosition(double Seconds) override;
+    void PrepareOpening(const QString &Path, double Start, double Stop) override;
     void play() override;
     void pause() override;
     void stop() override;
@@ -81,9 +85,9 @@ private:
     QWidget *Video;
     QString StartError;
     QString Libraries = QStringLiteral("/usr/lib/engine");
-    int State = PlayStates::Undefined;    // the newest state, reported or queued
-    int Reported = PlayStates::Undefined; // the last state the player was told
-    QList<int> Pending;                       // states, and the mark below
+    int State = PlayStates::Undefined;          // the newest state, reported or queued
+    int Reported = PlayStates::Undefined;       // the last state the player was told
+    QList<int> Pending;                         // states, and the mark below
     static constexpr int StopPositionMark = -1; // stopPositionReached() in Pending
     double StopPositionValue = 0;
     bool DeliveryPosted = false;

@@ -184,6 +184,8 @@ QWidget *MpvMediaControl::VideoWidget()
             LoadWhenReady = false;
             LoadPending = true;
             StartLoad();
+        } else if (Prepared && Prepared->Load == 0) {
+            SendPrepared();
         }
     };
     VideoSurface->OnFramePresented = [this] {
@@ -226,8 +228,33 @@ void MpvMediaControl::HandleEvent(const mpv_event &Event)
     }
 }
 
+namespace {
+
+// The playlist entry a loadfile's reply names; -1 when it names none.
+int64_t ReplyEntry(const mpv_event &Event)
+{
+    const auto *Reply = static_cast<const mpv_event_command *>(Event.data);
+    const mpv_node &Result = Reply->result;
+    if (Result.format != MPV_FORMAT_NODE_MAP)
+        return -1;
+    for (int Index = 0; Index < Result.u.list->num; ++Index) {
+        const mpv_node &Value = Result.u.list->values[Index];
+        if (qstrcmp(Result.u.list->keys[Index], "playlist_entry_id") == 0 && Value.format == MPV_FORMAT_INT64)
+            return Value.u.int64;
+    }
+    return -1;
+}
+
+} // namespace
+
 void MpvMediaControl::OnCommandReply(const mpv_event &Event)
 {
+    if (Prepared && Event.reply_userdata != 0 && Event.reply_userdata == Prepared->Load) {
+        Prepared->Entry = Event.error < 0 ? -1 : ReplyEntry(Event);
+        if (Prepared->Entry < 0 || EarlyEndEntry == Prepared->Entry)
+            PreparedFileEnded();
+        return;
+    }
     // Only the reply to the newest load matters; the others were replaced.
     if (Event.reply_userdata == 0 || Event.reply_userdata != WantedLoad)
         return;
@@ -235,15 +262,7 @@ void MpvMediaControl::OnCommandReply(const mpv_event &Event)
         WantedFileEnded(MPV_END_FILE_REASON_ERROR);
         return;
     }
-    const auto *Reply = static_cast<const mpv_event_command *>(Event.data);
-    const mpv_node &Result = Reply->result;
-    if (Result.format == MPV_FORMAT_NODE_MAP) {
-        for (int Index = 0; Index < Result.u.list->num; ++Index) {
-            const mpv_node &Value = Result.u.list->values[Index];
-            if (qstrcmp(Result.u.list->keys[Index], "playlist_entry_id") == 0 && Value.format == MPV_FORMAT_INT64)
-                WantedEntry = Value.u.int64;
-        }
-    }
+    WantedEntry = ReplyEntry(Event);
     // mpv sends the reply before it starts the file, but should the file have
     // loaded or ended already, it is taken up now.
     if (WantedEntry < 0)
@@ -274,7 +293,9 @@ void MpvMediaControl::OnEndFile(const mpv_event &Event)
         LoadedEntry = -1;
     if (WantedEntry >= 0 && End->playlist_entry_id == WantedEntry) {
         WantedFileEnded(End->reason);
-    } else if (WantedLoad != 0 && WantedEntry < 0) {
+    } else if (Prepared && Prepared->Entry >= 0 && End->playlist_entry_id == Prepared->Entry) {
+        PreparedFileEnded();
+    } else if ((WantedLoad != 0 && WantedEntry < 0) || (Prepared && Prepared->Load != 0 && Prepared->Entry < 0)) {
         // Perhaps the wanted file's end, before the reply that names it.
         EarlyEndEntry = End->playlist_entry_id;
         EarlyEndReason = End->reason;
@@ -287,17 +308,25 @@ void MpvMediaControl::OnPlaybackRestart()
 {
     // The wanted file's first frame is ready: from here on, frames are its own,
     // not a stopped file's that mpv still held.
-    if (FileLoaded() && VideoSurface)
+    if ((FileLoaded() || PreparedLoaded()) && VideoSurface)
         VideoSurface->ShowVideo();
 }
 
 void MpvMediaControl::OnPropertyChange(const mpv_event &Event)
 {
     const auto *Property = static_cast<const mpv_event_property *>(Event.data);
-    // Values while another file is still playing or opening are not this file's.
-    if (Property->format != MPV_FORMAT_DOUBLE || !FileLoaded() || StartedEntry != WantedEntry)
+    if (Property->format != MPV_FORMAT_DOUBLE)
         return;
     const double Value = *static_cast<double *>(Property->data);
+    // The prepared file's duration is kept for the opening that adopts it.
+    if (PreparedLoaded() && StartedEntry == Prepared->Entry) {
+        if (Event.reply_userdata == ObserveDuration)
+            Prepared->Duration = Value;
+        return;
+    }
+    // Values while another file is still playing or opening are not this file's.
+    if (!FileLoaded() || StartedEntry != WantedEntry)
+        return;
     if (Event.reply_userdata == ObserveTimePos)
         Position = Value;
     else if (Event.reply_userdata == ObserveDuration)
@@ -444,6 +473,10 @@ void MpvMediaControl::StartLoad()
         LoadWhenReady = true;
         return;
     }
+    if (AdoptPrepared())
+        return;
+    // Any other file replaces the prepared one in mpv.
+    Prepared.reset();
     Position = StartPosition;
     Duration = 0;
     Paused = false;
@@ -454,12 +487,68 @@ void MpvMediaControl::StartLoad()
     EarlyEndEntry = -1;
     SetFlag("pause", false);
     // An absolute local path, so that no name is taken for a protocol or an option.
-    LoadFile(QFileInfo(Url).absoluteFilePath().toUtf8(), qMax(0.0, StartPosition), StopPosition);
+    LoadFile(WantedLoad, QFileInfo(Url).absoluteFilePath().toUtf8(), qMax(0.0, StartPosition), StopPosition);
     StartPosition = 0;
     PostState(PlayStates::Transitioning);
 }
 
-void MpvMediaControl::LoadFile(const QByteArray &File, double Start, double Stop)
+void MpvMediaControl::PrepareOpening(const QString &Path, double Start, double Stop)
+{
+    if (!Mpv || WantedLoad != 0 || LoadPending || LoadWhenReady)
+        return;
+    const QString File = QFileInfo(Path).absoluteFilePath();
+    Start = qMax(0.0, Start);
+    Stop = Stop > 0 ? Stop : 0;
+    if (Prepared && Prepared->Opens(File, Start, Stop))
+        return;
+    Prepared = Preparation{File, Start, Stop};
+    // Without a render context yet, it is sent when the context is there.
+    if (VideoSurface && VideoSurface->RenderReady())
+        SendPrepared();
+}
+
+void MpvMediaControl::SendPrepared()
+{
+    Prepared->Load = ++LastLoad;
+    // Paused: mpv opens the file and decodes its first frame, and waits.
+    SetFlag("pause", true);
+    LoadFile(Prepared->Load, Prepared->File.toUtf8(), Prepared->Start, Prepared->Stop);
+}
+
+// The opening of the prepared file, start and stop takes mpv's load of it as its
+// own: the file plays on from where it waits, with an opening's states.
+bool MpvMediaControl::AdoptPrepared()
+{
+    if (!Prepared || Prepared->Load == 0
+        || !Prepared->Opens(QFileInfo(Url).absoluteFilePath(), qMax(0.0, StartPosition), StopPosition))
+        return false;
+    const Preparation Taken = *Prepared;
+    Prepared.reset();
+    Position = Taken.Start;
+    Duration = Taken.Duration;
+    Paused = false;
+    SeekAfterLoad = -1;
+    LoadFailed = false;
+    WantedLoad = Taken.Load;
+    WantedEntry = Taken.Entry;
+    EarlyEndEntry = -1;
+    StartPosition = 0;
+    SetFlag("pause", false);
+    PostState(PlayStates::Transitioning);
+    if (FileLoaded())
+        WantedFileLoaded();
+    return true;
+}
+
+// The prepared file could not be opened, or ended before its opening: nothing
+// is said now; the opening, if it comes, tries the file afresh and reports.
+void MpvMediaControl::PreparedFileEnded()
+{
+    Prepared.reset();
+    ShowBlack();
+}
+
+void MpvMediaControl::LoadFile(uint64_t Serial, const QByteArray &File, double Start, double Stop)
 {
     // Named arguments: libmpv 0.38 put an index before loadfile's options, and
     // names mean the same to every version. The file's own options: where it
@@ -488,7 +577,7 @@ void MpvMediaControl::LoadFile(const QByteArray &File, double Start, double Stop
     Command.format = MPV_FORMAT_NODE_MAP;
     Command.u.list = &Arguments;
     // The reply names the playlist entry of this load.
-    mpv_command_node_async(Mpv, WantedLoad, &Command);
+    mpv_command_node_async(Mpv, Serial, &Command);
 }
 
 void MpvMediaControl::play()
@@ -532,6 +621,7 @@ void MpvMediaControl::stop()
     LoadWhenReady = false;
     StartPosition = 0;
     SeekAfterLoad = -1;
+    Prepared.reset();
     if (LastLoad != 0)
         Command({"stop"});
     // Stopped from now on, as the player sees it: whatever mpv still reports of

@@ -59,6 +59,7 @@ public:
     void setCurrentPosition(double Seconds) override;
     HResult currentPosition(double &Seconds) override;
     void setStopPosition(double Seconds) override;
+    void PrepareOpening(const QString &Path, double Start, double Stop) override;
     void play() override;
     void pause() override;
     void stop() override;
@@ -93,7 +94,10 @@ private:
     void WantedFileLoaded();
     void WantedFileEnded(int Reason);
     void StartLoad();
-    void LoadFile(const QByteArray &File, double Start, double Stop);
+    void SendPrepared();
+    bool AdoptPrepared();
+    void PreparedFileEnded();
+    void LoadFile(uint64_t Serial, const QByteArray &File, double Start, double Stop);
     void PostState(int NewState);
     void DeliverStates();
     void QueueStopPositionReached();
@@ -105,6 +109,8 @@ private:
 
     // Whether the file of the last load is open in mpv.
     bool FileLoaded() const { return WantedEntry >= 0 && LoadedEntry == WantedEntry; }
+    // Whether the prepared file is open in mpv (paused, not yet wanted).
+    bool PreparedLoaded() const { return Prepared && Prepared->Entry >= 0 && LoadedEntry == Prepared->Entry; }
 
     mpv_handle *Mpv = nullptr;
     QString StartError; // why libmpv did not start; empty when it did
@@ -132,6 +138,23 @@ private:
     int64_t LoadedEntry = -1;   // the entry whose file is loaded, until it ends
     int64_t EarlyEndEntry = -1; // an end that came before the reply naming its entry
     int EarlyEndReason = 0;
+
+    // A file opened paused ahead of its opening (PrepareOpening): mpv's load of
+    // it is not the wanted one until an opening of the same file adopts it.
+    struct Preparation
+    {
+        QString File; // absolute
+        double Start = 0;
+        double Stop = 0;
+        uint64_t Load = 0;  // serial of its loadfile; 0 until sent
+        int64_t Entry = -1; // its playlist entry, once the reply has come
+        double Duration = 0;
+        bool Opens(const QString &Other, double OtherStart, double OtherStop) const
+        {
+            return File == Other && Start == OtherStart && Stop == OtherStop;
+        }
+    };
+    std::optional<Preparation> Prepared;
 
     bool Paused = false;
     double Position = 0;
