@@ -24,31 +24,37 @@ int TMainForm::CatalogueIndexOf(const QString &Id) const
     return -1;
 }
 
-void TMainForm::OpenVideo(QString Name, int StartOffset, bool IsId)
+int TMainForm::NameToOpen(QString &Name, bool &IsId) const
 {
-    Duration = 0;
-    Position = StartOffset;
     if (ClipMode) {
         Name = CmdLineVideo;
         IsId = CmdLineIsId;
     }
     if (Name.isEmpty())
         Name = CurrentVideo;
-    const int Index = Name.isEmpty() ? 0 : CatalogueIndexOf(Name);
-    const int Count = VideoIds.size();
+    return Name.isEmpty() ? 0 : CatalogueIndexOf(Name);
+}
+
+QString TMainForm::FileToOpen(const QString &Name, bool IsId, int Index)
+{
+    if (!IsId)
+        return Name;
+    if (Index < 0)
+        throw Exception(QStringLiteral("File ID not found: ") + Name);
+    if (Index >= VideoIds.size())
+        throw Exception(QStringLiteral("List index out of bounds (%1)").arg(Index));
+    return VideoFileOf(VideoIds[Index]);
+}
+
+void TMainForm::OpenVideo(QString Name, int StartOffset, bool IsId)
+{
+    Duration = 0;
+    Position = StartOffset;
+    const int Index = NameToOpen(Name, IsId);
     SetNextPrevEnabled(Index);
 
-    if (IsId) {
-        if (Index < 0)
-            throw Exception(QStringLiteral("File ID not found: ") + Name);
-        if (Index >= Count)
-            throw Exception(QStringLiteral("List index out of bounds (%1)").arg(Index));
-        CurrentFile = VideoFileOf(VideoIds[Index]);
-        CurrentVideo = VideoIds[Index];
-    } else {
-        CurrentFile = Name;
-        CurrentVideo = FileNamePart(Name);
-    }
+    CurrentFile = FileToOpen(Name, IsId, Index);
+    CurrentVideo = IsId ? VideoIds[Index] : FileNamePart(Name);
     DrawVideoName(true);
 
     try {
@@ -79,7 +85,7 @@ void TMainForm::OpenLink(const QStringList &Words)
         TakeClipWords(Link);
         const int Index = ClipMode && CmdLineIsId ? CatalogueIndexOf(CmdLineVideo) : -1;
         if (Link.AutoPlay)
-            PlayTimer->start();
+            StartPlayTimer();
         else if (Index >= 0)
             CurrentVideo = VideoIds[Index];
         UpdateButtonStates();
@@ -88,15 +94,41 @@ void TMainForm::OpenLink(const QStringList &Words)
     });
 }
 
-void TMainForm::PlayNextVideo()
+std::optional<QString> TMainForm::NextVideoName() const
 {
-    if (CurrentVideo.isEmpty()) {
-        OpenVideo(QString(), 0, true);
-        return;
-    }
+    if (CurrentVideo.isEmpty())
+        return QString();
     const int Index = CatalogueIndexOf(CurrentVideo);
     if (Index + 1 < VideoIds.size())
-        OpenVideo(VideoIds[Index + 1], 0, true);
+        return VideoIds[Index + 1];
+    return std::nullopt;
+}
+
+void TMainForm::PlayNextVideo()
+{
+    if (const std::optional<QString> Name = NextVideoName())
+        OpenVideo(*Name, 0, true);
+}
+
+// The engine may open the file paused and show its first frame while the timer
+// runs; the timer's opening then goes on from there.
+void TMainForm::StartPlayTimer()
+{
+    PlayTimer->start();
+    if (!WMP)
+        return;
+    try {
+        std::optional<QString> Name = NextVideoName();
+        if (!Name)
+            return;
+        bool IsId = true;
+        const int Index = NameToOpen(*Name, IsId);
+        const QString File = FileToOpen(*Name, IsId, Index);
+        if (QFileInfo(File).isFile())
+            WMP->PrepareOpening(File, ClipMode ? StartTime : 0, ClipStopPosition());
+    } catch (...) {
+        // What cannot be opened is reported when the timer opens it.
+    }
 }
 
 void TMainForm::PlayPrevVideo()

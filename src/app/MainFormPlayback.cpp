@@ -18,7 +18,7 @@ void TMainForm::WMPPlayStateChange(int NewState)
         StartupTrace::Mark("file-loaded");
     // The auto-advance flag still set means playback ended by itself.
     if (NewState == PlayStates::Stopped && AutoAdvance())
-        PlayTimer->start();
+        StartPlayTimer();
     if (NewState > PlayStates::Stopped)
         UpdateDisplayTimer->start();
     else

@@ -375,7 +375,7 @@ void TMainForm::FormShow()
     SetWasShown(true);
     CurrentVideo.clear();
     if (AutoPlay)
-        PlayTimer->start();
+        StartPlayTimer();
     else if (!VideoIds.isEmpty())
         CurrentVideo = VideoIds.first();
     UpdateButtonStates();

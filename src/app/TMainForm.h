@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <span>
 
 class QMenu;
@@ -101,6 +102,14 @@ public:
 
     // Catalogue and navigation: MainFormCatalogue.cpp.
     void OpenVideo(QString Name, int StartOffset, bool IsId);
+    // The name OpenVideo(Name, .., IsId) opens, written back, and its index in
+    // the catalogue; then its file (an error for an ID the catalogue lacks).
+    int NameToOpen(QString &Name, bool &IsId) const;
+    QString FileToOpen(const QString &Name, bool IsId, int Index);
+    // The name PlayNextVideo opens (empty: the first or the clip's); none at the end.
+    std::optional<QString> NextVideoName() const;
+    // PlayTimer on, and what it will open prepared in the engine meanwhile.
+    void StartPlayTimer();
     void PlayNextVideo();
     void PlayPrevVideo();
     void VideoMenuItemClick(QAction *Item);

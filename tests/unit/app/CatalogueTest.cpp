@@ -244,6 +244,81 @@ INSTANTIATE_TEST_SUITE_P(
                       RepeatRow{"file_without_a_catalogue", {}, "videofile=$DIRelsewhere/clip.mp4", false}),
     RowName());
 
+// While PlayTimer runs, the engine is told what the timer will open, exactly as
+// the timer then opens it; nothing where the timer will open nothing or fail.
+struct PreparationRow
+{
+    const char *Name;
+    QStringList Parameters;
+    QStringList Ids;
+    QByteArray More;
+    QString EndsFirst;   // this video is opened and ends by itself first; empty: none
+    QString ExpectVideo; // the file's base name, empty: nothing prepared
+    QString ExpectTimes; // "<start> <stop>"
+
+    friend void PrintTo(const PreparationRow &Row, std::ostream *Out) { *Out << Row.Name; }
+};
+
+class Preparation : public Catalogue, public ::testing::WithParamInterface<PreparationRow>
+{};
+
+TEST_P(Preparation, NamesWhatTheTimerOpensAsItOpensIt)
+{
+    const PreparationRow &Row = GetParam();
+    ScriptedDialogs Dialogs;
+    Start(Row.Parameters, Row.Ids, Row.More);
+    if (!Row.EndsFirst.isEmpty()) {
+        Form->OpenVideo(Row.EndsFirst, 0, true);
+        for (const int State :
+             {PlayStates::Transitioning, PlayStates::Playing, PlayStates::MediaEnded, PlayStates::Stopped})
+            Package.Media->EmitPlayState(State);
+    }
+    ASSERT_TRUE(Inside(Form).PlayTimer->isActive());
+    if (Row.ExpectVideo.isEmpty()) {
+        EXPECT_TRUE(Package.Media->Preparations.isEmpty()) << Package.Media->Preparations.join(u'|').toStdString();
+        EXPECT_TRUE(Dialogs.Asked.isEmpty()) << "an error is for the timer's opening to report";
+        return;
+    }
+    const QString Expected = VideoPath(Row.ExpectVideo) + u' ' + Row.ExpectTimes;
+    ASSERT_EQ(Package.Media->Preparations.value(Package.Media->Preparations.size() - 1), Expected);
+
+    Package.Media->TakeCalls();
+    Form->PlayTimerTimer();
+    QStringList Opening;
+    for (const QString &Call : Package.Media->Calls) {
+        for (const QString &Verb :
+             {QStringLiteral("setURL "), QStringLiteral("setCurrentPosition "), QStringLiteral("setStopPosition ")}) {
+            if (Call.startsWith(Verb))
+                Opening << Call.mid(Verb.size());
+        }
+    }
+    EXPECT_EQ(Opening.join(u' '), Expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Preparation,
+    ::testing::Values(
+        PreparationRow{"autoplay", {QStringLiteral("autoplay")}, PlayerFixture::ThreeIds, {}, {}, "Intro", "0 0"},
+        PreparationRow{"autoplay_clip",
+                       {QStringLiteral("video=Basics"), QStringLiteral("starttime=30"), QStringLiteral("endtime=60"),
+                        QStringLiteral("autoplay")},
+                       PlayerFixture::ThreeIds,
+                       {},
+                       {},
+                       "Basics",
+                       "30 60"},
+        PreparationRow{"auto_advance", {}, PlayerFixture::ThreeIds, {}, "Intro", "Basics", "0 0"},
+        PreparationRow{"end_of_the_catalogue", {}, PlayerFixture::ThreeIds, {}, "Advanced", {}, {}},
+        PreparationRow{"unknown_id",
+                       {QStringLiteral("video=Nowhere"), QStringLiteral("autoplay")},
+                       PlayerFixture::ThreeIds,
+                       {},
+                       {},
+                       {},
+                       {}},
+        PreparationRow{"missing_file", {QStringLiteral("autoplay")}, {}, "Gone=gone.mp4\n", {}, {}, {}}),
+    RowName());
+
 TEST_F(Catalogue, AFileGivenByPathIsNamedByItsFileName)
 {
     Package.WriteFile(QStringLiteral("elsewhere/Lesson 4.mp4"), "x");
