@@ -138,7 +138,7 @@ int Play(int argc, char **argv)
     Startup.CreateMediaControl = [Surface, ExitAfterFirstFrame](QWidget *Parent) {
         auto *Media = new MpvMediaControl(Surface, Parent);
         Media->OnFramePresented = [ExitAfterFirstFrame] {
-            StartupTrace::Mark("first-frame");
+            StartupTrace::Mark("frame-painted");
             if (ExitAfterFirstFrame)
                 EndProcess(0);
         };

@@ -15,7 +15,7 @@
 void TMainForm::WMPPlayStateChange(int NewState)
 {
     if (NewState == PlayStates::Playing)
-        StartupTrace::Mark("file-loaded");
+        StartupTrace::Mark("playing");
     // The auto-advance flag still set means playback ended by itself.
     if (NewState == PlayStates::Stopped && AutoAdvance())
         StartPlayTimer();
