@@ -1,7 +1,9 @@
 // Seek latency as a user sees it: from the seek request to the new frame on the
 // screen, for the player (a click on its timeline) and for mpv (a seek command on
 // its IPC socket), both paused, on a clip whose first half is red and second half
-// blue; mpv's window is the size of the player's video area. Runs
+// blue; mpv's window is the size of the player's video area. Both seeks are exact,
+// as a click on mpv's own seek bar is: a plain percent seek lands on the keyframe
+// before the place (2.0 s for 2.5 s here), which needs less decoding. Runs
 // under an X server (bench/player-costs starts Xvfb); prints medians in ms.
 //   seek_latency CLIP [RUNS]
 
@@ -134,7 +136,7 @@ std::vector<double> MpvLatencies(const QString &Clip, int Runs)
         const bool ToBlue = Run % 2 == 0;
         const QByteArray Percent = ToBlue ? "75" : "12.5";
         const double Ms = TimeUntil(Centre, ToBlue ? QStringLiteral("blue") : QStringLiteral("red"), [&] {
-            Ipc.write("{\"command\":[\"seek\",\"" + Percent + "\",\"absolute-percent\"]}\n");
+            Ipc.write("{\"command\":[\"seek\",\"" + Percent + "\",\"absolute-percent+exact\"]}\n");
             Ipc.flush();
         });
         if (Ms >= 0)
