@@ -270,6 +270,8 @@ TEST_F(Engine, AStopDropsTheStatesStillOnTheirWay)
 // byte for alpha (Wayland) must not see through the video.
 TEST_F(Engine, TheSoftwareSurfacesFrameIsOpaque)
 {
+    // Wider than the video: the bars beside it must be opaque too.
+    Video->resize(400, 120);
     OpenInOneTurn({QStringLiteral("long.mp4")});
     ASSERT_TRUE(WaitUntil([&] { return ShownColour() != QStringLiteral("black"); }));
     const QImage Frame = static_cast<MpvSoftwareSurface *>(Video.get())->FrameImage();

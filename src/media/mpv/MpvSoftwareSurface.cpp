@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <cstring>
+
 #include <mpv/client.h>
 #include <mpv/render.h>
 
@@ -62,6 +64,30 @@ void MpvSoftwareSurface::HandleUpdate()
     update();
 }
 
+namespace {
+
+// Sets the fourth byte of every pixel, four pixels at a time: this runs over
+// every frame shown.
+void MakeOpaque(uchar *Bits, size_t Stride, int Width, int Height)
+{
+    using Pixels = quint32 __attribute__((vector_size(16)));
+    const Pixels Opaque = {0xFF000000u, 0xFF000000u, 0xFF000000u, 0xFF000000u};
+    for (int Row = 0; Row < Height; ++Row) {
+        uchar *Line = Bits + Row * Stride;
+        int Column = 0;
+        for (; Column + 4 <= Width; Column += 4) {
+            Pixels Four;
+            std::memcpy(&Four, Line + Column * 4, sizeof Four);
+            Four |= Opaque;
+            std::memcpy(Line + Column * 4, &Four, sizeof Four);
+        }
+        for (; Column < Width; ++Column)
+            reinterpret_cast<quint32 *>(Line)[Column] |= 0xFF000000u;
+    }
+}
+
+} // namespace
+
 void MpvSoftwareSurface::RenderFrame()
 {
     const qreal Ratio = devicePixelRatioF();
@@ -89,16 +115,9 @@ void MpvSoftwareSurface::RenderFrame()
     mpv_render_context_render(RenderContext, Params);
     // mpv leaves the fourth byte of "bgr0" undefined (it writes 0), and RGB32
     // promises 0xff there: X11 ignores the byte, Wayland's compositors take it
-    // for alpha and show the video see-through.
-    // The sizes are read once: QImage's accessors are calls the compiler cannot
-    // hoist out of a loop that writes through a pointer.
-    uchar *Bits = Frame.bits();
-    const int Width = Size.width(), Height = Size.height();
-    for (int Row = 0; Row < Height; ++Row) {
-        auto *Line = reinterpret_cast<quint32 *>(Bits + Row * Stride);
-        for (int Column = 0; Column < Width; ++Column)
-            Line[Column] |= 0xFF000000u;
-    }
+    // for alpha and show the video see-through. ("bgra" would have mpv write
+    // it, but leaves the bars beside the picture transparent.)
+    MakeOpaque(Frame.bits(), Stride, Size.width(), Size.height());
 }
 
 void MpvSoftwareSurface::Redraw()
