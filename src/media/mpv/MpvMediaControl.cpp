@@ -510,6 +510,7 @@ void MpvMediaControl::PrepareOpening(const QString &Path, double Start, double S
 void MpvMediaControl::SendPrepared()
 {
     Prepared->Load = ++LastLoad;
+    EarlyEndEntry = -1;
     // Paused: mpv opens the file and decodes its first frame, and waits.
     SetFlag("pause", true);
     LoadFile(Prepared->Load, Prepared->File.toUtf8(), Prepared->Start, Prepared->Stop);
@@ -530,8 +531,9 @@ bool MpvMediaControl::AdoptPrepared()
     SeekAfterLoad = -1;
     LoadFailed = false;
     WantedLoad = Taken.Load;
+    // An end that came before the reply stays recorded: the reply, when it
+    // comes, then finds its file ended.
     WantedEntry = Taken.Entry;
-    EarlyEndEntry = -1;
     StartPosition = 0;
     SetFlag("pause", false);
     PostState(PlayStates::Transitioning);
