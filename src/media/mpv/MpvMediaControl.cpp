@@ -473,23 +473,34 @@ void MpvMediaControl::StartLoad()
         LoadWhenReady = true;
         return;
     }
-    if (AdoptPrepared())
-        return;
-    // Any other file replaces the prepared one in mpv.
-    Prepared.reset();
-    Position = StartPosition;
-    Duration = 0;
+    // An absolute local path, so that no name is taken for a protocol or an option.
+    const QString File = QFileInfo(Url).absoluteFilePath();
+    const double Start = qMax(0.0, StartPosition);
+    // The prepared file, start and stop: mpv's load of it becomes the wanted
+    // one and plays on from where it waits. Any other file replaces it in mpv.
+    const bool Adopted = Prepared && Prepared->Load != 0 && Prepared->Opens(File, Start, StopPosition);
     Paused = false;
     SeekAfterLoad = -1;
     LoadFailed = false;
-    WantedLoad = ++LastLoad;
-    WantedEntry = -1;
-    EarlyEndEntry = -1;
-    SetFlag("pause", false);
-    // An absolute local path, so that no name is taken for a protocol or an option.
-    LoadFile(WantedLoad, QFileInfo(Url).absoluteFilePath().toUtf8(), qMax(0.0, StartPosition), StopPosition);
+    if (Adopted) {
+        Position = Start;
+        Duration = Prepared->Duration;
+        WantedLoad = Prepared->Load;
+        // An end that came before the reply stays recorded: the reply, when it
+        // comes, then finds its file ended.
+        WantedEntry = Prepared->Entry;
+        SetFlag("pause", false);
+    } else {
+        Position = StartPosition;
+        Duration = 0;
+        WantedEntry = -1;
+        WantedLoad = LoadFile(File, Start, StopPosition, false);
+    }
+    Prepared.reset();
     StartPosition = 0;
     PostState(PlayStates::Transitioning);
+    if (Adopted && FileLoaded())
+        WantedFileLoaded();
 }
 
 void MpvMediaControl::PrepareOpening(const QString &Path, double Start, double Stop)
@@ -509,37 +520,8 @@ void MpvMediaControl::PrepareOpening(const QString &Path, double Start, double S
 
 void MpvMediaControl::SendPrepared()
 {
-    Prepared->Load = ++LastLoad;
-    EarlyEndEntry = -1;
     // Paused: mpv opens the file and decodes its first frame, and waits.
-    SetFlag("pause", true);
-    LoadFile(Prepared->Load, Prepared->File.toUtf8(), Prepared->Start, Prepared->Stop);
-}
-
-// The opening of the prepared file, start and stop takes mpv's load of it as its
-// own: the file plays on from where it waits, with an opening's states.
-bool MpvMediaControl::AdoptPrepared()
-{
-    if (!Prepared || Prepared->Load == 0
-        || !Prepared->Opens(QFileInfo(Url).absoluteFilePath(), qMax(0.0, StartPosition), StopPosition))
-        return false;
-    const Preparation Taken = *Prepared;
-    Prepared.reset();
-    Position = Taken.Start;
-    Duration = Taken.Duration;
-    Paused = false;
-    SeekAfterLoad = -1;
-    LoadFailed = false;
-    WantedLoad = Taken.Load;
-    // An end that came before the reply stays recorded: the reply, when it
-    // comes, then finds its file ended.
-    WantedEntry = Taken.Entry;
-    StartPosition = 0;
-    SetFlag("pause", false);
-    PostState(PlayStates::Transitioning);
-    if (FileLoaded())
-        WantedFileLoaded();
-    return true;
+    Prepared->Load = LoadFile(Prepared->File, Prepared->Start, Prepared->Stop, true);
 }
 
 // The prepared file could not be opened, or ended before its opening: nothing
@@ -550,8 +532,12 @@ void MpvMediaControl::PreparedFileEnded()
     ShowBlack();
 }
 
-void MpvMediaControl::LoadFile(uint64_t Serial, const QByteArray &File, double Start, double Stop)
+uint64_t MpvMediaControl::LoadFile(const QString &File, double Start, double Stop, bool Pause)
 {
+    const uint64_t Serial = ++LastLoad;
+    EarlyEndEntry = -1;
+    SetFlag("pause", Pause);
+    const QByteArray FileName = File.toUtf8();
     // Named arguments: libmpv 0.38 put an index before loadfile's options, and
     // names mean the same to every version. The file's own options: where it
     // starts and, when set, where it ends (mpv shows no frame at or after it).
@@ -565,7 +551,7 @@ void MpvMediaControl::LoadFile(uint64_t Serial, const QByteArray &File, double S
     mpv_node_list OptionList{Stop > 0 ? 2 : 1, TimeValues, OptionKeys};
 
     mpv_node Values[4] = {};
-    const char *Strings[3] = {"loadfile", File.constData(), "replace"};
+    const char *Strings[3] = {"loadfile", FileName.constData(), "replace"};
     for (int Index = 0; Index < 3; ++Index) {
         Values[Index].format = MPV_FORMAT_STRING;
         Values[Index].u.string = const_cast<char *>(Strings[Index]);
@@ -580,6 +566,7 @@ void MpvMediaControl::LoadFile(uint64_t Serial, const QByteArray &File, double S
     Command.u.list = &Arguments;
     // The reply names the playlist entry of this load.
     mpv_command_node_async(Mpv, Serial, &Command);
+    return Serial;
 }
 
 void MpvMediaControl::play()

@@ -95,9 +95,9 @@ private:
     void WantedFileEnded(int Reason);
     void StartLoad();
     void SendPrepared();
-    bool AdoptPrepared();
     void PreparedFileEnded();
-    void LoadFile(uint64_t Serial, const QByteArray &File, double Start, double Stop);
+    // Sends a loadfile, paused or not; returns its serial, which its reply carries.
+    uint64_t LoadFile(const QString &File, double Start, double Stop, bool Pause);
     void PostState(int NewState);
     void DeliverStates();
     void QueueStopPositionReached();
