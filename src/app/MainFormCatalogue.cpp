@@ -65,7 +65,7 @@ void TMainForm::OpenVideo(QString Name, int StartOffset, bool IsId)
         // was about to open, so at most one opening is ever pending.
         PlayTimer->stop();
         WMP->setURL(CurrentFile);
-        WMP->setCurrentPosition(StartOffset + (ClipMode ? StartTime : 0));
+        WMP->setCurrentPosition(StartOffset + ClipStartPosition());
         WMP->setStopPosition(ClipStopPosition());
         WMP->play();
     } catch (...) {
@@ -125,7 +125,7 @@ void TMainForm::StartPlayTimer()
         const int Index = NameToOpen(*Name, IsId);
         const QString File = FileToOpen(*Name, IsId, Index);
         if (QFileInfo(File).isFile())
-            WMP->PrepareOpening(File, ClipMode ? StartTime : 0, ClipStopPosition());
+            WMP->PrepareOpening(File, ClipStartPosition(), ClipStopPosition());
     } catch (...) {
         // What cannot be opened is reported when the timer opens it.
     }

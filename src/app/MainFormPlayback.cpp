@@ -30,6 +30,11 @@ void TMainForm::WMPPlayStateChange(int NewState)
     UpdateDisplay();
 }
 
+double TMainForm::ClipStartPosition() const
+{
+    return ClipMode ? StartTime : 0;
+}
+
 // The engine ends the clip itself at its end, exact to the frame; the poll's
 // stop below stays for an engine that overshoots.
 double TMainForm::ClipStopPosition() const

@@ -123,6 +123,9 @@ public:
     // Playback and the clip window: MainFormPlayback.cpp.
     void WMPPlayStateChange(int NewState);
     void WMPStopPositionReached();
+    // Where the engine starts and ends the clip window, in the media's seconds
+    // (the start 0 and the stop 0, the media's end, outside clip mode).
+    double ClipStartPosition() const;
     double ClipStopPosition() const;
     void PlayButtonClick();
     void PauseButtonClick();

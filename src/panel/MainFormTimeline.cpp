@@ -34,7 +34,7 @@ void TMainForm::SeekTo(double Fraction)
         return;
     try {
         const double Span = TimelineSpan(Duration, ClipMode, StartTime, EndTime);
-        WMP->setCurrentPosition(Fraction * Span + (ClipMode ? StartTime : 0));
+        WMP->setCurrentPosition(Fraction * Span + ClipStartPosition());
         double Now = 0;
         WMP->currentPosition(Now);
         Position = Now;
