@@ -81,6 +81,83 @@ bool LooksLikeMetafile(const QByteArray &Data)
            || Data.startsWith(QByteArrayLiteral("\x02\x00\x09\x00"));
 }
 
+// Whether a metafile draws inside its own window: every point of its shapes
+// within the window's extent of it on each side, and no pen wider than the
+// window. GraphicsMagick gives no way to stop a drawing, and shapes thousands
+// of units outside their window, or a pen thousands of units wide, keep it
+// busy for many seconds, with the player waiting. A metafile without a window
+// (neither set nor a placeable one's box) is judged by its size alone.
+bool MetafileStaysInItsWindow(const QByteArray &Data)
+{
+    const auto Word = [&Data](qsizetype At) {
+        return At + 2 <= Data.size() ? qint16(quint8(Data[At]) | quint8(Data[At + 1]) << 8) : qint16(0);
+    };
+    int OriginX = 0, OriginY = 0, ExtentX = 0, ExtentY = 0;
+    // A placeable metafile's own header comes before the plain one; its
+    // bounding box is the window until a record sets one.
+    qsizetype At = 0;
+    if (Data.startsWith(QByteArrayLiteral("\xD7\xCD\xC6\x9A"))) {
+        OriginX = Word(6), OriginY = Word(8);
+        ExtentX = Word(10) - OriginX, ExtentY = Word(12) - OriginY;
+        At = 22;
+    }
+    At += 2 * quint16(Word(At + 2));
+    // Within the window's extent of it on each side, whichever way its axes run.
+    const auto Near = [](int Value, int Origin, int Extent) {
+        const int Span = qAbs(Extent);
+        return Value >= qMin(Origin, Origin + Extent) - Span && Value <= qMax(Origin, Origin + Extent) + Span;
+    };
+    const auto Inside = [&](int X, int Y) {
+        return ExtentX == 0 || ExtentY == 0 || (Near(X, OriginX, ExtentX) && Near(Y, OriginY, ExtentY));
+    };
+    while (At + 6 <= Data.size()) {
+        const quint32 Words = quint32(quint16(Word(At))) | quint32(quint16(Word(At + 2))) << 16;
+        if (Words < 3 || Words > quint32(Data.size() - At) / 2)
+            break;
+        const int Function = quint16(Word(At + 4));
+        const qsizetype First = At + 6;
+        const int Count = int(Words) - 3; // parameters
+        const auto Parameter = [&](int Index) { return int(Word(First + 2 * Index)); };
+        switch (Function) {
+        case 0x020B: // SetWindowOrg(y, x)
+            OriginY = Parameter(0), OriginX = Parameter(1);
+            break;
+        case 0x020C: // SetWindowExt(y, x)
+            ExtentY = Parameter(0), ExtentX = Parameter(1);
+            break;
+        case 0x02FA: // CreatePenIndirect(style, width, ...)
+            if (ExtentX != 0 && ExtentY != 0 && Parameter(1) > qMax(qAbs(ExtentX), qAbs(ExtentY)))
+                return false;
+            break;
+        case 0x0213: // LineTo, MoveTo, Rectangle, Ellipse, RoundRect, Arc, Pie, Chord:
+        case 0x0214: // (y, x) pairs, last first
+        case 0x041B:
+        case 0x0418:
+        case 0x061C:
+        case 0x0817:
+        case 0x081A:
+        case 0x0830:
+            for (int Index = Function == 0x061C ? 2 : 0; Index + 1 < Count; Index += 2)
+                if (!Inside(Parameter(Index + 1), Parameter(Index)))
+                    return false;
+            break;
+        case 0x0324: // Polygon, Polyline: a count, then (x, y) pairs
+        case 0x0325:
+        case 0x0538: // PolyPolygon: a count of polygons, their counts, then the points
+        {
+            const int Skip = Function == 0x0538 ? 1 + qMax(0, Parameter(0)) : 1;
+            for (int Index = Skip; Index + 1 < Count; Index += 2)
+                if (!Inside(Parameter(Index), Parameter(Index + 1)))
+                    return false;
+            break;
+        }
+        default: break;
+        }
+        At += 2 * qsizetype(Words);
+    }
+    return true;
+}
+
 // libwmf reports a damaged metafile on the console itself, on standard output
 // and standard error, whatever GraphicsMagick's quiet flag says, and
 // GraphicsMagick gives it no way to stop. While one lives, both descriptors
@@ -172,7 +249,7 @@ QImage DecodeWithMagick(const QString &FileName)
     InitializeMagickOnce();
     for (const std::string Format : {"PCX", "WMF", "TGA"}) {
         // The metafile library complains on the console about anything else.
-        if (Format == "WMF" && !LooksLikeMetafile(Data))
+        if (Format == "WMF" && !(LooksLikeMetafile(Data) && MetafileStaysInItsWindow(Data)))
             continue;
         try {
             Magick::Blob Blob(Data.constData(), static_cast<size_t>(Data.size()));
@@ -298,7 +375,8 @@ QString HighResolutionVariant(const QString &Path)
 {
     const QFileInfo File(Path);
     const QString Suffix = File.suffix();
-    const QString Name = File.completeBaseName() + QStringLiteral("@2x") + (Suffix.isEmpty() ? QString() : u'.' + Suffix);
+    const QString Name =
+        File.completeBaseName() + QStringLiteral("@2x") + (Suffix.isEmpty() ? QString() : u'.' + Suffix);
     const QString Variant = File.dir().filePath(Name);
     return QFileInfo(Variant).isFile() ? Variant : QString();
 }
