@@ -2,18 +2,19 @@
 // version, the package check) or the application with its main window and
 // libmpv behind it. The process ends when the main window closes.
 
-#include "app/Application.h"
-#include "app/StartupTrace.h"
-#include "app/TMainForm.h"
 #include "check/PackageCheck.h"
 #include "controls/PicUtils.h"
 #include "desktop/DesktopServices.h"
 #include "desktop/LinkHandoff.h"
 #include "media/mpv/MpvFileProbe.h"
 #include "media/mpv/MpvMediaControl.h"
+#include "player/Application.h"
+#include "player/StartupTrace.h"
 #include "settings/DeepLink.h"
 #include "settings/LaunchOptions.h"
 #include "settings/Paths.h"
+#include "window/MessageBoxDialogs.h"
+#include "window/TMainForm.h"
 #include "windows/SecondaryWindows.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QStandardPaths>
+#include <QWindow>
 
 #include <clocale>
 #include <cstdio>
@@ -95,6 +97,8 @@ int Play(int argc, char **argv)
 {
     QApplication App(argc, argv);
     StartupTrace::Mark("qapplication");
+    MessageBoxDialogs MessageBoxes;
+    Dialogs::SetDefault(&MessageBoxes);
     // libmpv refuses to start unless numbers are read the C way.
     std::setlocale(LC_NUMERIC, "C");
     Application::SetTitle(QStringLiteral("Tovi"));
@@ -131,7 +135,7 @@ int Play(int argc, char **argv)
         }
     }
     Startup.Terminate = [](int ExitCode) { EndProcess(ExitCode); };
-    const auto Surface = MpvMediaControl::ChooseSurfaceKind();
+    const auto Surface = ChooseSurfaceKind();
     StartupTrace::Mark("surface-chosen");
     // For start-up benchmarks: end the process once the first frame is on screen.
     const bool ExitAfterFirstFrame = qEnvironmentVariableIntValue("TOVI_EXIT_AFTER_FIRST_FRAME") != 0;
@@ -175,10 +179,25 @@ int Play(int argc, char **argv)
             *Error = Why;
             return false;
         }
-        Form->OpenLink(Request->Words);
+        Form->Core().OpenLink(Request->Words);
         return true;
     };
-    DesktopServices Services(*Form, Desktop);
+    DesktopWindow Shown;
+    Shown.Raise = [Form] {
+        Form->setWindowState(Form->windowState() & ~Qt::WindowMinimized);
+        Form->show();
+        Form->raise();
+        Form->activateWindow();
+    };
+    Shown.Quit = [Form] { Form->close(); };
+    Shown.PortalHandle = [Form] {
+        // The portal knows X11 windows by their id; other windows it takes
+        // without one.
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || !Form->windowHandle())
+            return QString();
+        return QStringLiteral("x11:") + QString::number(Form->windowHandle()->winId(), 16);
+    };
+    DesktopServices Services(Form->Core(), std::move(Shown), Desktop);
     Form->show();
     App.exec();
     return 0;

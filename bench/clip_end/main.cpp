@@ -7,8 +7,8 @@
 // trail the frame on screen by a frame.
 //   clip_end CLIP [RUNS]
 
-#include "app/TMainForm.h"
 #include "media/mpv/MpvMediaControl.h"
+#include "window/TMainForm.h"
 
 #include <QApplication>
 #include <QDir>
@@ -55,7 +55,7 @@ int main(int argc, char **argv)
         Startup.Parameters = {QStringLiteral("video=Clip"), QStringLiteral("starttime=1"), QStringLiteral("endtime=2"),
                               QStringLiteral("autoplay")};
         Startup.CreateMediaControl = [&Engine](QWidget *Parent) {
-            Engine = new MpvMediaControl(MpvMediaControl::SurfaceKind::Software, Parent);
+            Engine = new MpvMediaControl(SurfaceKind::Software, Parent);
             return Engine;
         };
         Startup.Terminate = [](int) {};

@@ -7,9 +7,9 @@
 //                         second (time it natively, count it under callgrind)
 // Prints "done N" once all N steps have run, so a run cut short is told apart.
 
-#include "app/TMainForm.h"
 #include "support/MainFormAccess.h"
 #include "support/ScriptedMediaControl.h"
+#include "window/TMainForm.h"
 
 #include <QApplication>
 #include <QDir>
@@ -76,7 +76,7 @@ int main(int argc, char **argv)
     if (std::strcmp(argv[1], "tick") == 0) {
         for (long Tick = 0; Tick < Count; ++Tick) {
             Engine->SetPosition(12.0 + Tick * 0.05);
-            Form.UpdateDisplay();
+            Form.Core().UpdateDisplay();
         }
     } else {
         for (long Step = 0; Step < Count; ++Step)

@@ -1,11 +1,10 @@
 #include "check/PackageCheck.h"
 
-#include "app/MainFormServices.h"
-#include "app/TMainForm.h"
 #include "controls/PicUtils.h"
+#include "player/PackageRules.h"
+#include "player/PlayerServices.h"
 #include "settings/Paths.h"
 #include "settings/ProfileFile.h"
-#include "windows/TAboutForm.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -152,8 +151,8 @@ void Checker::Catalogue(const ProfileFile &Settings)
     for (const QString &Id : Ids) {
         const QString Value = Settings.ReadString(QStringLiteral("Video"), Id, QString());
         if (Value.isEmpty()) {
-            Add(Settings.FileName(), QStringLiteral("[Video] %1= names no file; write the file's name under Video/")
-                                         .arg(Id));
+            Add(Settings.FileName(),
+                QStringLiteral("[Video] %1= names no file; write the file's name under Video/").arg(Id));
             continue;
         }
         const Located File = Locate(AppDir + QStringLiteral("Video/"), Value);
@@ -175,7 +174,7 @@ void Checker::Catalogue(const ProfileFile &Settings)
 void Checker::Skin()
 {
     const QString Pics = AppDir + QStringLiteral("Data/pics/");
-    for (const TMainForm::SkinPictureUse &Use : TMainForm::SkinPictureUses()) {
+    for (const SkinPictureUse &Use : SkinPictureUses()) {
         const Located File = Locate(Pics, Use.FileName);
         QSize Size;
         if (!Present(File, QStringLiteral("missing, so %1 shows nothing there; add the picture").arg(Use.Control))
@@ -218,7 +217,7 @@ void Checker::SplashAndAbout(const ProfileFile &Settings)
         Locate(Data, Settings.ReadString(Section, QStringLiteral("AboutFile"), QStringLiteral("About.txt")));
     if (Present(About, QStringLiteral("missing, so the About window shows nothing; add it, or name another file "
                                       "in AboutFile")))
-        if (QFileInfo(About.Path).size() > TAboutForm::MaxDocumentBytes)
+        if (QFileInfo(About.Path).size() > AboutDocumentMaxBytes)
             Add(About.Path, QStringLiteral("is larger than 16 MiB, so the About window shows nothing"));
 }
 
@@ -231,7 +230,7 @@ void Checker::EngineDecoders()
     }
     if (Engine.HasVideoDecoder && !Engine.HasVideoDecoder(QStringLiteral("tscc")))
         Problems.append({EngineName, QStringLiteral("has no decoder for the screen-capture codec (tscc), so screen "
-                                                 "recordings will not play; install an FFmpeg that has one")});
+                                                    "recordings will not play; install an FFmpeg that has one")});
 }
 
 } // namespace

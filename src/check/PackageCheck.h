@@ -18,8 +18,8 @@ struct PackageProblem
 // The engine as the check asks it.
 struct EngineProbe
 {
-    QString Error;                                            // why it did not start; empty when it did
-    std::function<QString(const QString &File)> ProblemWith;  // empty when it shows the file's video
+    QString Error;                                           // why it did not start; empty when it did
+    std::function<QString(const QString &File)> ProblemWith; // empty when it shows the file's video
     std::function<bool(const QString &Codec)> HasVideoDecoder;
 };
 

@@ -94,8 +94,8 @@ QImage ScaledToRatio(const QImage &Picture, qreal Ratio)
     if (Picture.isNull() || Picture.devicePixelRatio() == Ratio)
         return Picture;
     const QSize Device = DeviceRect(QRect(QPoint(0, 0), LogicalSize(Picture)), Ratio).size();
-    QImage Scaled = Picture.size() == Device ? Picture : Picture.scaled(Device, Qt::IgnoreAspectRatio,
-                                                                         Qt::SmoothTransformation);
+    QImage Scaled =
+        Picture.size() == Device ? Picture : Picture.scaled(Device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     Scaled.setDevicePixelRatio(Ratio);
     return Scaled;
 }

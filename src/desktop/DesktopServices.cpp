@@ -1,29 +1,21 @@
 #include "desktop/DesktopServices.h"
 
-#include "app/Application.h"
-#include "app/TMainForm.h"
+#include "player/Application.h"
+#include "player/Player.h"
 
 #include <QDBusMessage>
 #include <QFileInfo>
-#include <QGuiApplication>
-#include <QWindow>
 
 namespace {
 
-ScreenSaverInhibitor::Options InhibitorOptions(TMainForm &Player, const DesktopServices::Options &Settings)
+ScreenSaverInhibitor::Options InhibitorOptions(const DesktopWindow &Window, const DesktopServices::Options &Settings)
 {
     ScreenSaverInhibitor::Options Inhibit;
     Inhibit.Bus = Settings.Bus;
     Inhibit.Sandboxed = Settings.Sandboxed;
     // Who asks is the player; why is the window's title, the package's caption.
     Inhibit.ApplicationName = QStringLiteral("Tovi");
-    Inhibit.ParentWindow = [&Player] {
-        // The portal knows X11 windows by their id; other windows it takes
-        // without one.
-        if (QGuiApplication::platformName() != QLatin1String("xcb") || !Player.windowHandle())
-            return QString();
-        return QStringLiteral("x11:") + QString::number(Player.windowHandle()->winId(), 16);
-    };
+    Inhibit.ParentWindow = [Handle = Window.PortalHandle] { return Handle ? Handle() : QString(); };
     return Inhibit;
 }
 
@@ -39,17 +31,17 @@ void FlushBus(const QDBusConnection &Bus)
 
 } // namespace
 
-DesktopServices::DesktopServices(TMainForm &Window, Options Settings, QObject *Parent)
-    : QObject(Parent), Player(Window), Bus(Settings.Bus), Inhibitor(InhibitorOptions(Window, Settings))
+DesktopServices::DesktopServices(Player &Playing, DesktopWindow Window, Options Settings, QObject *Parent)
+    : QObject(Parent), Core(Playing), Bus(Settings.Bus), Inhibitor(InhibitorOptions(Window, Settings))
 {
     if (Bus.isConnected())
-        Mpris = std::make_unique<MprisService>(Player, Bus, std::move(Settings.Mpris));
-    connect(&Player, &TMainForm::DisplayUpdated, this, [this] { Application::Guarded([this] { Update(); }); });
-    connect(&Player, &TMainForm::Seeked, this, [this] {
+        Mpris = std::make_unique<MprisService>(Core, std::move(Window), Bus, std::move(Settings.Mpris));
+    connect(&Core, &Player::Changed, this, [this] { Application::Guarded([this] { Update(); }); });
+    connect(&Core, &Player::Seeked, this, [this] {
         if (Mpris)
             Mpris->PublishSeek();
     });
-    connect(&Player, &TMainForm::Closing, this, [this] { Application::Guarded([this] { Close(); }); });
+    connect(&Core, &Player::Closing, this, [this] { Application::Guarded([this] { Close(); }); });
 }
 
 DesktopServices::~DesktopServices() = default;
@@ -72,7 +64,7 @@ void DesktopServices::SetPackageFolder(const QString &Folder)
 
 void DesktopServices::Update()
 {
-    const PlayerStatus Status = Player.Status();
+    const PlayerStatus Status = Core.Status();
     Playback = DesktopPlaybackOf(Status.PlayState, Playback);
     Inhibitor.SetInhibited(Playback == DesktopPlayback::Playing, Status.Title);
     if (Mpris)
@@ -81,7 +73,7 @@ void DesktopServices::Update()
 
 void DesktopServices::Close()
 {
-    // The window stopped the engine: the clients hear so, and the screen saver
+    // The player stopped the engine: the clients hear so, and the screen saver
     // is free again. The process ends right after this, before the bus's
     // thread would send what is still queued.
     Update();

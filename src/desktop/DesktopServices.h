@@ -1,9 +1,11 @@
 #pragma once
 // DesktopServices: what the player offers the desktop while it runs. It keeps
 // the screen awake while a video plays, and answers the desktop's media
-// controls over MPRIS. main.cpp makes one for the main window.
+// controls over MPRIS. It drives the Player, and asks the window that shows it
+// only for what is a window's (DesktopWindow). main.cpp makes one.
 
 #include "desktop/DesktopPlayback.h"
+#include "desktop/DesktopWindow.h"
 #include "desktop/MprisService.h"
 #include "desktop/ScreenSaverInhibitor.h"
 
@@ -12,7 +14,7 @@
 
 #include <memory>
 
-class TMainForm;
+class Player;
 
 class DesktopServices : public QObject
 {
@@ -27,7 +29,7 @@ public:
         MprisService::Options Mpris;
     };
 
-    DesktopServices(TMainForm &Player, Options Settings, QObject *Parent = nullptr);
+    DesktopServices(Player &Core, DesktopWindow Window, Options Settings, QObject *Parent = nullptr);
     ~DesktopServices() override;
 
     // Whether the player runs inside a Flatpak or Snap sandbox.
@@ -42,7 +44,7 @@ private:
     void Update();
     void Close();
 
-    TMainForm &Player;
+    Player &Core;
     QDBusConnection Bus;
     DesktopPlayback Playback = DesktopPlayback::Stopped;
     ScreenSaverInhibitor Inhibitor;

@@ -2,8 +2,8 @@
 
 #include "desktop/MprisAdaptors.h"
 
-#include "app/Application.h"
-#include "panel/Volume.h"
+#include "player/Application.h"
+#include "player/Volume.h"
 
 #include <QCoreApplication>
 #include <QDBusMessage>
@@ -48,11 +48,13 @@ QVariantMap MprisMetadata(const PlayerStatus &Status)
     return Metadata;
 }
 
-MprisService::MprisService(TMainForm &Window, const QDBusConnection &Connection, Options Settings, QObject *Parent)
-    : QObject(Parent), Player(Window), Bus(Connection), Given(std::move(Settings)), Root(new MprisRootAdaptor(this)),
-      PlayerInterface(new MprisPlayerAdaptor(this)), Instance(new ToviInstanceAdaptor(this))
+MprisService::MprisService(Player &Playback, DesktopWindow Shows, const QDBusConnection &Connection, Options Settings,
+                           QObject *Parent)
+    : QObject(Parent), Playing(Playback), Window(std::move(Shows)), Bus(Connection), Given(std::move(Settings)),
+      Root(new MprisRootAdaptor(this)), PlayerInterface(new MprisPlayerAdaptor(this)),
+      Instance(new ToviInstanceAdaptor(this))
 {
-    const PlayerStatus Now = Player.Status();
+    const PlayerStatus Now = Playing.Status();
     Publish(Now, DesktopPlaybackOf(Now.PlayState, Shown));
     if (!Bus.isConnected() || !Bus.registerObject(ObjectPath, this, QDBusConnection::ExportAdaptors))
         return;
@@ -79,7 +81,7 @@ void MprisService::Close()
 
 PlayerStatus MprisService::Current() const
 {
-    return Publishing ? *Publishing : Player.Status();
+    return Publishing ? *Publishing : Playing.Status();
 }
 
 void MprisService::Publish(const PlayerStatus &Status, DesktopPlayback Playback)
@@ -132,30 +134,30 @@ void MprisService::SetPackageFolder(const QString &Folder)
 void MprisService::Seek(qlonglong Offset)
 {
     Application::Guarded([&] {
-        const PlayerStatus Status = Player.Status();
+        const PlayerStatus Status = Playing.Status();
         if (!Status.CanSeek)
             return;
         const double Target = Status.Position + double(Offset) / 1e6;
         // As MPRIS asks: a seek past the end goes on to the next track, where
         // there is one; one before the start goes to the start.
         if (Status.Length > 0 && Target > Status.Length)
-            Player.NextButtonClick();
+            Playing.Next();
         else
-            Player.TimelinePressAt(std::max(0.0, Target));
+            Playing.TimelinePressAt(std::max(0.0, Target));
     });
 }
 
 void MprisService::SetPosition(const QDBusObjectPath &Track, qlonglong Position)
 {
     Application::Guarded([&] {
-        const PlayerStatus Status = Player.Status();
+        const PlayerStatus Status = Playing.Status();
         // A stale track, or a place before the start or past the end, is
         // ignored, as MPRIS asks.
         const double Target = double(Position) / 1e6;
         if (Track.path() != MprisTrackId(Status) || !Status.CanSeek || Position < 0
             || (Status.Length > 0 && Target > Status.Length))
             return;
-        Player.TimelinePressAt(Target);
+        Playing.TimelinePressAt(Target);
     });
 }
 
@@ -165,26 +167,27 @@ void MprisService::SetVolume(double Volume)
         return;
     // The knob goes from silence to the engine's full volume, in whole percent.
     const int Percent = int(std::lround(std::clamp(Volume, 0.0, 1.0) * 100));
-    Application::Guarded([&] { Player.SetVolume(FractionOfVolume(Percent)); });
+    Application::Guarded([&] { Playing.SetVolume(FractionOfVolume(Percent)); });
 }
 
 void MprisService::Raise()
 {
-    Player.setWindowState(Player.windowState() & ~Qt::WindowMinimized);
-    Player.show();
-    Player.raise();
-    Player.activateWindow();
+    if (Window.Raise)
+        Window.Raise();
 }
 
 void MprisService::Quit()
 {
     // After the answer: closing ends the process.
-    QTimer::singleShot(0, &Player, [Window = &Player] { Window->close(); });
+    QTimer::singleShot(0, this, [this] {
+        if (Window.Quit)
+            Window.Quit();
+    });
 }
 
 void MprisRootAdaptor::SetFullscreen(bool On)
 {
-    Application::Guarded([&] { Service->Window().ToggleFullScreen(On); });
+    Application::Guarded([&] { Service->Core().ToggleFullScreen(On); });
 }
 
 QString MprisPlayerAdaptor::PlaybackStatus() const
@@ -204,32 +207,32 @@ qlonglong MprisPlayerAdaptor::Position() const
 
 void MprisPlayerAdaptor::Next()
 {
-    Application::Guarded([&] { Service->Window().NextButtonClick(); });
+    Application::Guarded([&] { Service->Core().Next(); });
 }
 
 void MprisPlayerAdaptor::Previous()
 {
-    Application::Guarded([&] { Service->Window().PrevButtonClick(); });
+    Application::Guarded([&] { Service->Core().Previous(); });
 }
 
 void MprisPlayerAdaptor::Pause()
 {
-    Application::Guarded([&] { Service->Window().PausePlayback(); });
+    Application::Guarded([&] { Service->Core().PausePlayback(); });
 }
 
 void MprisPlayerAdaptor::PlayPause()
 {
-    Application::Guarded([&] { Service->Window().TogglePlayback(); });
+    Application::Guarded([&] { Service->Core().TogglePlayback(); });
 }
 
 void MprisPlayerAdaptor::Stop()
 {
-    Application::Guarded([&] { Service->Window().StopButtonClick(); });
+    Application::Guarded([&] { Service->Core().Stop(); });
 }
 
 void MprisPlayerAdaptor::Play()
 {
-    Application::Guarded([&] { Service->Window().ResumePlayback(); });
+    Application::Guarded([&] { Service->Core().ResumePlayback(); });
 }
 
 void MprisService::OpenUri(const QString &Uri)

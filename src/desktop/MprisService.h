@@ -1,13 +1,15 @@
 #pragma once
 // MprisService: the player on the session bus as an MPRIS 2 media player, so
 // that the desktop's media controls, media keys and lock screen see it and
-// drive it. Every method goes through the handler of the button or key that
-// does the same, so the player's rules (the clip window, a seek that waits
-// for the length, no next video after a stop) hold for the desktop too.
+// drive it. Every method goes through the Player's operation that the button
+// or key doing the same uses, so the player's rules (the clip window, a seek
+// that waits for the length, no next video after a stop) hold for the desktop
+// too.
 
 #include "desktop/DesktopPlayback.h"
 
-#include "app/TMainForm.h"
+#include "desktop/DesktopWindow.h"
+#include "player/Player.h"
 
 #include <QDBusConnection>
 #include <QDBusContext>
@@ -44,7 +46,8 @@ public:
     static inline const QString ObjectPath = QStringLiteral("/org/mpris/MediaPlayer2");
     static inline const QString BaseName = QStringLiteral("org.mpris.MediaPlayer2.tovi");
 
-    MprisService(TMainForm &Player, const QDBusConnection &Bus, Options Settings, QObject *Parent = nullptr);
+    MprisService(Player &Playback, DesktopWindow Window, const QDBusConnection &Bus, Options Settings,
+                 QObject *Parent = nullptr);
     ~MprisService() override;
 
     // The name taken on the bus: BaseName, or BaseName.instance<pid> when
@@ -63,7 +66,7 @@ public:
     PlayerStatus Current() const;
     DesktopPlayback Playback() const { return Shown; }
     const Options &Settings() const { return Given; }
-    TMainForm &Window() const { return Player; }
+    Player &Core() const { return Playing; }
     void Seek(qlonglong Offset);
     void SetPosition(const QDBusObjectPath &Track, qlonglong Position);
     void SetVolume(double Volume);
@@ -74,7 +77,8 @@ public:
 private:
     void Announce(QDBusAbstractAdaptor *Adaptor, bool Send);
 
-    TMainForm &Player;
+    Player &Playing;
+    DesktopWindow Window;
     QDBusConnection Bus;
     Options Given;
     QString Name;

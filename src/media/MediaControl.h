@@ -7,6 +7,7 @@
 // the code and may ask the user what to do when a read fails. Writes and the
 // transport commands are not checked.
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -99,8 +100,9 @@ public:
     virtual void setFullScreen(bool On) = 0;
     virtual HResult fullScreen(bool &On) = 0;
 
-    // Rebuilds the video output at the widget's current size (after a resize).
-    virtual void RecreateWindow() = 0;
+    // Draws the video again at the widget's current size (after a resize), the
+    // paused or last frame included; no state changes for it.
+    virtual void RedrawVideo() = 0;
 
     // Whether the engine can decode video of the given codec, named as FFmpeg
     // names its decoders ("tscc").
@@ -114,13 +116,41 @@ public:
     // without one the video widget's own window goes full screen.
     std::function<void(bool On)> FullScreenPresenter;
 
+protected:
+    // The delivery of the engine's reports, kept here once for every engine
+    // (the promises are told with the signals below). An engine calls these
+    // and nothing else to report.
+    //
+    // A new state of the engine: queued for the event loop, and dropped when
+    // it is the newest state already.
+    void PostState(int NewState);
+    // The stop position was reached: queued with the states, in order.
+    void PostStopPositionReached();
+    // For stop(): drops what is queued and reports Stopped before returning,
+    // unless the player was told so already or nothing was ever opened.
+    void ReportStoppedNow();
+    // For setURL(): drops what is queued; the newest state is again the one
+    // the player was told.
+    void DropQueuedReports();
+    // Delivers what is queued now, as the event loop would.
+    void DeliverQueuedReports();
+    // The newest state, reported or still queued, for playState().
+    int NewestState() const { return State; }
+    // Sets the newest state without reporting it.
+    void SetNewestState(int NewState) { State = NewState; }
+    // The reports still queued: states, and StopPositionMark.
+    QList<int> QueuedReports() const { return Pending; }
+    static constexpr int StopPositionMark = -1; // no state has this number
+
 signals:
     // On the GUI thread, in order. States are queued, never emitted from inside
     // a call of the player, except that stop() reports the stopped state before
     // it returns; states still queued then are dropped, since they belong to
     // what was stopped. setURL drops them too, and nothing more is reported of
     // the file it replaces: an end on its way must not read as the end of the
-    // new file. A state is reported only when it changes.
+    // new file. A state is reported only when it changes. (The delivery above
+    // keeps these promises; tests/support/EngineContract.h holds every engine
+    // to them.)
     void playStateChange(int NewState);
     // Queued with the states, in order, just before the Stopped it leads to.
     void stopPositionReached();
@@ -129,4 +159,10 @@ signals:
     // Qt key codes, without modifiers.
     void keyDown(int Key);
     void keyUp(int Key);
+
+private:
+    int State = PlayStates::Undefined;    // the newest state, delivered or not
+    int Reported = PlayStates::Undefined; // the last state the player was told
+    QList<int> Pending;                   // states and StopPositionMark, in order
+    bool DeliveryPosted = false;
 };

@@ -42,8 +42,7 @@ struct LinkRequest
 // player reads it (ExeFileName names the settings file). Nothing, with Error
 // set, when the link is malformed or names what is not there.
 std::optional<LinkRequest> ResolveDeepLink(const QString &Link, const QString &DefaultPackage,
-                                           const QString &ExeFileName, const QStringList &DataFolders,
-                                           QString &Error);
+                                           const QString &ExeFileName, const QStringList &DataFolders, QString &Error);
 
 // Limits of a link: longer ones are refused whole.
 inline constexpr int MaxDeepLinkLength = 2048;

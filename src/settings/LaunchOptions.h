@@ -17,7 +17,13 @@
 
 struct LaunchOptions
 {
-    enum class Action { Play, Help, Version, Check };
+    enum class Action
+    {
+        Play,
+        Help,
+        Version,
+        Check
+    };
     Action What = Action::Play;
     QString Package;     // --package; empty when none
     QString CheckFolder; // the folder --check names; empty when none

@@ -1,6 +1,6 @@
 #include "windows/SecondaryWindows.h"
 
-#include "app/TMainForm.h"
+#include "window/TMainForm.h"
 #include "windows/Hintsfromini.h"
 #include "windows/TAboutForm.h"
 #include "windows/TSplashForm.h"

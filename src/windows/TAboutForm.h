@@ -4,6 +4,8 @@
 // start-up, reads its settings and document then, and is shown modally by the
 // main window's About button.
 
+#include "player/PackageRules.h"
+
 #include <QDialog>
 
 class QFrame;
@@ -31,7 +33,7 @@ public:
     QString DocumentFile() const { return FDocumentFile; }
 
     // Larger documents are shown empty.
-    static constexpr qint64 MaxDocumentBytes = 16 * 1024 * 1024;
+    static constexpr qint64 MaxDocumentBytes = AboutDocumentMaxBytes;
 
 private:
     void Navigate(const QString &FileName);

@@ -4,7 +4,7 @@
 
 #include "FuzzInputFile.h"
 
-#include "panel/Timefuncs.h"
+#include "window/Timefuncs.h"
 
 #include <QRegularExpression>
 

@@ -9,6 +9,7 @@
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedScreenSaver.h"
 
+#include <QDBusConnection>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTest>
@@ -29,7 +30,7 @@ protected:
         DesktopServices::Options Options;
         Options.Bus = Bus.Connect(QStringLiteral("player"));
         Options.Mpris.DesktopEntry = QStringLiteral("org.example.tovi");
-        Services = std::make_unique<DesktopServices>(*Form, Options);
+        Services = std::make_unique<DesktopServices>(Form->Core(), DesktopWindow(), Options);
         Form->show();
     }
     bool WaitForState(int State, int TimeoutMs = 20000)
@@ -57,12 +58,12 @@ TEST_F(Desktop, PlayerctlPlaysPausesSkipsAndStopsAndNothingFollowsTheStop)
     Package.WriteCatalogueOf({{"One", "magenta-long.mp4"}, {"Two", "long.mp4"}, {"Three", "green.mp4"}},
                              "[Settings]\nMainCaption=Course One\n");
     Start({});
-    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).WasShown(); }));
+    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Shown; }));
     EXPECT_EQ(Playerctl({"status"}), QStringLiteral("Stopped"));
 
     Playerctl({"play"});
     ASSERT_TRUE(WaitForState(PlayStates::Playing));
-    ASSERT_TRUE(WaitUntil([&] { return Form->Status().Length > 0; }));
+    ASSERT_TRUE(WaitUntil([&] { return Form->Core().Status().Length > 0; }));
     EXPECT_EQ(Playerctl({"status"}), QStringLiteral("Playing"));
     EXPECT_EQ(Playerctl({"metadata", "xesam:title"}), QStringLiteral("One"));
     EXPECT_EQ(Playerctl({"metadata", "xesam:url"}),
@@ -153,4 +154,64 @@ TEST_F(Desktop, TheScreenSaverIsFreeAfterAVideoEndsAndWhenTheNextCannotOpen)
     EXPECT_EQ(Playerctl({"status"}), QStringLiteral("Stopped"));
 }
 
+// What a desktop's media controls hear of the playback status.
+class StatusListener : public QObject
+{
+    Q_OBJECT
+public:
+    explicit StatusListener(QDBusConnection Bus)
+    {
+        Bus.connect(QString(), QStringLiteral("/org/mpris/MediaPlayer2"),
+                    QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"), this,
+                    SLOT(Changed(QString, QVariantMap, QStringList)));
+    }
+    QStringList Heard;
+
+public slots:
+    void Changed(const QString &, const QVariantMap &Properties, const QStringList &)
+    {
+        if (Properties.contains(QStringLiteral("PlaybackStatus")))
+            Heard << Properties.value(QStringLiteral("PlaybackStatus")).toString();
+    }
+};
+
+// The video draws itself anew at every size: resizes, full screen and a click
+// on the video change no state, so the desktop hears nothing of them and the
+// screen stays awake.
+TEST_F(Desktop, ResizesFullScreenAndClicksOnTheVideoTellTheDesktopNothing)
+{
+    Package.WriteCatalogueOf({{"One", "magenta-long.mp4"}}, "[Settings]\nMainCaption=Course One\n");
+    StatusListener Listener(Bus.Connect(QStringLiteral("listener")));
+    Start({});
+    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Shown; }));
+    Playerctl({"play"});
+    ASSERT_TRUE(WaitForState(PlayStates::Playing));
+    ASSERT_TRUE(WaitUntil([&] { return Listener.Heard == QStringList{"Playing"} && Saver.Held() == 1; }));
+    const auto Churn = [&] {
+        for (int Step = 1; Step <= 5; ++Step) {
+            Form->resize(820 + 40 * Step, 520 + 30 * Step);
+            // Past the 200 ms after which the video is drawn at its new size.
+            QTest::qWait(350);
+        }
+        Form->Core().ToggleFullScreen(true);
+        QTest::qWait(350);
+        emit Inside(Form).WMP->click();
+        QTest::qWait(350);
+    };
+    Churn();
+    EXPECT_EQ(Inside(Form).PlayState, PlayStates::Playing);
+    EXPECT_EQ(Saver.Calls.size(), 1) << Saver.Calls.join(u' ').toStdString();
+
+    Playerctl({"pause"});
+    ASSERT_TRUE(WaitForState(PlayStates::Paused));
+    Churn();
+    EXPECT_EQ(Inside(Form).PlayState, PlayStates::Paused);
+    EXPECT_EQ(Playerctl({"status"}), QStringLiteral("Paused"));
+    EXPECT_EQ(Listener.Heard, (QStringList{"Playing", "Paused"}));
+    EXPECT_EQ(Saver.Held(), 0);
+    EXPECT_TRUE(Dialogs.Asked.isEmpty());
+}
+
 } // namespace
+
+#include "DesktopTest.moc"

@@ -23,7 +23,7 @@ namespace {
 class Engine : public ::testing::Test
 {
 protected:
-    Engine() : Media(MpvMediaControl::SurfaceKind::Software), Log(&Media)
+    Engine() : Media(SurfaceKind::Software), Log(&Media)
     {
         Video.reset(Media.VideoWidget());
         Video->resize(320, 240);
@@ -416,7 +416,7 @@ TEST(EngineStart, WithADecimalCommaLibmpvRefusesAndTheControlSaysWhy)
     {
         CommaDecimalLocale German;
         ASSERT_TRUE(German.Active());
-        Media = std::make_unique<MpvMediaControl>(MpvMediaControl::SurfaceKind::Software);
+        Media = std::make_unique<MpvMediaControl>(SurfaceKind::Software);
     }
     EXPECT_FALSE(Media->EngineReady());
     EXPECT_TRUE(Media->EngineError().contains(QStringLiteral("de_DE.UTF-8"))) << Media->EngineError().toStdString();
@@ -454,11 +454,11 @@ TEST(FileProbe, TellsWhatTheEngineCannotShow)
 // known: a probe costs more than the rest of start-up.
 TEST(SurfaceChoice, IsKnownWithoutAProbeWhereverItCanBe)
 {
-    using Kind = MpvMediaControl::SurfaceKind;
+    using Kind = SurfaceKind;
     const struct
     {
         const char *Name;
-        MpvMediaControl::SurfaceFacts Facts;
+        SurfaceFacts Facts;
         std::optional<Kind> Expected;
     } Rows[] = {
         {"forced OpenGL", {"gl", "xcb", false, "", false}, Kind::Gl},
@@ -472,7 +472,7 @@ TEST(SurfaceChoice, IsKnownWithoutAProbeWhereverItCanBe)
     };
     for (const auto &Row : Rows) {
         SCOPED_TRACE(Row.Name);
-        EXPECT_EQ(MpvMediaControl::KnownSurfaceKind(Row.Facts), Row.Expected);
+        EXPECT_EQ(KnownSurfaceKind(Row.Facts), Row.Expected);
     }
 }
 

@@ -95,7 +95,7 @@ TEST_F(Player, PlayAndStopInOneTurnStayStoppedWithoutAdvancing)
     BusyCores Busy;
     Package.WriteCatalogueOf({{"One", "red.mp4"}, {"Two", "green.mp4"}});
     Start({});
-    ASSERT_TRUE(WaitUntil([&] { return Tag(Form.get()) == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Shown; }));
     for (int Round = 0; Round < 3; ++Round) {
         Form->PlayButtonClick();
         Form->StopButtonClick();
@@ -226,7 +226,7 @@ TEST_F(Player, AClickOnTheTimelineWhileStoppedStartsTheVideoAndLandsThere)
 {
     Package.WriteCatalogueOf({{"One", "long.mp4"}});
     Start({});
-    ASSERT_TRUE(WaitUntil([&] { return Tag(Form.get()) == 1; }));
+    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Shown; }));
     Form->TimelineImageMouseDown(283); // half of 6 seconds
     Form->TimelineImageMouseUp();
     ASSERT_TRUE(WaitForState(PlayStates::Playing));
@@ -247,7 +247,7 @@ TEST_F(Player, AClickOnTheTimelineWhilePausedMovesAndStaysPaused)
     Form->TimelineImageMouseUp();
     EXPECT_NEAR(Inside(Form).Position, 4.5, 0.05);
     QTest::qWait(600);
-    Form->UpdateDisplay();
+    Form->Core().UpdateDisplay();
     EXPECT_EQ(Inside(Form).PlayState, PlayStates::Paused);
     EXPECT_NEAR(Inside(Form).Position, 4.5, 0.1);
 }

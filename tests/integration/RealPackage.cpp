@@ -48,7 +48,7 @@ void RealPackage::WriteCatalogueOf(const QList<QPair<QString, QString>> &IdsAndC
     WriteSettings(Ini + MoreSettings);
 }
 
-std::unique_ptr<TMainForm> RealPackage::MakeRealForm(const QStringList &Parameters, MpvMediaControl::SurfaceKind Kind)
+std::unique_ptr<TMainForm> RealPackage::MakeRealForm(const QStringList &Parameters, SurfaceKind Kind)
 {
     StartupEnvironment Startup = Environment(Parameters);
     Startup.CreateMediaControl = [this, Kind](QWidget *Parent) {

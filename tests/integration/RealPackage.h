@@ -48,7 +48,7 @@ public:
     // Copies the named test clips into Video/ and lists them in [Video] under IDs.
     void WriteCatalogueOf(const QList<QPair<QString, QString>> &IdsAndClips, const QByteArray &MoreSettings = {});
     std::unique_ptr<TMainForm> MakeRealForm(const QStringList &Parameters = {},
-                                            MpvMediaControl::SurfaceKind Kind = MpvMediaControl::SurfaceKind::Software);
+                                            SurfaceKind Kind = SurfaceKind::Software);
 
     MpvMediaControl *Engine = nullptr;
 };

@@ -33,7 +33,7 @@ std::string Describe(QRgb Pixel)
 
 TEST(ScreenCapture, TheEngineHasTheDecoder)
 {
-    MpvMediaControl Media(MpvMediaControl::SurfaceKind::Software);
+    MpvMediaControl Media(SurfaceKind::Software);
     std::unique_ptr<QWidget> Video(Media.VideoWidget());
     ASSERT_TRUE(Media.EngineReady());
     EXPECT_TRUE(Media.HasVideoDecoder(QStringLiteral("tscc")));
@@ -43,7 +43,7 @@ TEST(ScreenCapture, TheEngineHasTheDecoder)
 
 TEST(ScreenCapture, ARecordingPlaysToItsEndShowingItsPicture)
 {
-    MpvMediaControl Media(MpvMediaControl::SurfaceKind::Software);
+    MpvMediaControl Media(SurfaceKind::Software);
     StateLog Log(&Media);
     std::unique_ptr<QWidget> Video(Media.VideoWidget());
     // The recording's own size, so that its pixels land where they were drawn.
@@ -76,7 +76,7 @@ TEST(ScreenCapture, TheCodecCheckAtStartUpFindsTheDecoderAndAsksNothing)
     RealPackage Package;
     Package.WriteCatalogueOf({{QStringLiteral("Recording"), QStringLiteral("screen.avi")}});
     auto Form = Package.MakeRealForm();
-    EXPECT_EQ(Form->CheckCodec(), 0);
+    EXPECT_EQ(Form->Core().CheckCodec(), 0);
 }
 
 // An engine that did not start has no decoders either: the user hears of the

@@ -51,7 +51,7 @@ TEST(Wayland, PlaysGoesFullScreenAndBackAndClosesWithZero)
     ScriptedDialogs Dialogs;
     RealPackage Package;
     Package.WriteCatalogueOf({{QStringLiteral("Magenta"), QStringLiteral("magenta-long.mp4")}});
-    auto Form = Package.MakeRealForm({QStringLiteral("autoplay")}, MpvMediaControl::ChooseSurfaceKind());
+    auto Form = Package.MakeRealForm({QStringLiteral("autoplay")}, ChooseSurfaceKind());
     Form->show();
     ASSERT_TRUE(WaitUntil([&] { return Inside(Form).PlayState == PlayStates::Playing; }));
     ASSERT_TRUE(WaitUntil([&] { return MagentaPixels(Screenshot()) > 20000; }, 15000))

@@ -1,7 +1,5 @@
 #include "support/PlayerFixture.h"
 
-#include <QFileInfo>
-
 void PlayerFixture::Start(const QStringList &Parameters, const QStringList &Ids, const QByteArray &More)
 {
     Package.WriteCatalogue(Ids, More);
@@ -27,14 +25,4 @@ void PlayerFixture::Pretend(const QString &Video, int State)
     Media->SetPlayState(State);
     Inside(Form).PlayState = State;
     Media->TakeCalls();
-}
-
-QStringList PlayerFixture::Shortened(const QStringList &Calls)
-{
-    QStringList Short;
-    for (const QString &Call : Calls)
-        Short << (Call.startsWith(QStringLiteral("setURL "))
-                      ? QStringLiteral("open ") + QFileInfo(Call.mid(7)).baseName()
-                      : Call);
-    return Short;
 }

@@ -2,6 +2,7 @@
 // PlayerFixture: the main window on a package of its own, shown, with the
 // scripted engine: the base of the player's logic and pixel tests.
 
+#include "support/CoreFixture.h"
 #include "support/MainFormAccess.h"
 #include "support/PackageFixture.h"
 
@@ -11,8 +12,7 @@ class PlayerFixture : public ::testing::Test
 {
 public:
     // The catalogue most tests play from.
-    static inline const QStringList ThreeIds{QStringLiteral("Intro"), QStringLiteral("Basics"),
-                                             QStringLiteral("Advanced")};
+    static inline const QStringList &ThreeIds = CoreFixture::ThreeIds;
 
 protected:
     // Writes a catalogue of Ids with More settings, makes and shows the window,
@@ -25,7 +25,7 @@ protected:
     // window's, as if reported but without the report; forgets the calls.
     void Pretend(const QString &Video, int State);
     // Engine calls with each opening as "open <its file's base name>".
-    static QStringList Shortened(const QStringList &Calls);
+    static QStringList Shortened(const QStringList &Calls) { return CoreFixture::Shortened(Calls); }
 
     PackageFixture Package;
     std::unique_ptr<TMainForm> Form;

@@ -2,7 +2,7 @@
 // ScriptedDialogs: answers the player's message boxes from a queue and records
 // what was asked. Installed for its lifetime.
 
-#include "app/Dialogs.h"
+#include "player/Dialogs.h"
 #include "support/QtPrinters.h"
 
 #include <QList>

@@ -1,55 +1,22 @@
 #include "support/ScriptedMediaControl.h"
 
-ScriptedMediaControl::ScriptedMediaControl(QObject *Parent) : MediaControl(Parent), Video(new QWidget) {}
-
-ScriptedMediaControl::~ScriptedMediaControl()
-{
-    delete Video;
-}
-
-void ScriptedMediaControl::Report(int NewState)
-{
-    Reported = NewState;
-    emit playStateChange(NewState);
-}
+ScriptedMediaControl::ScriptedMediaControl(QObject *Parent) : MediaControl(Parent) {}
 
 void ScriptedMediaControl::EmitPlayState(int NewState)
 {
-    if (NewState == State)
-        return;
-    State = NewState;
-    Report(NewState);
+    PostState(NewState);
+    DeliverQueuedReports();
 }
 
 void ScriptedMediaControl::QueuePlayState(int NewState)
 {
-    if (NewState == State)
-        return;
-    State = NewState;
-    Pending.append(NewState);
-    if (!DeliveryPosted) {
-        DeliveryPosted = true;
-        QMetaObject::invokeMethod(this, &ScriptedMediaControl::DeliverQueuedStates, Qt::QueuedConnection);
-    }
+    PostState(NewState);
 }
 
 void ScriptedMediaControl::ReachStopPosition()
 {
-    Pending.append(StopPositionMark);
-    QueuePlayState(PlayStates::Stopped);
-}
-
-void ScriptedMediaControl::DeliverQueuedStates()
-{
-    DeliveryPosted = false;
-    // A handler may stop the control, which empties the queue.
-    while (!Pending.isEmpty()) {
-        const int Next = Pending.takeFirst();
-        if (Next == StopPositionMark)
-            emit stopPositionReached();
-        else
-            Report(Next);
-    }
+    PostStopPositionReached();
+    PostState(PlayStates::Stopped);
 }
 
 QStringList ScriptedMediaControl::TakeCalls()
@@ -69,8 +36,7 @@ void ScriptedMediaControl::Record(const QString &Call)
 void ScriptedMediaControl::setURL(const QString &Path)
 {
     // States of the replaced file still queued are dropped, as the engine does.
-    Pending.clear();
-    State = Reported;
+    DropQueuedReports();
     Url = Path;
     Record(QStringLiteral("setURL ") + Path);
 }
@@ -111,17 +77,12 @@ void ScriptedMediaControl::pause()
 void ScriptedMediaControl::stop()
 {
     Record(QStringLiteral("stop"));
-    Pending.clear();
-    if (State == PlayStates::Undefined)
-        return;
-    State = PlayStates::Stopped;
-    if (Reported != PlayStates::Stopped)
-        Report(PlayStates::Stopped);
+    ReportStoppedNow();
 }
 
 HResult ScriptedMediaControl::playState(int &Value)
 {
-    Value = State;
+    Value = NewestState();
     return HResults::Ok;
 }
 
@@ -169,9 +130,9 @@ HResult ScriptedMediaControl::fullScreen(bool &On)
     return HResults::Ok;
 }
 
-void ScriptedMediaControl::RecreateWindow()
+void ScriptedMediaControl::RedrawVideo()
 {
-    Record(QStringLiteral("RecreateWindow"));
+    Record(QStringLiteral("RedrawVideo"));
 }
 
 bool ScriptedMediaControl::HasVideoDecoder(const QString &) const

@@ -1,25 +1,24 @@
 #pragma once
 // ScriptedMediaControl: a media control for logic tests. It records every call,
 // answers reads from values the test sets, and reports play states when the test
-// says so, keeping the promises of MediaControl: stop() reports Stopped before it
-// returns and drops states still queued, setURL drops them too, a state is reported only when it
-// changes, and queued states reach the player from the event loop, in order.
+// says so, through MediaControl's delivery as the real engine does: stop()
+// reports Stopped before it returns and drops states still queued, setURL drops
+// them too, a state is reported only when it changes, and queued states reach
+// the player from the event loop, in order (the contract suite holds it to it).
 
 #include "media/MediaControl.h"
 #include "support/QtPrinters.h"
 
 #include <QStringList>
-#include <QWidget>
 
 class ScriptedMediaControl final : public MediaControl
 {
     Q_OBJECT
 public:
     explicit ScriptedMediaControl(QObject *Parent = nullptr);
-    ~ScriptedMediaControl() override;
 
     // Test side: the values reads give, set without any report.
-    void SetPlayState(int Value) { State = Value; }
+    void SetPlayState(int Value) { SetNewestState(Value); }
     void SetPosition(double Seconds) { PositionValue = Seconds; }
     void SetDuration(double Seconds) { DurationValue = Seconds; }
     void SetHasItem(bool Value) { HasItemValue = Value; }
@@ -35,7 +34,7 @@ public:
     // Queues a state as the engine does from inside its calls; delivered by the
     // event loop, or at once by DeliverQueuedStates().
     void QueuePlayState(int NewState);
-    void DeliverQueuedStates();
+    void DeliverQueuedStates() { DeliverQueuedReports(); }
     // Playback reached the stop position, as the engine reports it: queued, the
     // stopPositionReached() report and then Stopped.
     void ReachStopPosition();
@@ -43,7 +42,7 @@ public:
     // The openings the player announced ("<path> <start> <stop>"): hints only,
     // which the engine may act on without reporting anything.
     QStringList Preparations;
-    QList<int> QueuedStates() const { return Pending; }
+    QList<int> QueuedStates() const { return QueuedReports(); }
 
     // What the player asked and wrote.
     QStringList Calls;              // "setURL <path>", "play", "setCurrentPosition 30", ...
@@ -56,6 +55,8 @@ public:
 
     QString EngineError() const override { return StartError; }
     QWidget *VideoWidget() override { return Video; }
+    // The widget VideoWidget() gives, the caller's; none by default.
+    void SetVideoWidget(QWidget *Widget) { Video = Widget; }
     void setURL(const QString &Path) override;
     QString URL() const override { return Url; }
     void setCurrentPosition(double Seconds) override;
@@ -73,24 +74,18 @@ public:
     void setMute(bool Value) override;
     void setFullScreen(bool On) override;
     HResult fullScreen(bool &On) override;
-    void RecreateWindow() override;
+    void RedrawVideo() override;
     bool HasVideoDecoder(const QString &Codec) const override;
     QString LibraryFolder() const override { return Libraries; }
 
 private:
     void Record(const QString &Call);
-    void Report(int NewState);
 
     QString Url;
-    QWidget *Video;
+    QWidget *Video = nullptr;
     QString StartError;
     QString Libraries = QStringLiteral("/usr/lib/engine");
-    int State = PlayStates::Undefined;          // the newest state, reported or queued
-    int Reported = PlayStates::Undefined;       // the last state the player was told
-    QList<int> Pending;                         // states, and the mark below
-    static constexpr int StopPositionMark = -1; // stopPositionReached() in Pending
     double StopPositionValue = 0;
-    bool DeliveryPosted = false;
     double PositionValue = 0;
     double DurationValue = 0;
     bool HasItemValue = true;

@@ -22,8 +22,9 @@ QImage DrawIcon(const TSkinPalette &Palette, int Size)
     QPainterPath TileShape;
     TileShape.addRoundedRect(Tile, Radius, Radius);
     if (Size >= 48)
-        Painter.drawImage(0, 0, SoftShape(Layer.size(), TileShape, QColor(0, 0, 0, 120), qMax(1, Size / 48),
-                                          QPointF(0, Unit * 0.25)));
+        Painter.drawImage(
+            0, 0,
+            SoftShape(Layer.size(), TileShape, QColor(0, 0, 0, 120), qMax(1, Size / 48), QPointF(0, Unit * 0.25)));
     QLinearGradient Fade(Tile.topLeft(), Tile.bottomLeft());
     Fade.setColorAt(0, Palette.PanelTopLine);
     Fade.setColorAt(0.08, Palette.PanelTop);

@@ -98,9 +98,10 @@ int main(int argc, char **argv)
         if (Icons.isEmpty())
             break;
         const QString Sized = QStringLiteral("hicolor/%1x%1/apps").arg(Size);
-        Written = QDir(Icons).mkpath(Sized)
-                  && Save(DrawIcon(Palette, Size), QDir(Icons).filePath(Sized + QStringLiteral("/" TOVI_DESKTOP_ID ".png")))
-                  && Written;
+        Written =
+            QDir(Icons).mkpath(Sized)
+            && Save(DrawIcon(Palette, Size), QDir(Icons).filePath(Sized + QStringLiteral("/" TOVI_DESKTOP_ID ".png")))
+            && Written;
     }
     return Written ? 0 : 1;
 }

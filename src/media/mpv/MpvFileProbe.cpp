@@ -1,13 +1,12 @@
 #include "media/mpv/MpvFileProbe.h"
 
 #include "media/mpv/MpvDecoders.h"
+#include "media/mpv/MpvSession.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
 
 #include <mpv/client.h>
-
-#include <clocale>
 
 namespace {
 
@@ -21,27 +20,10 @@ enum : uint64_t
 
 MpvFileProbe::MpvFileProbe()
 {
-    Mpv = mpv_create();
-    if (!Mpv) {
-        StartError = QStringLiteral("libmpv could not create its player (numeric locale \"%1\")")
-                         .arg(QString::fromLocal8Bit(setlocale(LC_NUMERIC, nullptr)));
+    // One decoded frame of video is the proof; no window, no sound.
+    Mpv = StartMpvSession({{"vo", "null"}, {"ao", "null"}, {"audio", "no"}, {"frames", "1"}}, StartError);
+    if (!Mpv)
         return;
-    }
-    // One decoded frame of video is the proof; no window, no sound, nothing of
-    // the user's configuration.
-    const std::pair<const char *, const char *> Options[] = {
-        {"vo", "null"},   {"ao", "null"},         {"audio", "no"}, {"idle", "yes"},
-        {"config", "no"}, {"load-scripts", "no"}, {"ytdl", "no"},  {"terminal", "no"},
-        {"frames", "1"},  {"keep-open", "no"},    {"hwdec", "no"}, {"osc", "no"},
-    };
-    for (const auto &[Name, Value] : Options)
-        mpv_set_option_string(Mpv, Name, Value);
-    if (const int Error = mpv_initialize(Mpv); Error < 0) {
-        StartError = QStringLiteral("libmpv could not start: %1").arg(QString::fromUtf8(mpv_error_string(Error)));
-        mpv_terminate_destroy(Mpv);
-        Mpv = nullptr;
-        return;
-    }
     // The video's width is known once a frame has been decoded.
     mpv_observe_property(Mpv, ObserveWidth, "width", MPV_FORMAT_INT64);
 }

@@ -2,22 +2,18 @@
 
 #include "media/mpv/MpvDecoders.h"
 #include "media/mpv/MpvGlSurface.h"
+#include "media/mpv/MpvSession.h"
 #include "media/mpv/MpvSoftwareSurface.h"
 #include "media/mpv/VideoInput.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLoggingCategory>
-#include <QOffscreenSurface>
-#include <QOpenGLContext>
-#include <QOpenGLFunctions>
 #include <QWidget>
 
 #include <mpv/client.h>
 
-#include <clocale>
 #include <dlfcn.h>
 #include <vector>
 
@@ -53,103 +49,31 @@ QByteArray AudioOutputs()
     return Outputs.join(',');
 }
 
-bool IsSoftwareRenderer(const QByteArray &Renderer)
-{
-    const QByteArray Name = Renderer.toLower();
-    return Name.contains("llvmpipe") || Name.contains("softpipe") || Name.contains("swrast")
-           || Name.contains("software");
-}
-
 } // namespace
 
-std::optional<MpvMediaControl::SurfaceKind> MpvMediaControl::KnownSurfaceKind(const SurfaceFacts &Facts)
+MpvMediaControl::MpvMediaControl(SurfaceKind Kind, QObject *Parent) : MediaControl(Parent), ChosenKind(Kind)
 {
-    const QByteArray Forced = Facts.Forced.toLower();
-    if (Forced == "gl")
-        return SurfaceKind::Gl;
-    if (Forced == "sw" || Forced == "software")
-        return SurfaceKind::Software;
-    // A QOpenGLWidget cannot live on these platforms.
-    if (Facts.Platform == QLatin1String("offscreen") || Facts.Platform == QLatin1String("minimal"))
-        return SurfaceKind::Software;
-    // Without a GPU, or with OpenGL turned off, any OpenGL is a software
-    // rasteriser: the software surface costs less, and the probe that would
-    // say so costs more than the rest of start-up (Mesa's rasteriser alone
-    // adds some 50 MiB to the process).
-    if (!Facts.HasRenderNode || Facts.AlwaysSoftware
-        || (Facts.Platform == QLatin1String("xcb") && Facts.XcbGlIntegration == "none"))
-        return SurfaceKind::Software;
-    return std::nullopt;
-}
-
-MpvMediaControl::SurfaceKind MpvMediaControl::ChooseSurfaceKind()
-{
-    SurfaceFacts Facts;
-    Facts.Forced = qgetenv("TOVI_VIDEO_SURFACE");
-    Facts.Platform = QGuiApplication::platformName();
-    Facts.HasRenderNode =
-        !QDir(QStringLiteral("/dev/dri")).entryList({QStringLiteral("renderD*")}, QDir::System).isEmpty();
-    Facts.XcbGlIntegration = qgetenv("QT_XCB_GL_INTEGRATION");
-    Facts.AlwaysSoftware = qEnvironmentVariableIntValue("LIBGL_ALWAYS_SOFTWARE") != 0;
-    if (const std::optional<SurfaceKind> Known = KnownSurfaceKind(Facts))
-        return *Known;
-
-    // A GPU is there: ask OpenGL whether it drives it.
-    QOpenGLContext Context;
-    if (!Context.create())
-        return SurfaceKind::Software;
-    QOffscreenSurface Offscreen;
-    Offscreen.setFormat(Context.format());
-    Offscreen.create();
-    if (!Context.makeCurrent(&Offscreen))
-        return SurfaceKind::Software;
-    const auto *Renderer = reinterpret_cast<const char *>(Context.functions()->glGetString(GL_RENDERER));
-    const bool Software = !Renderer || IsSoftwareRenderer(QByteArray(Renderer));
-    Context.doneCurrent();
-    return Software ? SurfaceKind::Software : SurfaceKind::Gl;
-}
-
-MpvMediaControl::MpvMediaControl(SurfaceKind Kind, QObject *Parent) : MediaControl(Parent), Surface(Kind)
-{
-    Mpv = mpv_create();
-    if (!Mpv) {
-        // libmpv refuses to start when the numeric locale is not "C", and when
-        // it cannot allocate its core.
-        StartError = QStringLiteral("libmpv could not create its player (numeric locale \"%1\")")
-                         .arg(QString::fromLocal8Bit(setlocale(LC_NUMERIC, nullptr)));
+    const QByteArray Outputs = AudioOutputs();
+    Mpv = StartMpvSession(
+        {
+            {"vo", "libmpv"},                  // otherwise libmpv opens a window of its own
+            {"audio-fallback-to-null", "yes"}, // no sound device must not fail a good file
+            {"ao", Outputs.constData()},
+            // mpv's built-in scripts each start a Lua state of their own at
+            // start-up (statistics overlay, console, automatic profiles); the
+            // player uses none.
+            {"load-stats-overlay", "no"},
+            {"load-osd-console", "no"},
+            {"load-auto-profiles", "no"},
+            {"osd-level", "0"},
+            {"input-default-bindings", "no"},
+            {"input-vo-keyboard", "no"},
+            {"volume", "50"},
+            {"volume-max", "100"},
+        },
+        StartError);
+    if (!Mpv)
         return;
-    }
-    const std::pair<const char *, const char *> Options[] = {
-        {"vo", "libmpv"},                  // otherwise libmpv opens a window of its own
-        {"audio-fallback-to-null", "yes"}, // no sound device must not fail a good file
-        {"idle", "yes"},
-        {"keep-open", "no"},
-        {"config", "no"}, // a user's mpv.conf and scripts are not ours to run
-        {"load-scripts", "no"},
-        {"ytdl", "no"},
-        {"osc", "no"},
-        // mpv's built-in scripts each start a Lua state of their own at start-up
-        // (statistics overlay, console, automatic profiles); the player uses none.
-        {"load-stats-overlay", "no"},
-        {"load-osd-console", "no"},
-        {"load-auto-profiles", "no"},
-        {"osd-level", "0"},
-        {"input-default-bindings", "no"},
-        {"input-vo-keyboard", "no"},
-        {"terminal", "no"},
-        {"volume", "50"},
-        {"volume-max", "100"},
-        {"hwdec", "no"},
-    };
-    for (const auto &[Name, Value] : Options)
-        mpv_set_option_string(Mpv, Name, Value);
-    mpv_set_option_string(Mpv, "ao", AudioOutputs().constData());
-    if (const int Error = mpv_initialize(Mpv); Error < 0) {
-        StartError = QStringLiteral("libmpv could not start: %1").arg(QString::fromUtf8(mpv_error_string(Error)));
-        mpv_terminate_destroy(Mpv);
-        Mpv = nullptr;
-        return;
-    }
     mpv_observe_property(Mpv, ObserveTimePos, "time-pos", MPV_FORMAT_DOUBLE);
     mpv_observe_property(Mpv, ObserveDuration, "duration", MPV_FORMAT_DOUBLE);
     mpv_set_wakeup_callback(Mpv, &MpvMediaControl::OnWakeup, this);
@@ -169,7 +93,7 @@ QWidget *MpvMediaControl::VideoWidget()
 {
     if (SurfaceWidget || !Mpv)
         return SurfaceWidget;
-    if (Surface == SurfaceKind::Gl) {
+    if (ChosenKind == SurfaceKind::Gl) {
         auto *Gl = new MpvGlSurface(Mpv);
         VideoSurface = Gl;
     } else {
@@ -184,7 +108,7 @@ QWidget *MpvMediaControl::VideoWidget()
             LoadWhenReady = false;
             LoadPending = true;
             StartLoad();
-        } else if (Prepared && Prepared->Load == 0) {
+        } else if (Loads.Prepared && Loads.Prepared->Load == 0) {
             SendPrepared();
         }
     };
@@ -233,6 +157,8 @@ namespace {
 // The playlist entry a loadfile's reply names; -1 when it names none.
 int64_t ReplyEntry(const mpv_event &Event)
 {
+    if (Event.error < 0 || !Event.data)
+        return -1;
     const auto *Reply = static_cast<const mpv_event_command *>(Event.data);
     const mpv_node &Result = Reply->result;
     if (Result.format != MPV_FORMAT_NODE_MAP)
@@ -249,66 +175,44 @@ int64_t ReplyEntry(const mpv_event &Event)
 
 void MpvMediaControl::OnCommandReply(const mpv_event &Event)
 {
-    if (Prepared && Event.reply_userdata != 0 && Event.reply_userdata == Prepared->Load) {
-        Prepared->Entry = Event.error < 0 ? -1 : ReplyEntry(Event);
-        if (Prepared->Entry < 0 || EarlyEndEntry == Prepared->Entry)
-            PreparedFileEnded();
-        return;
-    }
-    // Only the reply to the newest load matters; the others were replaced.
-    if (Event.reply_userdata == 0 || Event.reply_userdata != WantedLoad)
-        return;
-    if (Event.error < 0) {
-        WantedFileEnded(MPV_END_FILE_REASON_ERROR);
-        return;
-    }
-    WantedEntry = ReplyEntry(Event);
-    // mpv sends the reply before it starts the file, but should the file have
-    // loaded or ended already, it is taken up now.
-    if (WantedEntry < 0)
-        return;
-    if (FileLoaded())
-        WantedFileLoaded();
-    else if (EarlyEndEntry == WantedEntry)
-        WantedFileEnded(EarlyEndReason);
+    Act(Loads.OnReply(Event.reply_userdata, Event.error < 0, ReplyEntry(Event)));
 }
 
 void MpvMediaControl::OnStartFile(const mpv_event &Event)
 {
-    StartedEntry = static_cast<const mpv_event_start_file *>(Event.data)->playlist_entry_id;
+    Loads.OnStart(static_cast<const mpv_event_start_file *>(Event.data)->playlist_entry_id);
 }
 
 void MpvMediaControl::OnFileLoaded()
 {
-    // file-loaded carries no entry: it belongs to the last one started.
-    LoadedEntry = StartedEntry;
-    if (FileLoaded())
-        WantedFileLoaded();
+    Act(Loads.OnLoaded());
 }
 
 void MpvMediaControl::OnEndFile(const mpv_event &Event)
 {
     const auto *End = static_cast<const mpv_event_end_file *>(Event.data);
-    if (End->playlist_entry_id == LoadedEntry)
-        LoadedEntry = -1;
-    if (WantedEntry >= 0 && End->playlist_entry_id == WantedEntry) {
-        WantedFileEnded(End->reason);
-    } else if (Prepared && Prepared->Entry >= 0 && End->playlist_entry_id == Prepared->Entry) {
-        PreparedFileEnded();
-    } else if ((WantedLoad != 0 && WantedEntry < 0) || (Prepared && Prepared->Load != 0 && Prepared->Entry < 0)) {
-        // Perhaps the wanted file's end, before the reply that names it.
-        EarlyEndEntry = End->playlist_entry_id;
-        EarlyEndReason = End->reason;
+    Act(Loads.OnEnd(End->playlist_entry_id, End->reason));
+}
+
+void MpvMediaControl::Act(const LoadBook::Answer &Answer)
+{
+    switch (Answer.What) {
+    case LoadBook::News::None: break;
+    case LoadBook::News::WantedLoaded: WantedFileLoaded(); break;
+    case LoadBook::News::WantedEnded: WantedFileEnded(Answer.EndReason); break;
+    case LoadBook::News::WantedFailed: WantedFileEnded(MPV_END_FILE_REASON_ERROR); break;
+    // The prepared file could not be opened, or ended before its opening:
+    // nothing is said now; the opening, if it comes, tries the file afresh
+    // and reports.
+    case LoadBook::News::PreparedEnded: ShowBlack(); break;
     }
-    // The end of any other file (one that a newer load replaced, or one stopped
-    // by the player) is no news: the player would take it for the end of playback.
 }
 
 void MpvMediaControl::OnPlaybackRestart()
 {
     // The wanted file's first frame is ready: from here on, frames are its own,
     // not a stopped file's that mpv still held.
-    if ((FileLoaded() || PreparedLoaded()) && VideoSurface)
+    if ((Loads.FileLoaded() || Loads.PreparedLoaded()) && VideoSurface)
         VideoSurface->ShowVideo();
 }
 
@@ -319,13 +223,13 @@ void MpvMediaControl::OnPropertyChange(const mpv_event &Event)
         return;
     const double Value = *static_cast<double *>(Property->data);
     // The prepared file's duration is kept for the opening that adopts it.
-    if (PreparedLoaded() && StartedEntry == Prepared->Entry) {
+    if (Loads.ReportsPrepared()) {
         if (Event.reply_userdata == ObserveDuration)
-            Prepared->Duration = Value;
+            Loads.Prepared->Duration = Value;
         return;
     }
     // Values while another file is still playing or opening are not this file's.
-    if (!FileLoaded() || StartedEntry != WantedEntry)
+    if (!Loads.ReportsWanted())
         return;
     if (Event.reply_userdata == ObserveTimePos)
         Position = Value;
@@ -348,14 +252,13 @@ void MpvMediaControl::WantedFileEnded(int Reason)
     // mpv ends a file at its stop position as at its end; a stop position at
     // or past the end (when the end is known) was never reached.
     const bool AtStopPosition = StopPosition > 0 && (Duration <= 0 || StopPosition < Duration);
-    WantedLoad = 0;
-    WantedEntry = -1;
+    Loads.WantNothing();
     Duration = 0;
     switch (Reason) {
     case MPV_END_FILE_REASON_EOF:
         ShowBlack();
         if (AtStopPosition) {
-            QueueStopPositionReached();
+            PostStopPositionReached();
         } else {
             PostState(PlayStates::MediaEnded);
         }
@@ -372,45 +275,6 @@ void MpvMediaControl::WantedFileEnded(int Reason)
         // Stopped by mpv itself (it quits, or the file redirects elsewhere).
         PostState(PlayStates::Stopped);
         break;
-    }
-}
-
-void MpvMediaControl::PostState(int NewState)
-{
-    if (NewState == State)
-        return;
-    State = NewState;
-    Enqueue(NewState);
-}
-
-void MpvMediaControl::QueueStopPositionReached()
-{
-    Enqueue(StopPositionMark);
-}
-
-// Queued, so a report does not reach the player inside one of its own calls
-// (stop() is the exception); the queue keeps the order.
-void MpvMediaControl::Enqueue(int Report)
-{
-    PendingStates.append(Report);
-    if (!DeliveryPosted) {
-        DeliveryPosted = true;
-        QMetaObject::invokeMethod(this, &MpvMediaControl::DeliverStates, Qt::QueuedConnection);
-    }
-}
-
-void MpvMediaControl::DeliverStates()
-{
-    DeliveryPosted = false;
-    // A handler may stop the control, which empties the queue.
-    while (!PendingStates.isEmpty()) {
-        const int Next = PendingStates.takeFirst();
-        if (Next == StopPositionMark) {
-            emit stopPositionReached();
-        } else {
-            Reported = Next;
-            emit playStateChange(Reported);
-        }
     }
 }
 
@@ -450,10 +314,8 @@ void MpvMediaControl::setURL(const QString &Path)
     StartPosition = 0;
     // What the replaced file still reports, queued or to come, is no news: its
     // end read as the end of the new file would move the player on.
-    WantedLoad = 0;
-    WantedEntry = -1;
-    PendingStates.clear();
-    State = Reported;
+    Loads.WantNothing();
+    DropQueuedReports();
     // Auto-start: the file starts by itself unless a play, stop or pause of the
     // same turn of the event loop comes first.
     QMetaObject::invokeMethod(
@@ -478,41 +340,36 @@ void MpvMediaControl::StartLoad()
     const double Start = qMax(0.0, StartPosition);
     // The prepared file, start and stop: mpv's load of it becomes the wanted
     // one and plays on from where it waits. Any other file replaces it in mpv.
-    const bool Adopted = Prepared && Prepared->Load != 0 && Prepared->Opens(File, Start, StopPosition);
+    const double PreparedDuration = Loads.Prepared ? Loads.Prepared->Duration : 0;
+    const bool Adopted = Loads.Adopt(File, Start, StopPosition);
     Paused = false;
     SeekAfterLoad = -1;
     LoadFailed = false;
     if (Adopted) {
         Position = Start;
-        Duration = Prepared->Duration;
-        WantedLoad = Prepared->Load;
-        // An end that came before the reply stays recorded: the reply, when it
-        // comes, then finds its file ended.
-        WantedEntry = Prepared->Entry;
+        Duration = PreparedDuration;
         SetFlag("pause", false);
     } else {
         Position = StartPosition;
         Duration = 0;
-        WantedEntry = -1;
-        WantedLoad = LoadFile(File, Start, StopPosition, false);
+        Loads.Want(LoadFile(File, Start, StopPosition, false));
     }
-    Prepared.reset();
     StartPosition = 0;
     PostState(PlayStates::Transitioning);
-    if (Adopted && FileLoaded())
+    if (Adopted && Loads.FileLoaded())
         WantedFileLoaded();
 }
 
 void MpvMediaControl::PrepareOpening(const QString &Path, double Start, double Stop)
 {
-    if (!Mpv || WantedLoad != 0 || LoadPending || LoadWhenReady)
+    if (!Mpv || Loads.Wanting() || LoadPending || LoadWhenReady)
         return;
     const QString File = QFileInfo(Path).absoluteFilePath();
     Start = qMax(0.0, Start);
     Stop = Stop > 0 ? Stop : 0;
-    if (Prepared && Prepared->Opens(File, Start, Stop))
+    if (Loads.Prepared && Loads.Prepared->Opens(File, Start, Stop))
         return;
-    Prepared = Preparation{File, Start, Stop};
+    Loads.Prepared = LoadBook::Preparation{File, Start, Stop};
     // Without a render context yet, it is sent when the context is there.
     if (VideoSurface && VideoSurface->RenderReady())
         SendPrepared();
@@ -521,21 +378,12 @@ void MpvMediaControl::PrepareOpening(const QString &Path, double Start, double S
 void MpvMediaControl::SendPrepared()
 {
     // Paused: mpv opens the file and decodes its first frame, and waits.
-    Prepared->Load = LoadFile(Prepared->File, Prepared->Start, Prepared->Stop, true);
-}
-
-// The prepared file could not be opened, or ended before its opening: nothing
-// is said now; the opening, if it comes, tries the file afresh and reports.
-void MpvMediaControl::PreparedFileEnded()
-{
-    Prepared.reset();
-    ShowBlack();
+    Loads.Prepared->Load = LoadFile(Loads.Prepared->File, Loads.Prepared->Start, Loads.Prepared->Stop, true);
 }
 
 uint64_t MpvMediaControl::LoadFile(const QString &File, double Start, double Stop, bool Pause)
 {
-    const uint64_t Serial = ++LastLoad;
-    EarlyEndEntry = -1;
+    const uint64_t Serial = Loads.NextLoad();
     SetFlag("pause", Pause);
     const QByteArray FileName = File.toUtf8();
     // Named arguments: libmpv 0.38 put an index before loadfile's options, and
@@ -576,12 +424,12 @@ void MpvMediaControl::play()
     if (LoadPending || LoadWhenReady) {
         LoadWhenReady = false;
         StartLoad();
-    } else if (WantedLoad != 0) {
+    } else if (Loads.Wanting()) {
         // Opening or open: a paused file resumes, one that plays goes on.
         if (Paused) {
             Paused = false;
             SetFlag("pause", false);
-            if (FileLoaded())
+            if (Loads.FileLoaded())
                 PostState(PlayStates::Playing);
         }
     } else if (!Url.isEmpty() && !LoadFailed) {
@@ -594,11 +442,11 @@ void MpvMediaControl::play()
 
 void MpvMediaControl::pause()
 {
-    if (!Mpv || Paused || WantedLoad == 0)
+    if (!Mpv || Paused || !Loads.Wanting())
         return;
     Paused = true;
     SetFlag("pause", true);
-    if (FileLoaded())
+    if (Loads.FileLoaded())
         PostState(PlayStates::Paused);
 }
 
@@ -610,39 +458,30 @@ void MpvMediaControl::stop()
     LoadWhenReady = false;
     StartPosition = 0;
     SeekAfterLoad = -1;
-    Prepared.reset();
-    if (LastLoad != 0)
+    Loads.Prepared.reset();
+    if (Loads.SentAny())
         Command({"stop"});
     // Stopped from now on, as the player sees it: whatever mpv still reports of
     // the file belongs to another entry than the wanted one, and is dropped.
-    WantedLoad = 0;
-    WantedEntry = -1;
+    Loads.WantNothing();
     Duration = 0;
     Paused = false;
     ShowBlack();
     // The stopped state is reported before stop() returns, and states still on
-    // their way are dropped: a queued playing or ended state delivered now would
-    // tell the player that something plays, and then that it ended by itself.
-    PendingStates.clear();
-    if (State == PlayStates::Undefined)
-        return;
-    State = PlayStates::Stopped;
-    if (Reported != PlayStates::Stopped) {
-        Reported = PlayStates::Stopped;
-        emit playStateChange(PlayStates::Stopped);
-    }
+    // their way are dropped.
+    ReportStoppedNow();
 }
 
 void MpvMediaControl::setCurrentPosition(double Seconds)
 {
     if (!Mpv)
         return;
-    if (LoadPending || LoadWhenReady || WantedLoad == 0) {
+    if (LoadPending || LoadWhenReady || !Loads.Wanting()) {
         StartPosition = Seconds;
         Position = Seconds;
         return;
     }
-    if (!FileLoaded()) {
+    if (!Loads.FileLoaded()) {
         SeekAfterLoad = Seconds;
         Position = Seconds;
         return;
@@ -671,7 +510,7 @@ HResult MpvMediaControl::currentPosition(double &Seconds)
 
 HResult MpvMediaControl::playState(int &Value)
 {
-    Value = State;
+    Value = NewestState();
     return HResults::Ok;
 }
 
@@ -683,7 +522,7 @@ HResult MpvMediaControl::currentItem(bool &HasItem)
 
 HResult MpvMediaControl::duration(double &Seconds)
 {
-    Seconds = FileLoaded() ? Duration : 0;
+    Seconds = Loads.FileLoaded() ? Duration : 0;
     return HResults::Ok;
 }
 
@@ -727,7 +566,7 @@ HResult MpvMediaControl::fullScreen(bool &On)
     return HResults::Ok;
 }
 
-void MpvMediaControl::RecreateWindow()
+void MpvMediaControl::RedrawVideo()
 {
     if (VideoSurface)
         VideoSurface->Redraw();

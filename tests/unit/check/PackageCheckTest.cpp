@@ -42,7 +42,10 @@ protected:
         Picture.fill(Qt::darkCyan);
         Picture.save(Package.PathOf(Relative), "PNG");
     }
-    void WriteSetting(const QByteArray &Line) { Package.WriteSettings("[Settings]\n" + Line + "\n" + CleanSettings.mid(11)); }
+    void WriteSetting(const QByteArray &Line)
+    {
+        Package.WriteSettings("[Settings]\n" + Line + "\n" + CleanSettings.mid(11));
+    }
     QStringList Lines()
     {
         QStringList Result;
@@ -71,7 +74,10 @@ struct Breaker
     void Remove(const char *Relative) { QFile::remove(Package.PathOf(QLatin1String(Relative))); }
     void Write(const char *Relative, const QByteArray &Bytes) { Package.WriteFile(QLatin1String(Relative), Bytes); }
     // The first of two keys of a name counts: Line goes before the clean ones.
-    void Setting(const QByteArray &Line) { Package.WriteSettings("[Settings]\n" + Line + "\n" + CleanSettings.mid(11)); }
+    void Setting(const QByteArray &Line)
+    {
+        Package.WriteSettings("[Settings]\n" + Line + "\n" + CleanSettings.mid(11));
+    }
     void Picture(const char *Relative, QSize Size)
     {
         Write(Relative, {});

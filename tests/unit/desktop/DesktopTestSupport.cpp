@@ -8,7 +8,10 @@ void DesktopFixture::Serve(const QStringList &Parameters, const QByteArray &More
     Start(Parameters, ThreeIds, Caption + More);
     PlayerBus = Bus.Connect(QStringLiteral("player"));
     Options.Bus = PlayerBus;
-    Services = std::make_unique<DesktopServices>(*Form, std::move(Options));
+    DesktopWindow Window;
+    Window.Raise = [this] { ++Raised; };
+    Window.Quit = [this] { ++Quitted; };
+    Services = std::make_unique<DesktopServices>(*Core, std::move(Window), std::move(Options));
 }
 
 void DesktopFixture::Settle()

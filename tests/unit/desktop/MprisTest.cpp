@@ -4,7 +4,7 @@
 // signals that tell clients of changes.
 
 #include "DesktopTestSupport.h"
-#include "support/MainFormAccess.h"
+#include "support/PlayerAccess.h"
 #include "support/RowName.h"
 
 #include <QCoreApplication>
@@ -72,7 +72,7 @@ protected:
     QStringList EngineCalls()
     {
         QStringList Calls = Shortened(Media->TakeCalls());
-        Calls.removeAll(QStringLiteral("RecreateWindow"));
+        Calls.removeAll(QStringLiteral("RedrawVideo"));
         return Calls;
     }
 
@@ -102,7 +102,7 @@ TEST_F(Mpris, PlayerctlSeesWhatPlaysAndWhere)
     Serve();
     EXPECT_EQ(Playerctl({"status"}), QStringLiteral("Stopped"));
     Playing(100, 25);
-    Form->UpdateDisplay();
+    Core->UpdateDisplay();
     EXPECT_EQ(Playerctl({"status"}), QStringLiteral("Playing"));
     EXPECT_EQ(Playerctl({"metadata", "--format", "{{xesam:title}}|{{mpris:length}}|{{mpris:trackid}}"}),
               QStringLiteral("Intro|100000000|'/org/example/tovi/Video/0'"));
@@ -156,8 +156,8 @@ TEST_F(Mpris, AStopFromTheDesktopIsNoEndOfTheVideo)
     Playing(100, 25);
     Playerctl({"stop"});
     EXPECT_EQ(EngineCalls(), (QStringList{"stop", "setMute 0"}));
-    EXPECT_FALSE(Inside(Form).AutoAdvance());
-    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+    EXPECT_FALSE(Inside(*Core).AutoAdvance);
+    EXPECT_FALSE(Inside(*Core).PlayTimer->isActive());
     EXPECT_EQ(Playerctl({"status"}), QStringLiteral("Stopped"));
 }
 
@@ -198,7 +198,7 @@ TEST_P(Seeking, GoesThroughTheTimelineAndRefusesWhatMakesNoSense)
     Serve(Row.Parameters);
     if (Row.At >= 0) {
         Playing(100, Row.At);
-        Form->UpdateDisplay();
+        Core->UpdateDisplay();
     }
     QVariantList Arguments;
     if (QLatin1String(Row.Method) == QLatin1String("SetPosition"))
@@ -257,12 +257,12 @@ TEST_F(Mpris, APlaceAskedBeforeTheClipsLengthIsKnownIsTakenOnceItIs)
 {
     Serve(Clip);
     Invoke(QStringLiteral("SetPosition"), {QVariant::fromValue(QDBusObjectPath(Basics)), 15 * Second});
-    EXPECT_DOUBLE_EQ(Inside(Form).PendingSeek, 0.25);
+    EXPECT_DOUBLE_EQ(Inside(*Core).PendingSeek, 0.25);
     Media->SetDuration(100);
     Media->SetPosition(30);
     Media->EmitPlayState(PlayStates::Playing);
     Media->TakeCalls();
-    Form->PositionTimerTimer();
+    Core->PositionTimerTimer();
     EXPECT_EQ(EngineCalls(), QStringList{"setCurrentPosition 45"});
 }
 
@@ -339,7 +339,7 @@ TEST_F(Mpris, ClientsHearWhatChangedAndNothingElse)
     Serve();
     Listener Heard(Client);
     Playing(100, 10);
-    Form->UpdateDisplay();
+    Core->UpdateDisplay();
     Settle();
     ASSERT_FALSE(Heard.Changes.isEmpty());
     EXPECT_EQ(Heard.Changes.last().value(QStringLiteral("PlaybackStatus")).toString(), QStringLiteral("Playing"));
@@ -347,13 +347,13 @@ TEST_F(Mpris, ClientsHearWhatChangedAndNothingElse)
     // Playing on changes only the place, which clients work out themselves.
     Heard.Changes.clear();
     Media->SetPosition(11);
-    Form->UpdateDisplayTimerTimer();
+    Core->UpdateDisplayTimerTimer();
     Settle();
     EXPECT_TRUE(Heard.Changes.isEmpty()) << Heard.ChangedNames().join(u' ').toStdString();
 
-    Form->NextButtonClick();
+    Core->Next();
     Media->EmitPlayState(PlayStates::Transitioning);
-    Form->SetVolume(0.4f);
+    Core->SetVolume(0.4f);
     Settle();
     EXPECT_TRUE(Heard.ChangedNames().contains(QStringLiteral("Metadata")));
     EXPECT_TRUE(Heard.ChangedNames().contains(QStringLiteral("CanGoPrevious")));
@@ -366,7 +366,7 @@ TEST_F(Mpris, ASeekIsHeardWithTheNewPlace)
     Serve(Clip);
     Listener Heard(Client);
     Playing(100, 40);
-    Form->UpdateDisplay();
+    Core->UpdateDisplay();
     Invoke(QStringLiteral("SetPosition"), {QVariant::fromValue(QDBusObjectPath(Basics)), 20 * Second});
     Settle();
     EXPECT_EQ(Heard.Seeks, QList<qlonglong>{20 * Second});
@@ -435,14 +435,15 @@ TEST_F(Mpris, OpenUriWithoutAHandlerIsNotSupported)
         << Out.Error.toStdString();
 }
 
-TEST_F(Mpris, QuitClosesTheWindowAfterAnswering)
+TEST_F(Mpris, QuitAndRaiseAskTheWindowAfterAnswering)
 {
     Serve();
     Playing(100);
+    EXPECT_EQ(Invoke(QStringLiteral("Raise"), {}, Root).type(), QDBusMessage::ReplyMessage);
+    EXPECT_EQ(Raised, 1);
+    // The answer goes first: closing the window ends the process.
     EXPECT_EQ(Invoke(QStringLiteral("Quit"), {}, Root).type(), QDBusMessage::ReplyMessage);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !Package.ExitCodes.isEmpty(); }, 5000));
-    EXPECT_EQ(Package.ExitCodes, QList<int>{0});
-    EXPECT_TRUE(Package.Journal.contains(QStringLiteral("stop")));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Quitted == 1; }, 5000));
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 // at most one inhibition is held or asked for at any time.
 
 #include "DesktopTestSupport.h"
-#include "support/MainFormAccess.h"
+#include "support/PlayerAccess.h"
 #include "support/ScriptedScreenSaver.h"
 
 #include <gtest/gtest.h>
@@ -35,27 +35,27 @@ TEST_F(ScreenSaver, HeldWhilePlayingAndReleasedOnEveryWayOut)
         {"resume", [&] { Media->EmitPlayState(PlayStates::Playing); }, {"Inhibit Tovi|Course One"}, true},
         {"next video opens",
          [&] {
-             Form->NextButtonClick();
+             Core->Next();
              Media->EmitPlayState(PlayStates::Transitioning);
          },
          {},
          true},
         {"next video plays", [&] { Media->EmitPlayState(PlayStates::Playing); }, {}, true},
-        {"stop", [&] { Form->StopButtonClick(); }, {"UnInhibit 2"}, false},
+        {"stop", [&] { Core->Stop(); }, {"UnInhibit 2"}, false},
         {"play again", [&] { Playing(100); }, {"Inhibit Tovi|Course One"}, true},
         {"end", [&] { Media->EmitPlayState(PlayStates::MediaEnded); }, {"UnInhibit 3"}, false},
         {"stopped at the end", [&] { Media->EmitPlayState(PlayStates::Stopped); }, {}, false},
         {"play once more", [&] { Playing(100); }, {"Inhibit Tovi|Course One"}, true},
         {"an opening that fails",
          [&] {
-             Form->PrevButtonClick();
+             Core->Previous();
              Media->EmitPlayState(PlayStates::Transitioning);
              Media->EmitPlayState(PlayStates::Ready);
          },
          {"UnInhibit 4"},
          false},
         {"play before closing", [&] { Playing(100); }, {"Inhibit Tovi|Course One"}, true},
-        {"close", [&] { Form->close(); }, {"UnInhibit 5"}, false},
+        {"close", [&] { Core->Close(); }, {"UnInhibit 5"}, false},
     };
     QStringList Expected;
     for (const auto &Step : Steps) {
@@ -137,7 +137,7 @@ TEST_F(ScreenSaver, WithoutAnyMeansNothingIsHeldAndPlaybackGoesOn)
     Settle();
     EXPECT_FALSE(Services->KeepsScreenAwake());
     EXPECT_EQ(Services->InhibitMethod(), ScreenSaverInhibitor::Method::None);
-    EXPECT_EQ(Inside(Form).PlayState, PlayStates::Playing);
+    EXPECT_EQ(Inside(*Core).PlayState, PlayStates::Playing);
 }
 
 TEST_F(ScreenSaver, ServicesGoneBeforeTheAnswerStillGiveItBack)

@@ -2,9 +2,9 @@
 // asks for, and the ones refused, hostile ones included.
 
 #include "settings/DeepLink.h"
+#include "SettingsTestSupport.h"
 #include "settings/LaunchOptions.h"
 #include "settings/Paths.h"
-#include "SettingsTestSupport.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -93,7 +93,8 @@ protected:
             WriteTestFile(Root.path(), QLatin1String(Folder) + "Data/tovi.ini", "[Video]\nBasics=basics.mp4\n");
         WriteTestFile(Root.path(), "data/applications/com.example.CourseTwo.desktop",
                       "[Desktop Entry]\nType=Application\nName=Course Two\nX-Tovi-Package=course-two\nExec=tovi "
-                      "\"--package=" + Root.filePath("opt/course-two").toUtf8() + "\" %u\n");
+                      "\"--package="
+                          + Root.filePath("opt/course-two").toUtf8() + "\" %u\n");
     }
     std::optional<LinkRequest> Resolve(const QString &Link)
     {

@@ -5,11 +5,12 @@
 // after every event. TOVI_WALK_SEED replays a seed, TOVI_WALK_EVENTS sets the
 // number of events.
 
-#include "app/Application.h"
 #include "controls/Lumopanel.h"
 #include "controls/TImage.h"
+#include "player/Application.h"
 #include "support/PlayerFixture.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Walk.h"
 
 #include <QAction>
 #include <QMenu>
@@ -17,62 +18,24 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <deque>
-#include <random>
 
 namespace {
 
-quint64 EnvironmentNumber(const char *Name, quint64 Default)
-{
-    bool Ok = false;
-    const quint64 Value = qEnvironmentVariable(Name).toULongLong(&Ok);
-    return Ok ? Value : Default;
-}
-
-// The states the engine reports, the ones it really sends more often.
-constexpr int CommonStates[] = {PlayStates::Stopped,    PlayStates::Paused,        PlayStates::Playing,
-                                PlayStates::MediaEnded, PlayStates::Transitioning, PlayStates::Ready};
-
-class UiWalk : public PlayerFixture
+class UiWalk : public PlayerFixture, public Walk
 {
 protected:
-    std::mt19937_64 Random;
-    std::deque<QString> Recent; // the last events, for the report
-    QString Failure;
     ScriptedDialogs Dialogs;
     int Abouts = 0;
-    // Whether the engine holds a file it was told to play and not told to
-    // stop since: only then does it report states of its own.
-    bool Loaded = false;
-
-    quint64 Pick(quint64 Count) { return Random() % Count; }
-    bool Chance(int Percent) { return int(Pick(100)) < Percent; }
 
     // A window on a package drawn from the generator: catalogue size, missing
     // files, clip mode with or without times, auto-play.
     void StartPackage()
     {
         Form.reset();
-        QStringList Ids;
-        const int Count = int(Pick(5));
-        for (int I = 0; I < Count; ++I)
-            Ids << QStringLiteral("Clip%1").arg(I);
-        QByteArray More;
-        if (Chance(40))
-            More += "[Settings]\nAutoPlay=1\n";
-        if (Chance(20))
-            More += "[Settings]\nFullScreenEnabled=0\n";
-        QStringList Parameters;
-        switch (Pick(4)) {
-        case 0: break;
-        case 1: Parameters << QStringLiteral("video=Clip%1").arg(Pick(5)); break;
-        case 2: Parameters << QStringLiteral("videofile=") + Package.PathOf(QStringLiteral("Video/Clip0.mp4")); break;
-        default: Parameters << QStringLiteral("video=") << QStringLiteral("autoplay"); break;
-        }
-        if (Chance(50))
-            Parameters << QStringLiteral("starttime=%1").arg(Pick(3) * 30);
-        if (Chance(50))
-            Parameters << QStringLiteral("endtime=%1").arg(Pick(4) * 40);
+        int Count = 0;
+        const QStringList Ids = AnyCatalogue(Count);
+        const QByteArray More = AnySettings();
+        const QStringList Parameters = AnyClipWords(Package.PathOf(QStringLiteral("Video/Clip0.mp4")), false);
         Package.WriteCatalogue(Ids, More);
         // A catalogue entry whose file is missing plays nothing.
         if (Count > 1 && Chance(30))
@@ -89,13 +52,6 @@ protected:
                  .arg(QString::fromUtf8(More).simplified(), Parameters.join(u' ')));
     }
 
-    void Note(const QString &Event)
-    {
-        Recent.push_back(Event);
-        if (Recent.size() > 30)
-            Recent.pop_front();
-    }
-
     TLumoPanel *AnyButton()
     {
         auto In = Inside(Form);
@@ -104,19 +60,13 @@ protected:
         return Buttons[Pick(std::size(Buttons))];
     }
 
-    int AnyState()
-    {
-        if (Chance(90))
-            return CommonStates[Pick(std::size(CommonStates))];
-        return int(Pick(12));
-    }
-
     // What the event loop would run for a timer that fires now, under the
-    // window's guard as its connection runs it.
-    void Tick(QTimer *Timer, void (TMainForm::*Handler)())
+    // guard its connection runs it with.
+    template <typename Owner>
+    void Tick(QTimer *Timer, Owner &Object, void (Owner::*Handler)())
     {
         if (Timer->isActive())
-            Application::Guarded([&] { (Form.get()->*Handler)(); });
+            Application::Guarded([&] { (Object.*Handler)(); });
     }
 
     void PressAndRelease(QWidget *Control, int FromX, int ToX)
@@ -171,7 +121,7 @@ protected:
         }
         case 6: {
             const int X = int(Pick(In.TimelineImage->width()));
-            if (In.TimelineDragging()) {
+            if (In.TimelineDragging) {
                 Note(QStringLiteral("release the timeline at %1").arg(X));
                 QTest::mouseRelease(In.TimelineImage, Qt::LeftButton, {}, QPoint(X, 4));
             } else {
@@ -233,60 +183,26 @@ protected:
         case 13:
         case 14: {
             Note(QStringLiteral("timer ticks"));
-            Tick(In.UpdateDisplayTimer, &TMainForm::UpdateDisplayTimerTimer);
-            Tick(In.PositionTimer, &TMainForm::PositionTimerTimer);
+            Tick(In.UpdateDisplayTimer, Form->Core(), &Player::UpdateDisplayTimerTimer);
+            Tick(In.PositionTimer, Form->Core(), &Player::PositionTimerTimer);
             if (Chance(50))
-                Tick(In.PlayTimer, &TMainForm::PlayTimerTimer);
+                Tick(In.PlayTimer, Form->Core(), &Player::PlayTimerTimer);
             if (Chance(50))
-                Tick(In.WMPUTimer, &TMainForm::WMPUTimerTimer);
+                Tick(In.WMPUTimer, *Form, &TMainForm::WMPUTimerTimer);
             break;
         }
-        case 15: {
-            if (!Loaded)
-                break;
-            const int State = AnyState();
-            // States keep their order: behind states still queued, this one queues too.
-            if (Media->QueuedStates().isEmpty()) {
-                Note(QStringLiteral("engine reports %1").arg(State));
-                Media->EmitPlayState(State);
-            } else {
-                Note(QStringLiteral("engine queues %1 behind the others").arg(State));
-                Media->QueuePlayState(State);
-            }
-            // A file that stopped by itself reports nothing more.
-            Loaded = State != PlayStates::Stopped;
-            break;
-        }
-        case 16: {
-            if (!Loaded)
-                break;
-            const int Count = 1 + int(Pick(3));
-            QStringList States;
-            for (int I = 0; I < Count && Loaded; ++I) {
-                const int State = AnyState();
-                States << QString::number(State);
-                Media->QueuePlayState(State);
-                Loaded = State != PlayStates::Stopped;
-            }
-            Note(QStringLiteral("engine queues ") + States.join(u' '));
-            if (Chance(30)) {
+        case 15: EngineReports(*Media); break;
+        case 16:
+            if (EngineQueues(*Media) && Chance(30)) {
                 Note(QStringLiteral("stop in the same turn"));
                 QTest::mouseClick(In.StopButton, Qt::LeftButton);
             }
             break;
-        }
         case 17:
             Note(QStringLiteral("event loop turn"));
             QCoreApplication::sendPostedEvents();
             break;
-        case 18: {
-            const double Length = Chance(20) ? 0 : double(1 + Pick(200));
-            double At = Length > 0 ? double(Pick(quint64(Length) * 10)) / 10 : 0;
-            Note(QStringLiteral("engine at %1 of %2 s").arg(At).arg(Length));
-            Media->SetDuration(Length);
-            Media->SetPosition(At);
-            break;
-        }
+        case 18: EngineMoves(*Media); break;
         default:
             if (Chance(5)) {
                 StartPackage();
@@ -302,12 +218,6 @@ protected:
         }
     }
 
-    void Expect(bool Condition, const char *What)
-    {
-        if (!Condition && Failure.isEmpty())
-            Failure = QString::fromUtf8(What);
-    }
-
     void CheckInvariants(const QStringList &Calls)
     {
         auto In = Inside(Form);
@@ -318,7 +228,7 @@ protected:
             Expect(!In.NextButton->isEnabled() && !In.PrevButton->isEnabled(), "no Next or Prev in clip mode");
             Expect(In.Position >= 0, "the position is never negative in clip mode");
         } else {
-            const int Index = In.CurrentVideo.isEmpty() ? 0 : Form->CatalogueIndexOf(In.CurrentVideo);
+            const int Index = In.CurrentVideo.isEmpty() ? 0 : Form->Core().CatalogueIndexOf(In.CurrentVideo);
             Expect(In.NextButton->isEnabled() == (Count > 0 && Index < Count - 1), "Next follows the catalogue place");
             Expect(In.PrevButton->isEnabled() == (Count > 0 && Index > 0), "Prev follows the catalogue place");
         }
@@ -326,16 +236,16 @@ protected:
                "Play is checked exactly while playing");
         Expect(In.PauseButton->Checked() == (In.PlayState == PlayStates::Paused),
                "Pause is checked exactly while paused");
-        Expect(!In.AutoAdvance() || In.PlayState > PlayStates::Stopped, "the auto-advance flag is clear when stopped");
+        Expect(!In.AutoAdvance || In.PlayState > PlayStates::Stopped, "the auto-advance flag is clear when stopped");
         Expect(In.UpdateDisplayTimer->isActive() == (In.PlayState > PlayStates::Stopped),
                "the display is polled exactly while playback is active");
         Expect(In.PositionTimer->isActive() || In.PendingSeek == 0, "a pending seek has its timer");
-        Expect(!In.PositionTimer->isActive() || In.PositionTimerTicks() <= 201, "a pending seek ends after 202 ticks");
+        Expect(!In.PositionTimer->isActive() || In.PositionTimerTicks <= 201, "a pending seek ends after 202 ticks");
         Expect(!In.PlayTimer->isActive() || In.PlayState <= PlayStates::Stopped,
                "the next video is pending only while nothing plays");
         Expect(Calls.filter(QStringLiteral("setURL")).size() <= 1, "at most one opening per event");
         // A stop, by the user or by the engine, leaves the flag clear.
-        Expect(!Calls.contains(QStringLiteral("stop")) || !In.AutoAdvance(),
+        Expect(!Calls.contains(QStringLiteral("stop")) || !In.AutoAdvance,
                "the auto-advance flag is clear after a stop");
         Expect(In.PlayState != PlayStates::Stopped || In.Duration == 0, "the duration is 0 when stopped");
     }
@@ -343,8 +253,8 @@ protected:
 
 TEST_F(UiWalk, EveryEventKeepsThePlayersInvariants)
 {
-    const quint64 Seed = EnvironmentNumber("TOVI_WALK_SEED", 20240611);
-    const quint64 Events = EnvironmentNumber("TOVI_WALK_EVENTS", 100000);
+    const quint64 Seed = Walk::EnvironmentNumber("TOVI_WALK_SEED", 20240611);
+    const quint64 Events = Walk::EnvironmentNumber("TOVI_WALK_EVENTS", 100000);
     std::printf("walk of %llu events, seed %llu (TOVI_WALK_SEED=%llu replays it)\n", Events, Seed, Seed);
     Random.seed(Seed);
     StartPackage();
@@ -352,20 +262,9 @@ TEST_F(UiWalk, EveryEventKeepsThePlayersInvariants)
         Media->TakeCalls();
         Step();
         CheckInvariants(Media->Calls);
-        for (const QString &Call : Media->Calls) {
-            if (Call.startsWith(QStringLiteral("setURL")))
-                Loaded = true;
-            else if (Call == QStringLiteral("stop"))
-                Loaded = false;
-        }
-        if (!Failure.isEmpty()) {
-            QString Story;
-            for (const QString &Line : Recent)
-                Story += QStringLiteral("\n  ") + Line;
-            FAIL() << "seed " << Seed << ", event " << Event << ": " << Failure.toStdString()
-                   << "\nlast events:" << Story.toStdString() << "\nreplay: TOVI_WALK_SEED=" << Seed
-                   << " TOVI_WALK_EVENTS=" << Event;
-        }
+        TrackLoads(Media->Calls);
+        if (!Failure.isEmpty())
+            FAIL() << Report(Seed, Event);
     }
     std::printf("%llu events, %d About windows, %lld message boxes\n", Events, Abouts, qlonglong(Dialogs.Asked.size()));
 }

@@ -2,8 +2,8 @@
 // when the main window's creation shows it.
 
 #include "WindowsTestSupport.h"
-#include "app/Application.h"
 #include "controls/TImage.h"
+#include "player/Application.h"
 #include "support/PackageFixture.h"
 #include "windows/TSplashForm.h"
 

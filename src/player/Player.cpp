@@ -1,0 +1,102 @@
+// Player: construction, the timers, the start and the close, and the status.
+
+#include "player/Player.h"
+
+#include "player/Application.h"
+#include "player/StartupTrace.h"
+#include "settings/Paths.h"
+
+#include <QTimer>
+
+Player::Player(Package Startup, MediaControl *Engine, QObject *Parent)
+    : QObject(Parent), Given(std::move(Startup)), WMP(Engine)
+{
+    setObjectName(QStringLiteral("Player"));
+    UpdateDisplayTimer = MakeTimer("UpdateDisplayTimer", 50, &Player::UpdateDisplayTimerTimer);
+    PlayTimer = MakeTimer("PlayTimer", 100, &Player::PlayTimerTimer);
+    PositionTimer = MakeTimer("PositionTimer", 10, &Player::PositionTimerTimer);
+    PositionTimer->setTimerType(Qt::PreciseTimer);
+    if (WMP) {
+        connect(WMP, &MediaControl::playStateChange, this,
+                [this](int State) { Application::Guarded([&] { WMPPlayStateChange(State); }); });
+        connect(WMP, &MediaControl::stopPositionReached, this,
+                [this] { Application::Guarded([this] { WMPStopPositionReached(); }); });
+    }
+}
+
+Player::~Player() = default;
+
+QTimer *Player::MakeTimer(const char *Name, int Interval, void (Player::*OnTimer)())
+{
+    auto *Timer = new QTimer(this);
+    Timer->setObjectName(QLatin1String(Name));
+    Timer->setInterval(Interval);
+    connect(Timer, &QTimer::timeout, this, [this, OnTimer] { Application::Guarded([&] { (this->*OnTimer)(); }); });
+    return Timer;
+}
+
+void Player::Begin()
+{
+    StartupTrace::Mark("window-shown");
+    CurrentVideo.clear();
+    if (AutoPlay)
+        StartPlayTimer();
+    else if (!VideoIds.isEmpty())
+        CurrentVideo = VideoIds.Ids.first();
+    UpdateButtonStates();
+    UpdateDisplay();
+}
+
+void Player::Close()
+{
+    UpdateDisplayTimer->stop();
+    PlayTimer->stop();
+    PositionTimer->stop();
+    try {
+        if (WMP)
+            WMP->stop();
+    } catch (...) {
+        // Closing goes on whatever stopping the engine did.
+    }
+    WMP = nullptr;
+    emit Closing();
+}
+
+PlayerStatus Player::Status() const
+{
+    PlayerStatus Status;
+    Status.PlayState = PlayState;
+    Status.Title = Application::Title();
+    Status.Video = CurrentVideo;
+    // Until the clip first opens, the panel names the catalogue's first video;
+    // the desktop is told of the clip's, which Play opens.
+    if (Clip.ClipMode && CurrentFile.isEmpty()) {
+        const int Index = Clip.CmdLineIsId ? VideoIds.IndexOf(Clip.CmdLineVideo) : -1;
+        Status.Video = Index >= 0         ? VideoIds.Ids[Index]
+                       : Clip.CmdLineIsId ? Clip.CmdLineVideo
+                                          : FileNamePart(Clip.CmdLineVideo);
+    }
+    Status.VideoIndex = Status.Video.isEmpty() ? -1 : VideoIds.IndexOf(Status.Video);
+    Status.File = CurrentFile;
+    // The stopped state leaves Position as it was; the timeline shows the start.
+    Status.Position = PlayState > PlayStates::Stopped ? Position : 0;
+    Status.Length = Clip.Length(Duration);
+    Status.Muted = Mute;
+    Status.CanPlay = !VideoIds.isEmpty();
+    Status.CanGoNext = NextEnabled;
+    Status.CanGoPrevious = PrevEnabled;
+    Status.CanSeek = Clip.Span(Duration) > 0;
+    Status.FullScreenEnabled = FullScreenEnabled;
+    // Read without CheckHResult, which may ask the user: the status is read
+    // often and nobody is waiting for an answer box. The engine is gone once
+    // the player has closed.
+    if (WMP) {
+        bool On = false;
+        if (WMP->fullScreen(On) >= 0)
+            Status.FullScreen = On;
+        int Volume = 0;
+        if (WMP->volume(Volume) >= 0)
+            Status.Volume = Volume;
+    }
+    return Status;
+}

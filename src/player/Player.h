@@ -1,0 +1,195 @@
+#pragma once
+// Player: playback as the user and the desktop know it, without a window. It
+// reads the package's catalogue and the command line, opens videos in the
+// engine, follows the engine's play states (auto-play, auto-advance, the clip
+// window), seeks with the seek that waits for the length, and keeps the volume,
+// the mute and the wish for full screen. The window's buttons and keys, the
+// desktop's media controls and links all drive it through the operations
+// below; each change is told by Changed(), and Status() says what is now.
+//
+// Errors of an operation are exceptions (Application.h) for the caller's guard;
+// the player's own timers run their handlers under the standard error report.
+
+#include "media/MediaControl.h"
+#include "player/Catalogue.h"
+#include "player/ClipWindow.h"
+#include "player/PlayerStatus.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QUrl>
+
+#include <optional>
+
+class QTimer;
+struct CommandLineWords;
+
+class Player : public QObject
+{
+    Q_OBJECT
+public:
+    // The package and the words the player starts with.
+    struct Package
+    {
+        QString AppDir;         // the package folder, with a trailing '/'
+        QString ExeFileName;    // the program's file name, which names the settings file
+        QStringList Parameters; // the command-line words, without the program path
+    };
+
+    // Engine is the caller's and must outlive the player's use of it (Close()).
+    Player(Package Given, MediaControl *Engine, QObject *Parent = nullptr);
+    ~Player() override;
+
+    MediaControl *Engine() const { return WMP; }
+    PlayerStatus Status() const;
+
+    // Start-up and close: Player.cpp. Begin is the window's first showing:
+    // auto-play starts, or the first video is named.
+    void Begin();
+    // Stops the engine and lets go of it; Closing() is told.
+    void Close();
+
+    // Settings and command line: PlayerSettings.cpp.
+    QString SettingsFileName() const;
+    void LoadSettings();
+    QString VideoFileOf(const QString &Id) const;
+    // A link handed over by a later start of the program: its command-line
+    // words (video=, starttime=, endtime=, autoplay) take the place of the
+    // start's, what plays stops, and the link's video opens as at start.
+    void OpenLink(const QStringList &Words);
+
+    // Catalogue and navigation: PlayerCatalogue.cpp.
+    void OpenVideo(QString Name, int StartOffset, bool IsId);
+    void PlayNextVideo();
+    void PlayPrevVideo();
+    // Next and Previous as the buttons, the keys and the desktop ask: only
+    // where the catalogue has one (never in clip mode).
+    void Next();
+    void Previous();
+    // PlayTimer on, and what it will open prepared in the engine meanwhile.
+    void StartPlayTimer();
+    void PlayTimerTimer();
+    int CatalogueIndexOf(const QString &Id) const { return VideoIds.IndexOf(Id); }
+    // Next and Previous from the place of the current video (the first while
+    // none is current).
+    void UpdateButtonStates();
+
+    // Playback and the clip window: PlayerPlayback.cpp.
+    void WMPPlayStateChange(int NewState);
+    void WMPStopPositionReached();
+    // The Play button: resumes a paused video, else opens the current one
+    // (the clip's in clip mode) from its start.
+    void Play();
+    // The Pause button: pauses, or resumes a paused video.
+    void Pause();
+    // The Stop button: stops, and no next video follows.
+    void Stop();
+    // Space: starts the video while stopped, else pauses or resumes.
+    void TogglePlayback();
+    // Resumes or starts playback, unless it plays already.
+    void ResumePlayback();
+    // Pauses playback, unless it is stopped or paused already.
+    void PausePlayback();
+    // Reads the engine (PollPlayback) and tells the change.
+    void UpdateDisplay();
+    void PollPlayback();
+    void UpdateDisplayTimerTimer();
+    // The engine's newest state, which a pause, a resume or an end asked for
+    // or met just before may have changed without having been reported yet.
+    int NewestPlayState() const;
+
+    // Seeking: PlayerSeek.cpp.
+    void SeekTo(double Fraction);
+    // A press on the timeline at Fraction of its span: seeks, and while
+    // stopped starts the video and holds the seek until its length is known.
+    void TimelinePress(double Fraction);
+    // The same press at Seconds into the video (into the clip in clip mode);
+    // nothing while the span is unknown.
+    void TimelinePressAt(double Seconds);
+    // Back to the start of the video (of the clip in clip mode) while one is open.
+    void SeekToStart();
+    void PositionTimerTimer();
+
+    // Volume, mute and full screen: PlayerVolume.cpp.
+    float GetVolume();
+    void SetVolume(float Fraction);
+    // Moves the volume by Percent whole percent, within 0..100.
+    void StepVolume(int Percent);
+    bool Muted() const { return Mute; }
+    void ToggleMute();
+    // Full screen on or off, where the settings allow it.
+    void ToggleFullScreen(bool On);
+    // Full screen on when it is off and off when it is on.
+    void SwitchFullScreen();
+
+    // The codec check and the web site: PlayerCodec.cpp.
+    int CheckCodec();
+    // The address the web button opens; empty when the settings give none
+    // that may be opened.
+    QUrl WebSiteAddress() const;
+
+    // What the panel shows besides Status().
+    const Catalogue &Videos() const { return VideoIds; }
+    const ClipWindow &CurrentClip() const { return Clip; }
+    QString CurrentVideoName() const { return CurrentVideo; }
+    // The timeline's fill: a pending seek, else the position over the span.
+    double TimelineFraction() const;
+    double TimelineSpan() const { return Clip.Span(Duration); }
+    double ShownPosition() const { return Position; }
+    bool ShowsHints() const { return ShowFlyByHints; }
+    bool AutoPlays() const { return AutoPlay; }
+
+signals:
+    // What Status() gives may have changed: after each poll, change of state,
+    // opening and seek, and after a change of the volume, the mute or full
+    // screen.
+    void Changed();
+    // Playback moved to another place in the video: a seek, not playing on.
+    void Seeked();
+    // The player has stopped the engine for good; the process ends next.
+    void Closing();
+
+private:
+    friend struct PlayerAccess;
+
+    // The name OpenVideo(Name, .., IsId) opens, written back, and its index in
+    // the catalogue; then its file (an error for an ID the catalogue lacks).
+    int NameToOpen(QString &Name, bool &IsId) const;
+    QString FileToOpen(const QString &Name, bool IsId, int Index) const;
+    void SetNextPrevEnabled(int Index);
+    QTimer *MakeTimer(const char *Name, int Interval, void (Player::*OnTimer)());
+
+    Package Given;
+    QPointer<MediaControl> WMP;
+    QTimer *UpdateDisplayTimer = nullptr;
+    QTimer *PlayTimer = nullptr;
+    QTimer *PositionTimer = nullptr;
+
+    // The settings.
+    Catalogue VideoIds;
+    bool AutoPlay = false;
+    bool FullScreenEnabled = true;
+    bool ShowFlyByHints = true;
+    // The command line's video and clip window.
+    ClipWindow Clip;
+
+    // What plays.
+    QString CurrentFile;
+    QString CurrentVideo;
+    int PlayState = PlayStates::Undefined;
+    double Duration = 0;
+    double Position = 0;
+    bool Mute = false;
+    // Set while a video plays and cleared by a stop: a stopped state with the
+    // flag still set is the end of a video, and the next one follows.
+    bool AutoAdvance = false;
+    // Whether Next and Previous lead somewhere from the place last opened.
+    bool NextEnabled = false;
+    bool PrevEnabled = false;
+
+    // The seek that waits for the length: its fraction, and how often
+    // PositionTimer has fired for it.
+    double PendingSeek = 0;
+    int PositionTimerTicks = 0;
+};

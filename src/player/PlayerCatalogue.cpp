@@ -1,0 +1,129 @@
+// Player: opening a video, and moving through the catalogue by hand (Next,
+// Previous, the video menu) and by itself (PlayTimer).
+
+#include "player/Player.h"
+
+#include "player/Application.h"
+#include "settings/Paths.h"
+
+#include <QFileInfo>
+#include <QTimer>
+
+int Player::NameToOpen(QString &Name, bool &IsId) const
+{
+    if (Clip.ClipMode) {
+        Name = Clip.CmdLineVideo;
+        IsId = Clip.CmdLineIsId;
+    }
+    if (Name.isEmpty())
+        Name = CurrentVideo;
+    return Name.isEmpty() ? 0 : VideoIds.IndexOf(Name);
+}
+
+QString Player::FileToOpen(const QString &Name, bool IsId, int Index) const
+{
+    if (!IsId)
+        return Name;
+    if (Index < 0)
+        throw Exception(QStringLiteral("File ID not found: ") + Name);
+    if (Index >= VideoIds.size())
+        throw Exception(QStringLiteral("List index out of bounds (%1)").arg(Index));
+    return VideoFileOf(VideoIds.Ids[Index]);
+}
+
+void Player::OpenVideo(QString Name, int StartOffset, bool IsId)
+{
+    Duration = 0;
+    Position = StartOffset;
+    const int Index = NameToOpen(Name, IsId);
+    SetNextPrevEnabled(Index);
+
+    CurrentFile = FileToOpen(Name, IsId, Index);
+    CurrentVideo = IsId ? VideoIds.Ids[Index] : FileNamePart(Name);
+    emit Changed();
+
+    try {
+        // A missing file opens nothing and says nothing; what plays goes on.
+        if (!WMP || !QFileInfo(CurrentFile).isFile())
+            return;
+        // The file opened now replaces whatever auto-play or auto-advance
+        // was about to open, so at most one opening is ever pending.
+        PlayTimer->stop();
+        WMP->setURL(CurrentFile);
+        WMP->setCurrentPosition(StartOffset + Clip.StartPosition());
+        WMP->setStopPosition(Clip.StopPosition());
+        WMP->play();
+    } catch (...) {
+        // Errors of the media control while opening are dropped by design.
+    }
+}
+
+void Player::PlayNextVideo()
+{
+    if (const std::optional<QString> Name = VideoIds.NextAfter(CurrentVideo))
+        OpenVideo(*Name, 0, true);
+}
+
+void Player::PlayPrevVideo()
+{
+    if (const std::optional<QString> Name = VideoIds.PreviousBefore(CurrentVideo))
+        OpenVideo(*Name, 0, true);
+}
+
+void Player::Next()
+{
+    if (NextEnabled)
+        PlayNextVideo();
+}
+
+void Player::Previous()
+{
+    if (PrevEnabled)
+        PlayPrevVideo();
+}
+
+// The engine may open the file paused and show its first frame while the timer
+// runs; the timer's opening then goes on from there.
+void Player::StartPlayTimer()
+{
+    PlayTimer->start();
+    if (!WMP)
+        return;
+    try {
+        std::optional<QString> Name = VideoIds.NextAfter(CurrentVideo);
+        if (!Name)
+            return;
+        bool IsId = true;
+        const int Index = NameToOpen(*Name, IsId);
+        const QString File = FileToOpen(*Name, IsId, Index);
+        if (QFileInfo(File).isFile())
+            WMP->PrepareOpening(File, Clip.StartPosition(), Clip.StopPosition());
+    } catch (...) {
+        // What cannot be opened is reported when the timer opens it.
+    }
+}
+
+void Player::PlayTimerTimer()
+{
+    try {
+        PlayNextVideo();
+    } catch (...) {
+        // One report, and no second try by the timer.
+        PlayTimer->stop();
+        throw;
+    }
+    PlayTimer->stop();
+    UpdateDisplay();
+}
+
+void Player::UpdateButtonStates()
+{
+    SetNextPrevEnabled(CurrentVideo.isEmpty() ? 0 : VideoIds.IndexOf(CurrentVideo));
+}
+
+void Player::SetNextPrevEnabled(int Index)
+{
+    NextEnabled = VideoIds.HasNext(Index, Clip.ClipMode);
+    PrevEnabled = VideoIds.HasPrevious(Index, Clip.ClipMode);
+    emit Changed();
+}

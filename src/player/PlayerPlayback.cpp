@@ -1,0 +1,162 @@
+// Player: the transport, the reaction to the engine's play states, and the
+// poll that keeps Duration and Position current and holds clip playback inside
+// its window.
+
+#include "player/Player.h"
+
+#include "player/HResultCheck.h"
+#include "player/StartupTrace.h"
+
+#include <QTimer>
+
+void Player::WMPPlayStateChange(int NewState)
+{
+    if (NewState == PlayStates::Playing)
+        StartupTrace::Mark("playing");
+    // The auto-advance flag still set means playback ended by itself.
+    if (NewState == PlayStates::Stopped && AutoAdvance)
+        StartPlayTimer();
+    if (NewState > PlayStates::Stopped)
+        UpdateDisplayTimer->start();
+    else
+        UpdateDisplayTimer->stop();
+    PlayState = NewState;
+    AutoAdvance = NewState > PlayStates::Stopped;
+    // Written at every change, so a newly opened video takes the current setting.
+    if (WMP)
+        WMP->setMute(Mute);
+    UpdateDisplay();
+}
+
+// The clip's end reached: stopped as by the poll, so nothing follows.
+void Player::WMPStopPositionReached()
+{
+    Stop();
+}
+
+int Player::NewestPlayState() const
+{
+    int State = PlayState;
+    if (WMP)
+        WMP->playState(State);
+    return State;
+}
+
+void Player::Play()
+{
+    UpdateDisplay();
+    int State = PlayStates::Undefined;
+    if (WMP)
+        WMP->playState(State);
+    if (State == PlayStates::Paused) {
+        try {
+            WMP->play();
+        } catch (...) {
+            // A failed resume leaves things as they are.
+        }
+    } else {
+        OpenVideo(QString(), 0, true);
+    }
+}
+
+void Player::Pause()
+{
+    if (!WMP)
+        return;
+    try {
+        int State = PlayStates::Undefined;
+        WMP->playState(State);
+        if (State != PlayStates::Paused)
+            WMP->pause();
+        else
+            WMP->play();
+    } catch (...) {
+        // Errors of the media control are dropped here.
+    }
+}
+
+void Player::Stop()
+{
+    // Cleared before the engine stops, so a stop by the user (or by the end of
+    // the clip window) never leads to the next video.
+    AutoAdvance = false;
+    if (!WMP)
+        return;
+    try {
+        WMP->stop();
+        UpdateDisplay();
+    } catch (...) {
+        // Errors of the media control are dropped here.
+    }
+}
+
+void Player::TogglePlayback()
+{
+    if (PlayState <= PlayStates::Stopped)
+        Play();
+    else
+        Pause();
+}
+
+void Player::ResumePlayback()
+{
+    // Play restarts a video that plays.
+    if (PlayState != PlayStates::Playing)
+        Play();
+}
+
+void Player::PausePlayback()
+{
+    // Pause resumes a paused video and asks a stopped engine to pause.
+    if (PlayState > PlayStates::Stopped && PlayState != PlayStates::Paused)
+        Pause();
+}
+
+void Player::UpdateDisplayTimerTimer()
+{
+    UpdateDisplay();
+}
+
+void Player::UpdateDisplay()
+{
+    PollPlayback();
+    emit Changed();
+}
+
+void Player::PollPlayback()
+{
+    if (PlayState == PlayStates::Undefined)
+        return;
+    if (PlayState == PlayStates::Paused || PlayState == PlayStates::Playing) {
+        try {
+            INTFCHECK(WMP);
+            double Length = 0;
+            bool HasItem = false;
+            HRCHECK(WMP->currentItem(HasItem));
+            if (HasItem)
+                HRCHECK(WMP->duration(Length));
+            if (Length > Duration)
+                Duration = Length;
+            double Now = 0;
+            HRCHECK(WMP->currentPosition(Now));
+            Position = Now;
+            if (!Clip.ClipMode)
+                return;
+            // The flag is already clear while a stop is under way: the engine
+            // reports the stopped state later, and the poll that the stop runs
+            // itself must not stop again, and again.
+            if (Clip.EndTime != 0 && Position > Clip.EndTime) {
+                if (AutoAdvance)
+                    Stop();
+            } else if (Clip.StartTime != 0 && Position < Clip.StartTime && Duration != 0)
+                SeekTo(0);
+            // Never below 0, as in SeekTo.
+            Position = qMax(0.0, Position - Clip.StartTime);
+        } catch (...) {
+            // The first error ends the poll; the display keeps its last values.
+        }
+        return;
+    }
+    if (PlayState == PlayStates::Stopped)
+        Duration = 0;
+}

@@ -1,0 +1,76 @@
+// Player: seeking, and the seek that waits for the length of a video that is
+// still opening.
+
+#include "player/Player.h"
+
+#include "player/Timeline.h"
+
+#include <QTimer>
+
+double Player::TimelineFraction() const
+{
+    return ::TimelineFraction(PendingSeek, Position, Duration, Clip.ClipMode, Clip.StartTime, Clip.EndTime);
+}
+
+void Player::SeekTo(double Fraction)
+{
+    if (Duration == 0)
+        return;
+    try {
+        WMP->setCurrentPosition(Fraction * Clip.Span(Duration) + Clip.StartPosition());
+        double Now = 0;
+        WMP->currentPosition(Now);
+        Position = Now;
+        // Time into the clip, never below 0: an engine may read a position
+        // written before the start (a drag past the bar's left end) back as it
+        // was until its file has loaded.
+        if (Clip.ClipMode) {
+            Position -= Clip.StartTime;
+            if (!(Position >= 0))
+                Position = 0;
+        }
+        emit Seeked();
+    } catch (...) {
+        // A failed seek is dropped; the display is refreshed all the same.
+    }
+    UpdateDisplay();
+}
+
+void Player::TimelinePressAt(double Seconds)
+{
+    const double Span = Clip.Span(Duration);
+    if (Span > 0)
+        TimelinePress(Seconds / Span);
+}
+
+void Player::TimelinePress(double Fraction)
+{
+    SeekTo(Fraction);
+    if (PlayState < PlayStates::Paused && !PositionTimer->isActive()) {
+        Play();
+        PendingSeek = Fraction;
+        PositionTimer->start();
+        PositionTimerTicks = 0;
+    } else if (PlayState > PlayStates::Paused && PendingSeek != 0) {
+        PendingSeek = 0;
+        PositionTimer->stop();
+    }
+}
+
+void Player::SeekToStart()
+{
+    // A press on the timeline while stopped would start the video.
+    if (PlayState > PlayStates::Stopped)
+        TimelinePress(0);
+}
+
+void Player::PositionTimerTimer()
+{
+    if (Duration != 0)
+        SeekTo(PendingSeek);
+    if (PositionTimerTicks > 200 || Duration != 0) {
+        PositionTimer->stop();
+        PendingSeek = 0;
+    }
+    ++PositionTimerTicks;
+}

@@ -1,0 +1,66 @@
+// Player: the settings file, the command line and the links handed over.
+
+#include "player/Player.h"
+
+#include "player/Application.h"
+#include "settings/CommandLine.h"
+#include "settings/Paths.h"
+#include "settings/ProfileFile.h"
+
+#include <QTimer>
+
+QString Player::SettingsFileName() const
+{
+    return ::SettingsFileName(Given.AppDir, Given.ExeFileName);
+}
+
+void Player::LoadSettings()
+{
+    VideoIds.Ids.clear();
+    const ProfileFile Settings(SettingsFileName());
+    VideoIds.Ids = Settings.ReadSection(QStringLiteral("Video"));
+    AutoPlay = Settings.ReadBool(QStringLiteral("Settings"), QStringLiteral("AutoPlay"), false);
+    FullScreenEnabled = Settings.ReadBool(QStringLiteral("Settings"), QStringLiteral("FullScreenEnabled"), true);
+    Application::SetTitle(
+        Settings.ReadString(QStringLiteral("Settings"), QStringLiteral("MainCaption"), Given.ExeFileName));
+    ShowFlyByHints = Settings.ReadBool(QStringLiteral("Settings"), QStringLiteral("ShowFlyByHints"), true);
+
+    CommandLineWords Words;
+    Words.CmdLineVideo = Clip.CmdLineVideo;
+    Words.CmdLineIsId = Clip.CmdLineIsId;
+    Words.ClipMode = Clip.ClipMode;
+    Words.StartTime = Clip.StartTime;
+    Words.EndTime = Clip.EndTime;
+    Words.AutoPlay = AutoPlay;
+    ParseCommandLine(Given.Parameters, Words);
+    Clip.Take(Words);
+    AutoPlay = Words.AutoPlay;
+}
+
+QString Player::VideoFileOf(const QString &Id) const
+{
+    const ProfileFile Settings(SettingsFileName());
+    return JoinPackagePath(Given.AppDir + QStringLiteral("Video/"),
+                           Settings.ReadString(QStringLiteral("Video"), Id, QString()));
+}
+
+void Player::OpenLink(const QStringList &Words)
+{
+    // A link comes from outside any handler: its errors are reported here.
+    Application::Guarded([&] {
+        CommandLineWords Link;
+        ParseCommandLine(Words, Link);
+        // Stopped first, with the auto-advance flag clear: the end of what
+        // played must not open the next video over the link's.
+        Stop();
+        PlayTimer->stop();
+        Clip.Take(Link);
+        const int Index = Clip.ClipMode && Clip.CmdLineIsId ? VideoIds.IndexOf(Clip.CmdLineVideo) : -1;
+        if (Link.AutoPlay)
+            StartPlayTimer();
+        else if (Index >= 0)
+            CurrentVideo = VideoIds.Ids[Index];
+        UpdateButtonStates();
+        UpdateDisplay();
+    });
+}

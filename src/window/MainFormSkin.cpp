@@ -1,0 +1,213 @@
+// TMainForm: the control panel's skin, its layout when the window is resized, the
+// video-name box and the availability of the transport buttons.
+
+#include "window/TMainForm.h"
+
+#include "controls/Lumopanel.h"
+#include "controls/PicUtils.h"
+#include "controls/Picdraw.h"
+#include "controls/TImage.h"
+#include "player/PackageRules.h"
+#include "player/Volume.h"
+#include "settings/Paths.h"
+#include "window/Miscfuncs.h"
+
+#include <QPainter>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int WindowWidth = 800;
+constexpr int StretchMargin = 50; // right-hand columns kept at the right edge
+constexpr QSize MinimumWindowSize{804, 500};
+const QRect VideoNameBox{QPoint(18, 20), QPoint(287, 33)};
+
+void PlaceImagePanel(QWidget *Panel, TImage *Image, const QRect &Place)
+{
+    Panel->setGeometry(Place);
+    Image->SetPictureSize(Place.width(), Place.height());
+}
+
+QFont CanvasFont(const char *Family, int Points, bool Bold)
+{
+    QFont Font{QLatin1String(Family)};
+    Font.setPixelSize(Miscfuncs::PointsToPixels(Points));
+    Font.setBold(Bold);
+    Miscfuncs::SetFontAntialiased(Font);
+    return Font;
+}
+
+} // namespace
+
+void TMainForm::LoadSkin()
+{
+    const QString Skin = Environment.AppDir + QStringLiteral("Data/pics/");
+    auto SkinFile = [&](const char *Name) { return JoinPackagePath(Skin, QLatin1String(Name)); };
+
+    const qreal Ratio = devicePixelRatioF();
+    QImage Back;
+    LoadImageToBitmap(Back, SkinFile("Back.png"));
+    // Screens of a higher ratio take the skin's high-resolution variant.
+    QImage HighBack;
+    if (const QString Variant = HighResolutionVariant(SkinFile("Back.png")); !Variant.isEmpty())
+        LoadImageToBitmap(HighBack, Variant);
+    BackPicture = TScalablePicture(std::move(Back), std::move(HighBack));
+    BackBitmap = BackPicture.AtRatio(Ratio);
+
+    resize(WindowWidth, height());
+    ControlPanel->setFixedHeight(SkinPanelHeight);
+    // Wide enough for the whole background: until the first layout the panel
+    // image holds it all, and the layout's gap fill reads its column bw - 50.
+    ControlImage->SetPictureSize(qMax(LogicalSize(ControlImage->Picture).width(), LogicalSize(BackBitmap).width()),
+                                 SkinPanelHeight);
+    DrawOpaquePicture(ControlImage->Picture, 0, 0, BackBitmap);
+
+    for (const SkinButton &Entry : SkinButtons()) {
+        TLumoPanel *Button = ButtonOf(Entry);
+        Button->setGeometry(Entry.Place);
+        // In the order idle, mouse over, mouse down, checked, disabled.
+        auto Picture = [&](int Index) { return SkinFile(Entry.Pictures[Index]); };
+        if (Entry.Pictures[0])
+            Button->SetPicOnIdle(Picture(0));
+        if (Entry.Pictures[1])
+            Button->SetPicOnMouseMove(Picture(1));
+        if (Entry.Pictures[2])
+            Button->SetPicOnMouseDown(Picture(2));
+        if (Entry.Pictures[3])
+            Button->SetPicOnChecked(Picture(3));
+        if (Entry.Pictures[4])
+            Button->SetPicOnDisabled(Picture(4));
+    }
+
+    PlaceImagePanel(TimePanel, TimeImage, {649, 14, 80, 34});
+    TimeCanvasFont = CanvasFont("Tahoma", 14, true);
+    DrawTime();
+
+    PlaceImagePanel(TimelinePanel, TimelineImage, {168, 66, 566, 8});
+    DrawTimeline();
+
+    PlaceImagePanel(VolSliderPanel, VolSliderImage, {7, 62, 147, 16});
+    VolTrackPicture = DecodeScalableAlphaPicture(SkinFile("vol01.png"));
+    VolLevelPicture = DecodeScalableAlphaPicture(SkinFile("vol02.png"));
+    VolTrackImage = VolTrackPicture.AtRatio(Ratio);
+    VolLevelImage = VolLevelPicture.AtRatio(Ratio);
+    DrawVolume();
+
+    NameCanvasFont = CanvasFont("Arial", 8, false);
+}
+
+void TMainForm::ApplyScreenRatio()
+{
+    const qreal Ratio = devicePixelRatioF();
+    if (BackBitmap.isNull() || BackBitmap.devicePixelRatio() == Ratio)
+        return;
+    BackBitmap = BackPicture.AtRatio(Ratio);
+    VolTrackImage = VolTrackPicture.AtRatio(Ratio);
+    VolLevelImage = VolLevelPicture.AtRatio(Ratio);
+    for (TImage *Image : {TimeImage, TimelineImage, VolSliderImage})
+        Image->SetPictureSize(Image->parentWidget()->width(), Image->parentWidget()->height());
+    LayoutControlPanel(true);
+    DrawTime();
+    DrawTimeline();
+    DrawVolume();
+}
+
+QSize TMainForm::FormCanResize(QSize Requested) const
+{
+    return Requested.expandedTo(MinimumWindowSize);
+}
+
+void TMainForm::FormResize()
+{
+    LayoutControlPanel(true);
+    // Restarted at every step of a resize, so it fires once the size has settled.
+    WMPUTimer->stop();
+    WMPUTimer->start();
+}
+
+void TMainForm::LayoutControlPanel(bool Refresh)
+{
+    // The panel spans the window's width; its image control fills it. Taken
+    // from the window, since at the first showing the window's resize comes
+    // before its children have been laid out.
+    QImage &Panel = ControlImage->Picture;
+    ResizeBitmap(Panel, width(), ControlPanel->height(), ControlImage->devicePixelRatioF());
+    const int Width = LogicalSize(Panel).width();
+    const int Height = LogicalSize(Panel).height();
+    const int BackWidth = LogicalSize(BackBitmap).width();
+
+    CopyRect(Panel, 0, 0, BackBitmap, 0, 0, BackWidth - StretchMargin, Height);
+    // After the left part: where the two overlap, the right-hand part wins.
+    CopyRect(Panel, Width - StretchMargin, 0, BackBitmap, BackWidth - StretchMargin, 0, StretchMargin, Height);
+
+    // A panel wider than the picture: each row of the gap takes the colour of
+    // the panel's own first gap column, which neither copy reaches.
+    const int GapStart = BackWidth - StretchMargin;
+    const int GapEnd = Width - StretchMargin;
+    if (GapStart < GapEnd) {
+        const QRect Gap = DeviceRect(QRect(GapStart, 0, GapEnd - GapStart, Height), Panel.devicePixelRatio());
+        const int First = qMax(0, Gap.x());
+        const int End = qMin(Panel.width(), Gap.x() + Gap.width());
+        for (int Row = 0; Row < Panel.height(); ++Row) {
+            auto *Line = reinterpret_cast<QRgb *>(Panel.scanLine(Row));
+            const QRgb Colour = Gap.x() >= 0 ? Line[Gap.x()] : qRgb(0, 0, 0);
+            std::fill(Line + First, Line + End, Colour);
+        }
+    }
+    // From the first layout on, the first showing included.
+    for (const SkinButton &Entry : SkinButtons()) {
+        if (Entry.RightAnchored)
+            ButtonOf(Entry)->move(Width - (SkinPanelWidth - Entry.Place.x()), Entry.Place.y());
+    }
+    DrawVideoName(Refresh);
+    if (Refresh)
+        ControlImage->repaint();
+}
+
+void TMainForm::DrawVideoName(bool Refresh)
+{
+    NameShown = Playback->CurrentVideoName();
+    CBoxButton->SetValueText(NameShown);
+    QImage &Panel = ControlImage->Picture;
+    CopyRect(Panel, VideoNameBox.x(), VideoNameBox.y(), BackBitmap, VideoNameBox.x(), VideoNameBox.y(),
+             VideoNameBox.width(), VideoNameBox.height());
+    if (!NameShown.isEmpty() && !Panel.isNull()) {
+        QPainter Painter(&Panel);
+        Painter.setFont(NameCanvasFont);
+        Painter.setPen(PanelTextColor);
+        Painter.setClipRect(VideoNameBox);
+        // The bottom of the text cell lies one row below the box, so that row is cut.
+        const QFontMetrics Metrics(NameCanvasFont, &Panel);
+        const int Top = VideoNameBox.y() + 15 - Metrics.height();
+        Painter.drawText(VideoNameBox.x(), Top + Metrics.ascent(), NameShown);
+    }
+    if (Refresh)
+        ControlImage->repaint();
+}
+
+void TMainForm::ShowPlayerStatus()
+{
+    const PlayerStatus Status = Playback->Status();
+    PlayButton->SetChecked(Status.PlayState == PlayStates::Playing);
+    PauseButton->SetChecked(Status.PlayState == PlayStates::Paused);
+    MuteButton->SetChecked(Status.Muted);
+    for (TLumoPanel *Button : {PlayButton, PauseButton, StopButton})
+        Button->setEnabled(Status.CanPlay);
+    NextButton->setEnabled(Status.CanGoNext);
+    PrevButton->setEnabled(Status.CanGoPrevious);
+    if (Playback->CurrentVideoName() != NameShown)
+        DrawVideoName(true);
+    DrawTime();
+    DrawTimeline();
+    if (Status.Volume != VolumeShown) {
+        VolumeShown = Status.Volume;
+        DrawVolumeAt(VolumeFraction(Status.Volume));
+    }
+}
+
+void TMainForm::UpdateButtonStates()
+{
+    Playback->UpdateButtonStates();
+}

@@ -1,0 +1,200 @@
+#pragma once
+// TMainForm: the player's one main window. The control panel across the top is
+// drawn from the skin; the media control's video fills the rest. Playback is
+// the Player's (src/player): each handler below forwards to it, and the panel
+// repaints from its status whenever it changes. docs/ARCHITECTURE.md maps every
+// field, timer and flag of the player to where it lives. The components are
+// private; tests reach them through TMainFormAccess (tests/support).
+
+#include "controls/Picdraw.h"
+#include "media/MediaControl.h"
+#include "player/Player.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QStringList>
+#include <QWidget>
+
+#include <functional>
+#include <span>
+
+class QMenu;
+class QAction;
+class QTimer;
+class QUrl;
+class TApplicationEvents;
+class TImage;
+class TLumoPanel;
+class ProfileFile;
+struct SkinButton;
+
+// What the window needs from the process that starts it: the package, the
+// engine, and the services it uses without knowing them (the secondary windows
+// live above it). Tests give their own.
+struct StartupEnvironment
+{
+    QString AppDir;         // the executable's folder, with a trailing '/'
+    QString ExeFileName;    // the executable's file name, e.g. "tovi"
+    QStringList Parameters; // the command-line words, without the program path
+    std::function<MediaControl *(QWidget *Parent)> CreateMediaControl;
+    // Ends the process at once with the given exit code.
+    std::function<void(int ExitCode)> Terminate;
+    // Shows the package's splash modally, when it has one for some time.
+    std::function<void(const QString &AppDir, const QString &SettingsFile)> ShowSplash;
+    // Gives Root and its child controls their hints from the settings.
+    std::function<void(QWidget *Root, const ProfileFile &Settings)> LoadHints;
+    // Shows the About window modally above Over; nothing before it is made.
+    std::function<void(QWidget *Over)> ShowAbout;
+    // Hands an address to the user's browser or mail program.
+    std::function<bool(const QUrl &Address)> OpenWebAddress;
+};
+
+class TMainForm : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TMainForm(const StartupEnvironment &Environment, QWidget *Parent = nullptr);
+    ~TMainForm() override;
+
+    // The playback this window shows and drives.
+    Player &Core() { return *Playback; }
+    const Player &Core() const { return *Playback; }
+
+    // The colour of everything drawn on the panel: text and the timeline fill.
+    static inline const QColor PanelTextColor = QColor(20, 255, 20);
+
+    // Start-up and close: TMainForm.cpp.
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    QString SettingsFileName() const { return Playback->SettingsFileName(); }
+
+    // The buttons and the video menu: MainFormButtons.cpp.
+    void PlayButtonClick();
+    void PauseButtonClick();
+    void StopButtonClick();
+    void NextButtonClick();
+    void PrevButtonClick();
+    void MuteButtonClick();
+    void CBoxButtonClick();
+    void PopupMenuPopup();
+    void VideoMenuItemClick(QAction *Item);
+    void WebButtonClick();
+    void AboutButtonClick();
+    void ShowSplash();
+
+    // Skin, layout and the panel's repaint from the player: MainFormSkin.cpp.
+    void LoadSkin();
+    QSize FormCanResize(QSize Requested) const;
+    void FormResize();
+    void LayoutControlPanel(bool Refresh);
+    // Draws the panel again for the device pixel ratio of the window's screen,
+    // when it is not the one the panel was drawn for.
+    void ApplyScreenRatio();
+    void DrawVideoName(bool Refresh);
+    // The panel as the player's status says: buttons, name, time, timeline, volume.
+    void ShowPlayerStatus();
+    void UpdateButtonStates();
+
+    // Timeline: MainFormTimeline.cpp.
+    void DrawTimeline();
+    void TimelineImageMouseDown(int X);
+    void TimelineImageMouseMove(int X);
+    void TimelineImageMouseUp();
+
+    // Time readout: MainFormTime.cpp.
+    void DrawTime();
+
+    // Volume slider: MainFormVolume.cpp. DrawVolume reads the volume through
+    // the player's checked read; DrawVolumeAt draws a fraction already read.
+    void DrawVolume();
+    void DrawVolumeAt(float Fraction);
+    void VolSliderImageMouseDown(int X);
+    void VolSliderImageMouseMove(int X);
+    void VolSliderImageMouseUp();
+
+    // Full screen, keys, the mouse on the video, and the video's redraw after
+    // a resize: MainFormKeys.cpp.
+    void FormKeyDown(int Key);
+    void FormKeyUp(int Key);
+    void WMPKeyDown(int Key);
+    void WMPKeyUp(int Key);
+    void WMPDoubleClick();
+    void WMP_Click();
+    void WMPUTimerTimer();
+    void ApplicationEvents1Message(QEvent *Message);
+    // Shows the video alone on the whole screen, or the window as it was.
+    void PresentFullScreen(bool On);
+
+protected:
+    // TMainForm.cpp: each runs its handler under the standard error report.
+    void showEvent(QShowEvent *Event) override;
+    void closeEvent(QCloseEvent *Event) override;
+    void resizeEvent(QResizeEvent *Event) override;
+    void keyPressEvent(QKeyEvent *Event) override;
+    void keyReleaseEvent(QKeyEvent *Event) override;
+
+private:
+    friend struct TMainFormAccess;
+
+    // TMainForm.cpp: the components, made as the window's layout lists them.
+    struct ButtonEntry;
+    struct ImagePanelEntry;
+    static std::span<const ButtonEntry> Buttons();
+    static std::span<const ImagePanelEntry> ImagePanels();
+    TLumoPanel *MakeButton(const ButtonEntry &Entry);
+    // The button the skin's entry is for.
+    TLumoPanel *ButtonOf(const SkinButton &Skin) const;
+    void CreateComponents();
+    void WireEvents();
+
+    // Components, created before the constructor body runs; the window owns them.
+    QWidget *ControlPanel = nullptr;
+    TImage *ControlImage = nullptr;
+    TLumoPanel *PlayButton = nullptr;
+    TLumoPanel *StopButton = nullptr;
+    TLumoPanel *PauseButton = nullptr;
+    TLumoPanel *PrevButton = nullptr;
+    TLumoPanel *NextButton = nullptr;
+    TLumoPanel *WebButton = nullptr;
+    TLumoPanel *AboutButton = nullptr;
+    TLumoPanel *CBoxButton = nullptr;
+    QWidget *TimelinePanel = nullptr;
+    TImage *TimelineImage = nullptr;
+    QWidget *TimePanel = nullptr;
+    TImage *TimeImage = nullptr;
+    QWidget *VolSliderPanel = nullptr;
+    TImage *VolSliderImage = nullptr;
+    QMenu *PopupMenu = nullptr;
+    QTimer *WMPUTimer = nullptr;
+    QWidget *WMPP = nullptr;
+    MediaControl *WMP = nullptr;
+    TLumoPanel *MuteButton = nullptr;
+    TApplicationEvents *ApplicationEvents1 = nullptr;
+    Player *Playback = nullptr;
+
+    // The panel's pictures.
+    QImage BackBitmap;    // the unstretched panel background, source of every background copy
+    QImage VolTrackImage; // volume knob at rest (with alpha); null when missing
+    QImage VolLevelImage; // volume knob while dragged
+    // The three above as decoded, with their high-resolution variants; the
+    // images above are these at the window's device pixel ratio.
+    TScalablePicture BackPicture;
+    TScalablePicture VolTrackPicture;
+    TScalablePicture VolLevelPicture;
+    // The canvas fonts of the time readout and of the panel image (video name).
+    QFont TimeCanvasFont;
+    QFont NameCanvasFont;
+
+    // The mouse's gestures on the panel.
+    bool VolDragging = false;
+    bool TimelineDragging = false;
+    // What the panel shows now, so that a repaint draws only what changed.
+    QString NameShown;
+    int VolumeShown = -1;
+
+    StartupEnvironment Environment;
+    bool Shown = false;        // the first showing has happened
+    bool WasMaximized = false; // the window's state when full screen began
+};

@@ -1,0 +1,43 @@
+#include "support/CoreFixture.h"
+
+#include <QFileInfo>
+
+void CoreFixture::Start(const QStringList &Parameters, const QStringList &Ids, const QByteArray &More)
+{
+    Package.WriteCatalogue(Ids, More);
+    Core.reset();
+    Engine = std::make_unique<ScriptedMediaControl>();
+    Media = Engine.get();
+    Core = std::make_unique<Player>(Player::Package{Package.AppDir(), QStringLiteral("tovi"), Parameters}, Media);
+    Core->LoadSettings();
+    Core->Begin();
+    Media->TakeCalls();
+}
+
+void CoreFixture::Playing(double Length, double At)
+{
+    Core->Play();
+    Media->SetDuration(Length);
+    Media->SetPosition(At);
+    Media->EmitPlayState(PlayStates::Playing);
+    Media->TakeCalls();
+}
+
+void CoreFixture::Pretend(const QString &Video, int State)
+{
+    Inside(*Core).CurrentVideo = Video;
+    Core->UpdateButtonStates();
+    Media->SetPlayState(State);
+    Inside(*Core).PlayState = State;
+    Media->TakeCalls();
+}
+
+QStringList CoreFixture::Shortened(const QStringList &Calls)
+{
+    QStringList Short;
+    for (const QString &Call : Calls)
+        Short << (Call.startsWith(QStringLiteral("setURL "))
+                      ? QStringLiteral("open ") + QFileInfo(Call.mid(7)).baseName()
+                      : Call);
+    return Short;
+}

@@ -1,0 +1,40 @@
+#pragma once
+// CoreFixture: the player on a package of its own with the scripted engine and
+// no window, as the desktop and the tests of playback see it.
+
+#include "support/PackageFolder.h"
+#include "support/PlayerAccess.h"
+#include "support/ScriptedMediaControl.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class CoreFixture : public ::testing::Test
+{
+public:
+    // The catalogue most tests play from.
+    static inline const QStringList ThreeIds{QStringLiteral("Intro"), QStringLiteral("Basics"),
+                                             QStringLiteral("Advanced")};
+    // Engine calls with each opening as "open <its file's base name>".
+    static QStringList Shortened(const QStringList &Calls);
+
+protected:
+    // Writes a catalogue of Ids with More settings, makes the player, reads
+    // the settings and begins as the window's first showing does; forgets
+    // what the engine was told meanwhile.
+    void Start(const QStringList &Parameters = {}, const QStringList &Ids = ThreeIds, const QByteArray &More = {});
+    // Opens a video with Play and lets the engine report that it plays,
+    // Length seconds long, at At; forgets the calls that made it.
+    void Playing(double Length, double At = 0);
+    // Makes Video the current one and State both the engine's and the
+    // player's, as if reported but without the report; forgets the calls.
+    void Pretend(const QString &Video, int State);
+    // The file of the catalogue's video Id.
+    QString VideoPath(const QString &Id) const { return Package.PathOf(QStringLiteral("Video/") + Id + ".mp4"); }
+
+    PackageFolder Package;
+    std::unique_ptr<ScriptedMediaControl> Engine; // new for each Start
+    ScriptedMediaControl *Media = nullptr;
+    std::unique_ptr<Player> Core;
+};

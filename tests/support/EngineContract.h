@@ -1,0 +1,137 @@
+#pragma once
+// The engine's promises to the player (MediaControl's signals), one typed test
+// suite for every engine. A driver makes the engine and plays its part of the
+// engine's world: the scripted engine's driver reports what a real engine
+// would, the libmpv engine's plays real clips. Instantiate it with
+//   INSTANTIATE_TYPED_TEST_SUITE_P(Name, EngineContract, Driver);
+//
+// A driver has:
+//   MediaControl &Media();
+//   void Open(const QString &Clip); // setURL and play, as the player opens
+//   bool WaitUntil(std::function<bool()> Condition); // runs the event loop
+//   void Pause(); void Resume();    // pause() and play(), and what the engine
+//                                   // then reports
+//   void EndAtStopPosition();       // the opened file reaches its stop position
+//   QString LongClip(), OtherClip(), ShortClip(); // a clip that plays for
+//                                   // seconds, another, one that ends within 2 s
+
+#include "media/MediaControl.h"
+
+#include <QCoreApplication>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+template <typename Driver>
+class EngineContract : public ::testing::Test
+{
+protected:
+    EngineContract()
+    {
+        QObject::connect(&Engine.Media(), &MediaControl::playStateChange, [this](int State) {
+            Reports << State;
+            ++DuringCall;
+        });
+        QObject::connect(&Engine.Media(), &MediaControl::stopPositionReached, [this] { Reports << StopReached; });
+    }
+
+    // Opens the long clip and waits until it is reported playing.
+    void OpenPlaying()
+    {
+        Engine.Open(Engine.LongClip());
+        ASSERT_TRUE(Engine.WaitUntil([&] { return Reports.contains(PlayStates::Playing); }));
+        Reports.clear();
+    }
+    // How many reports a call made before it returned.
+    template <typename Call>
+    int ReportsInside(Call &&Run)
+    {
+        DuringCall = 0;
+        Run();
+        return DuringCall;
+    }
+    // Turns of the event loop, for anything queued to arrive.
+    void Settle() { QTest::qWait(300); }
+
+    static constexpr int StopReached = -1; // in Reports: stopPositionReached()
+    Driver Engine;
+    QList<int> Reports;
+    int DuringCall = 0;
+};
+
+TYPED_TEST_SUITE_P(EngineContract);
+
+TYPED_TEST_P(EngineContract, ContractStatesAreQueuedNeverReportedInsideACall)
+{
+    EXPECT_EQ(this->ReportsInside([&] { this->Engine.Open(this->Engine.LongClip()); }), 0);
+    ASSERT_TRUE(this->Engine.WaitUntil([&] { return this->Reports.contains(PlayStates::Playing); }));
+    EXPECT_EQ(this->Reports, (QList<int>{PlayStates::Transitioning, PlayStates::Playing}));
+    this->Reports.clear();
+    EXPECT_EQ(this->ReportsInside([&] { this->Engine.Pause(); }), 0);
+    ASSERT_TRUE(this->Engine.WaitUntil([&] { return !this->Reports.isEmpty(); }));
+    EXPECT_EQ(this->Reports, QList<int>{PlayStates::Paused});
+}
+
+TYPED_TEST_P(EngineContract, ContractAStateIsReportedOnlyWhenItChanges)
+{
+    this->OpenPlaying();
+    this->Engine.Pause();
+    this->Engine.Pause();
+    this->Settle();
+    this->Engine.Resume();
+    this->Engine.Resume();
+    this->Settle();
+    EXPECT_EQ(this->Reports, (QList<int>{PlayStates::Paused, PlayStates::Playing}));
+    this->Engine.Media().stop();
+    this->Engine.Media().stop();
+    this->Settle();
+    EXPECT_EQ(this->Reports, (QList<int>{PlayStates::Paused, PlayStates::Playing, PlayStates::Stopped}));
+}
+
+TYPED_TEST_P(EngineContract, ContractStopReportsStoppedBeforeItReturnsAndDropsWhatIsQueued)
+{
+    this->OpenPlaying();
+    // Paused is on its way when the stop comes: it belongs to what was stopped.
+    this->Engine.Pause();
+    EXPECT_EQ(this->ReportsInside([&] { this->Engine.Media().stop(); }), 1);
+    EXPECT_EQ(this->Reports, QList<int>{PlayStates::Stopped});
+    int State = -1;
+    this->Engine.Media().playState(State);
+    EXPECT_EQ(State, PlayStates::Stopped);
+    this->Settle();
+    EXPECT_EQ(this->Reports, QList<int>{PlayStates::Stopped});
+}
+
+TYPED_TEST_P(EngineContract, ContractAStopBeforeAnythingOpenedSaysNothing)
+{
+    EXPECT_EQ(this->ReportsInside([&] { this->Engine.Media().stop(); }), 0);
+    this->Settle();
+    EXPECT_TRUE(this->Reports.isEmpty());
+}
+
+TYPED_TEST_P(EngineContract, ContractAnOpeningDropsWhatTheReplacedFileStillReports)
+{
+    this->OpenPlaying();
+    this->Engine.Pause();
+    this->Engine.Open(this->Engine.OtherClip());
+    ASSERT_TRUE(this->Engine.WaitUntil([&] { return this->Reports.contains(PlayStates::Playing); }));
+    EXPECT_EQ(this->Reports, (QList<int>{PlayStates::Transitioning, PlayStates::Playing}));
+}
+
+TYPED_TEST_P(EngineContract, ContractTheStopPositionIsToldBeforeStoppedAndNeverAsAnEnd)
+{
+    this->Engine.Media().setStopPosition(1.0);
+    this->Engine.Open(this->Engine.ShortClip());
+    ASSERT_TRUE(this->Engine.WaitUntil([&] { return this->Reports.contains(PlayStates::Playing); }));
+    this->Engine.EndAtStopPosition();
+    ASSERT_TRUE(this->Engine.WaitUntil([&] { return this->Reports.contains(PlayStates::Stopped); }));
+    EXPECT_EQ(this->Reports, (QList<int>{PlayStates::Transitioning, PlayStates::Playing, TestFixture::StopReached,
+                                         PlayStates::Stopped}));
+}
+
+REGISTER_TYPED_TEST_SUITE_P(EngineContract, ContractStatesAreQueuedNeverReportedInsideACall,
+                            ContractAStateIsReportedOnlyWhenItChanges,
+                            ContractStopReportsStoppedBeforeItReturnsAndDropsWhatIsQueued,
+                            ContractAStopBeforeAnythingOpenedSaysNothing,
+                            ContractAnOpeningDropsWhatTheReplacedFileStillReports,
+                            ContractTheStopPositionIsToldBeforeStoppedAndNeverAsAnEnd);

@@ -1,0 +1,42 @@
+// The engine's promises, kept by the scripted engine that the player's and the
+// window's tests run on. Its driver reports what a real engine would report.
+
+#include "support/EngineContract.h"
+#include "support/ScriptedMediaControl.h"
+
+namespace {
+
+class ScriptedDriver
+{
+public:
+    MediaControl &Media() { return Engine; }
+    void Open(const QString &Clip)
+    {
+        Engine.setURL(Clip);
+        Engine.play();
+        Engine.QueuePlayState(PlayStates::Transitioning);
+        Engine.QueuePlayState(PlayStates::Playing);
+    }
+    bool WaitUntil(const std::function<bool()> &Condition) { return QTest::qWaitFor(Condition, 5000); }
+    void Pause()
+    {
+        Engine.pause();
+        Engine.QueuePlayState(PlayStates::Paused);
+    }
+    void Resume()
+    {
+        Engine.play();
+        Engine.QueuePlayState(PlayStates::Playing);
+    }
+    void EndAtStopPosition() { Engine.ReachStopPosition(); }
+    QString LongClip() const { return QStringLiteral("/videos/long.mp4"); }
+    QString OtherClip() const { return QStringLiteral("/videos/other.mp4"); }
+    QString ShortClip() const { return QStringLiteral("/videos/short.mp4"); }
+
+private:
+    ScriptedMediaControl Engine;
+};
+
+} // namespace
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Scripted, EngineContract, ScriptedDriver);

@@ -1,0 +1,216 @@
+// A random walk through the player without a window: every operation that the
+// buttons, keys, menus, the desktop and links reach, timer ticks, links handed
+// over, and the engine's states in any order its contract allows (queued
+// states, stops in the same turn), drawn from a seeded generator, with the
+// player's invariants checked after every event. TOVI_WALK_SEED replays a
+// seed, TOVI_WALK_EVENTS sets the number of events.
+
+#include "player/Application.h"
+#include "support/CoreFixture.h"
+#include "support/ScriptedDialogs.h"
+#include "support/Walk.h"
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTimer>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+class PlayerWalk : public CoreFixture, public Walk
+{
+protected:
+    ScriptedDialogs Dialogs;
+    int Count = 0;
+    int Packages = 0; // how many players the walk has made
+
+    QStringList AnyClipWords() { return Walk::AnyClipWords(Package.PathOf(QStringLiteral("Video/Clip0.mp4")), true); }
+
+    // A player on a package drawn from the generator: catalogue size, missing
+    // files, clip mode with or without times, auto-play.
+    void StartPackage()
+    {
+        const QStringList Ids = AnyCatalogue(Count);
+        const QByteArray More = AnySettings();
+        const QStringList Words = AnyClipWords();
+        Start(Words, Ids, More);
+        ++Packages;
+        // A catalogue entry whose file is missing plays nothing.
+        if (Count > 1 && Chance(30))
+            QFile::remove(Package.PathOf(QStringLiteral("Video/Clip%1.mp4").arg(Pick(Count))));
+        Loaded = false;
+        Note(QStringLiteral("package of %1 videos, %2, words: %3")
+                 .arg(Count)
+                 .arg(QString::fromUtf8(More).simplified(), Words.join(u' ')));
+    }
+
+    // An operation as a button, key, menu or the desktop asks it: under the
+    // standard error report, as every entry from outside runs.
+    void Do(const QString &What, const std::function<void()> &Run)
+    {
+        Note(What);
+        Application::Guarded(Run);
+    }
+
+    // What the event loop would run for a timer that fires now.
+    void Tick(QTimer *Timer, void (Player::*Handler)())
+    {
+        if (Timer->isActive())
+            Application::Guarded([&] { (Core.get()->*Handler)(); });
+    }
+
+    double AnyFraction() { return double(int(Pick(140)) - 20) / 100; }
+
+    void Step()
+    {
+        auto In = Inside(*Core);
+        switch (Pick(24)) {
+        case 0: Do(QStringLiteral("play"), [&] { Core->Play(); }); break;
+        case 1: Do(QStringLiteral("pause"), [&] { Core->Pause(); }); break;
+        case 2: Do(QStringLiteral("stop"), [&] { Core->Stop(); }); break;
+        case 3: Do(QStringLiteral("next"), [&] { Core->Next(); }); break;
+        case 4: Do(QStringLiteral("previous"), [&] { Core->Previous(); }); break;
+        case 5: Do(QStringLiteral("play or pause"), [&] { Core->TogglePlayback(); }); break;
+        case 6:
+            if (Chance(50))
+                Do(QStringLiteral("resume"), [&] { Core->ResumePlayback(); });
+            else
+                Do(QStringLiteral("pause only"), [&] { Core->PausePlayback(); });
+            break;
+        case 7: {
+            const double Fraction = AnyFraction();
+            Do(QStringLiteral("timeline press at %1").arg(Fraction), [&] { Core->TimelinePress(Fraction); });
+            break;
+        }
+        case 8: {
+            const double Fraction = AnyFraction();
+            Do(QStringLiteral("timeline drag to %1").arg(Fraction), [&] { Core->SeekTo(Fraction); });
+            break;
+        }
+        case 9: {
+            const double Seconds = double(Pick(300));
+            Do(QStringLiteral("desktop seeks to %1 s").arg(Seconds), [&] { Core->TimelinePressAt(Seconds); });
+            break;
+        }
+        case 10: Do(QStringLiteral("back to the start"), [&] { Core->SeekToStart(); }); break;
+        case 11: {
+            const int Percent = int(Pick(3)) * 5 - 5;
+            Do(QStringLiteral("volume by %1").arg(Percent), [&] { Core->StepVolume(Percent); });
+            break;
+        }
+        case 12: {
+            const float Fraction = float(Pick(110)) / 100;
+            Do(QStringLiteral("volume to %1").arg(Fraction), [&] { Core->SetVolume(Fraction); });
+            break;
+        }
+        case 13: Do(QStringLiteral("mute"), [&] { Core->ToggleMute(); }); break;
+        case 14:
+            if (Chance(50))
+                Do(QStringLiteral("switch full screen"), [&] { Core->SwitchFullScreen(); });
+            else
+                Do(QStringLiteral("leave full screen"), [&] { Core->ToggleFullScreen(false); });
+            break;
+        case 15: {
+            if (Count == 0)
+                break;
+            const QString Id = QStringLiteral("Clip%1").arg(Pick(Count));
+            Do(QStringLiteral("choose ") + Id, [&] { Core->OpenVideo(Id, 0, true); });
+            break;
+        }
+        case 16: {
+            const QStringList Words = AnyClipWords();
+            Note(QStringLiteral("link: ") + Words.join(u' '));
+            Core->OpenLink(Words);
+            break;
+        }
+        case 17:
+        case 18:
+            Note(QStringLiteral("timer ticks"));
+            Tick(In.UpdateDisplayTimer, &Player::UpdateDisplayTimerTimer);
+            Tick(In.PositionTimer, &Player::PositionTimerTimer);
+            if (Chance(50))
+                Tick(In.PlayTimer, &Player::PlayTimerTimer);
+            break;
+        case 19: EngineReports(*Media); break;
+        case 20:
+            if (EngineQueues(*Media) && Chance(30))
+                Do(QStringLiteral("stop in the same turn"), [&] { Core->Stop(); });
+            break;
+        case 21:
+            Note(QStringLiteral("event loop turn"));
+            QCoreApplication::sendPostedEvents();
+            break;
+        case 22: EngineMoves(*Media); break;
+        default:
+            if (Chance(5)) {
+                StartPackage();
+            } else {
+                Do(QStringLiteral("play at once"), [&] { Core->Play(); });
+                if (!Media->Calls.filter(QStringLiteral("setURL")).isEmpty()) {
+                    Media->QueuePlayState(PlayStates::Transitioning);
+                    Media->QueuePlayState(PlayStates::Playing);
+                }
+            }
+            break;
+        }
+    }
+
+    void CheckInvariants(const QStringList &Calls, const PlayerStatus &Before, int Changes)
+    {
+        auto In = Inside(*Core);
+        const PlayerStatus Now = Core->Status();
+        Expect(Now.CanPlay == (In.VideoIds.size() > 0), "Play is offered exactly with a catalogue");
+        if (In.ClipMode) {
+            Expect(!Now.CanGoNext && !Now.CanGoPrevious, "no Next or Previous in clip mode");
+            // Measured from the clip's start while it plays; a link into clip
+            // mode leaves a stopped player's last position as it was.
+            Expect(Now.Position >= 0 && (In.PlayState <= PlayStates::Stopped || In.Position >= 0),
+                   "the position is never negative in clip mode");
+        } else {
+            const int Size = int(In.VideoIds.size());
+            const int Index = In.CurrentVideo.isEmpty() ? 0 : Core->CatalogueIndexOf(In.CurrentVideo);
+            Expect(Now.CanGoNext == (Size > 0 && Index < Size - 1), "Next follows the catalogue place");
+            Expect(Now.CanGoPrevious == (Size > 0 && Index > 0), "Previous follows the catalogue place");
+        }
+        Expect(!In.AutoAdvance || In.PlayState > PlayStates::Stopped, "the auto-advance flag is clear when stopped");
+        Expect(In.UpdateDisplayTimer->isActive() == (In.PlayState > PlayStates::Stopped),
+               "the display is polled exactly while playback is active");
+        Expect(In.PositionTimer->isActive() || In.PendingSeek == 0, "a pending seek has its timer");
+        Expect(!In.PositionTimer->isActive() || In.PositionTimerTicks <= 201, "a pending seek ends after 202 ticks");
+        Expect(!In.PlayTimer->isActive() || In.PlayState <= PlayStates::Stopped,
+               "the next video is pending only while nothing plays");
+        Expect(Calls.filter(QStringLiteral("setURL")).size() <= 1, "at most one opening per event");
+        Expect(!Calls.contains(QStringLiteral("stop")) || !In.AutoAdvance,
+               "the auto-advance flag is clear after a stop");
+        Expect(In.PlayState != PlayStates::Stopped || In.Duration == 0, "the duration is 0 when stopped");
+        Expect(Media->MuteValue() == Now.Muted, "the engine plays muted exactly when the player is");
+        Expect(Now.Volume >= 0 && Now.Volume <= 100, "the volume stays within 0..100");
+        Expect(Now == Before || Changes > 0, "every change of the status is told");
+    }
+};
+
+TEST_F(PlayerWalk, EveryEventKeepsThePlayersInvariants)
+{
+    const quint64 Seed = Walk::EnvironmentNumber("TOVI_WALK_SEED", 20261216);
+    const quint64 Events = Walk::EnvironmentNumber("TOVI_WALK_EVENTS", 100000);
+    std::printf("walk of %llu events, seed %llu (TOVI_WALK_SEED=%llu replays it)\n", Events, Seed, Seed);
+    Random.seed(Seed);
+    StartPackage();
+    for (quint64 Event = 1; Event <= Events; ++Event) {
+        Media->TakeCalls();
+        const int Walked = Packages;
+        const PlayerStatus Before = Core->Status();
+        QSignalSpy Changed(Core.get(), &Player::Changed);
+        Step();
+        // A new package makes a new player; its start is no change to tell.
+        CheckInvariants(Media->Calls, Packages == Walked ? Before : Core->Status(), int(Changed.count()));
+        TrackLoads(Media->Calls);
+        if (!Failure.isEmpty())
+            FAIL() << Report(Seed, Event);
+    }
+    std::printf("%llu events, %lld message boxes\n", Events, qlonglong(Dialogs.Asked.size()));
+}
+
+} // namespace

@@ -1,0 +1,196 @@
+// The main window's start-up (settings, command line, show) and close.
+
+#include "controls/Lumocomponentutils.h"
+#include "controls/Lumopanel.h"
+#include "player/Application.h"
+#include "support/FolderDigests.h"
+#include "support/MainFormAccess.h"
+#include "support/PackageFixture.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QPointer>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MainFormStartUp, CreatesEveryComponentByName)
+{
+    PackageFixture Package;
+    auto Form = Package.MakeForm();
+    for (const char *Name : {"ControlPanel",
+                             "ControlImage",
+                             "PlayButton",
+                             "StopButton",
+                             "PauseButton",
+                             "PrevButton",
+                             "NextButton",
+                             "WebButton",
+                             "AboutButton",
+                             "CBoxButton",
+                             "TimelinePanel",
+                             "TimelineImage",
+                             "TimePanel",
+                             "TimeImage",
+                             "VolSliderPanel",
+                             "VolSliderImage",
+                             "UpdateDisplayTimer",
+                             "PlayTimer",
+                             "PopupMenu",
+                             "WMPUTimer",
+                             "WMPP",
+                             "WMP",
+                             "MuteButton",
+                             "ApplicationEvents1",
+                             "PositionTimer"}) {
+        EXPECT_NE(Form->findChild<QObject *>(QLatin1String(Name)), nullptr) << Name;
+    }
+    EXPECT_EQ(Form->objectName(), QStringLiteral("MainForm"));
+    EXPECT_EQ(Inside(Form).UpdateDisplayTimer->interval(), 50);
+    EXPECT_EQ(Inside(Form).PlayTimer->interval(), 100);
+    EXPECT_EQ(Inside(Form).WMPUTimer->interval(), 200);
+    EXPECT_EQ(Inside(Form).PositionTimer->interval(), 10);
+    for (QTimer *Timer :
+         {Inside(Form).UpdateDisplayTimer, Inside(Form).PlayTimer, Inside(Form).WMPUTimer, Inside(Form).PositionTimer})
+        EXPECT_FALSE(Timer->isActive()) << Timer->objectName().toStdString();
+    EXPECT_EQ(Package.Media->Calls, QStringList{QStringLiteral("setFullScreen 0")});
+}
+
+TEST(MainFormStartUp, WithoutSettingsFileEverythingTakesItsDefault)
+{
+    PackageFixture Package;
+    QFile::remove(Package.PathOf(QStringLiteral("Data/tovi.ini")));
+    auto Form = Package.MakeForm();
+    EXPECT_EQ(Application::Title(), QStringLiteral("tovi"));
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("tovi"));
+    EXPECT_FALSE(Inside(Form).AutoPlay);
+    EXPECT_TRUE(Inside(Form).FullScreenEnabled);
+    EXPECT_TRUE(Inside(Form).VideoIds.isEmpty());
+    EXPECT_FALSE(Inside(Form).ClipMode);
+    EXPECT_TRUE(Inside(Form).PlayButton->toolTip().isEmpty());
+    EXPECT_EQ(Form->SettingsFileName(), Package.PathOf(QStringLiteral("Data/tovi.ini")));
+}
+
+TEST(MainFormStartUp, ReadsSettingsThenTheCommandLine)
+{
+    PackageFixture Package;
+    Package.WriteCatalogue({QStringLiteral("Intro"), QStringLiteral("Basics"), QStringLiteral("Advanced")},
+                           "[Settings]\nAutoPlay=0x1\nFullScreenEnabled=0\nMainCaption=\"Course One\"\n"
+                           "[Hints]\nPlayButton=Play|it\n");
+    auto Form = Package.MakeForm({QStringLiteral("VIDEO=basics"), QStringLiteral("starttime=30"),
+                                  QStringLiteral("endtime=90.5"), QStringLiteral("ignored")});
+    EXPECT_EQ(Inside(Form).VideoIds, (QStringList{"Intro", "Basics", "Advanced"}));
+    EXPECT_TRUE(Inside(Form).AutoPlay);
+    EXPECT_FALSE(Inside(Form).FullScreenEnabled);
+    EXPECT_EQ(Application::Title(), QStringLiteral("Course One"));
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Course One"));
+    EXPECT_TRUE(Inside(Form).ClipMode);
+    EXPECT_TRUE(Inside(Form).CmdLineIsId);
+    EXPECT_EQ(Inside(Form).CmdLineVideo, QStringLiteral("basics"));
+    EXPECT_DOUBLE_EQ(Inside(Form).StartTime, 30);
+    EXPECT_DOUBLE_EQ(Inside(Form).EndTime, 90.5);
+    EXPECT_EQ(Inside(Form).PlayButton->toolTip(), QStringLiteral("Play\nit"));
+    EXPECT_EQ(Form->Core().VideoFileOf(QStringLiteral("ADVANCED")),
+              Package.PathOf(QStringLiteral("Video/Advanced.mp4")));
+}
+
+TEST(MainFormShow, WithoutAutoPlayNamesTheFirstVideoAndOpensNothing)
+{
+    PackageFixture Package;
+    Package.WriteCatalogue({QStringLiteral("Intro"), QStringLiteral("Basics")});
+    auto Form = Package.MakeForm();
+    EXPECT_FALSE(Inside(Form).Shown);
+    Form->show();
+    EXPECT_TRUE(Inside(Form).Shown);
+    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Intro"));
+    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+    EXPECT_TRUE(Inside(Form).PlayButton->isEnabled());
+    EXPECT_TRUE(Inside(Form).NextButton->isEnabled());
+    EXPECT_FALSE(Inside(Form).PrevButton->isEnabled());
+    EXPECT_FALSE(Package.Media->Calls.join(' ').contains(QStringLiteral("setURL")));
+}
+
+TEST(MainFormShow, WithAutoPlayOpensTheFirstVideoWhenPlayTimerFires)
+{
+    PackageFixture Package;
+    Package.WriteCatalogue({QStringLiteral("Intro"), QStringLiteral("Basics")}, "[Settings]\nAutoPlay=1\n");
+    auto Form = Package.MakeForm();
+    Form->show();
+    EXPECT_TRUE(Inside(Form).CurrentVideo.isEmpty());
+    ASSERT_TRUE(Inside(Form).PlayTimer->isActive());
+    EXPECT_FALSE(Package.Media->Calls.join(' ').contains(QStringLiteral("setURL")));
+
+    Package.Media->TakeCalls();
+    Form->Core().PlayTimerTimer();
+    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Intro"));
+    EXPECT_EQ(Package.Media->TakeCalls(),
+              (QStringList{QStringLiteral("setURL ") + Package.PathOf(QStringLiteral("Video/Intro.mp4")),
+                           QStringLiteral("setCurrentPosition 0"), QStringLiteral("setStopPosition 0"),
+                           QStringLiteral("play")}));
+}
+
+TEST(MainFormShow, ResizeBeforeShowLeavesTheMediaControlAlone)
+{
+    PackageFixture Package;
+    auto Form = Package.MakeForm();
+    Form->resize(900, 600);
+    Form->FormResize();
+    ASSERT_TRUE(Inside(Form).WMPUTimer->isActive());
+    Package.Media->TakeCalls();
+    Form->WMPUTimerTimer();
+    EXPECT_TRUE(Package.Media->Calls.isEmpty());
+    EXPECT_TRUE(Inside(Form).WMPUTimer->isActive());
+}
+
+TEST(MainFormClose, StopsAndDestroysTheMediaControlAndExitsWithZeroWritingNothing)
+{
+    PackageFixture Package;
+    Package.WriteCatalogue({QStringLiteral("Intro")}, "[Settings]\nAutoPlay=1\n");
+    const auto Before = FolderDigests(Package.AppDir());
+    auto Form = Package.MakeForm();
+    Form->show();
+    Form->Core().PlayTimerTimer();
+    Package.Media->EmitPlayState(PlayStates::Playing);
+    ASSERT_TRUE(Inside(Form).UpdateDisplayTimer->isActive());
+    QPointer<MediaControl> Media = Package.Media;
+    Package.Journal.clear();
+
+    Form->close();
+    // The engine reports the stop before stop() returns, and the state handler
+    // writes the mute setting as at every change.
+    EXPECT_EQ(Package.Journal, (QStringList{QStringLiteral("stop"), QStringLiteral("setMute 0")}));
+    EXPECT_TRUE(Media.isNull());
+    EXPECT_EQ(Inside(Form).WMP, nullptr);
+    EXPECT_FALSE(Inside(Form).UpdateDisplayTimer->isActive());
+    EXPECT_EQ(Package.ExitCodes, QList<int>{0});
+    EXPECT_EQ(FolderDigests(Package.AppDir()), Before);
+}
+
+TEST(MainFormFailures, AnErrorFromConstructionLeavesTheConstructor)
+{
+    PackageFixture Package;
+    StartupEnvironment Startup = Package.Environment();
+    Startup.CreateMediaControl = [](QWidget *) -> MediaControl * { throw Exception(QStringLiteral("no engine")); };
+    EXPECT_THROW(TMainForm Form(Startup), Exception);
+}
+
+TEST(MainFormFailures, AnErrorInATimerHandlerIsReportedOnceAndTheTimerStops)
+{
+    ScriptedDialogs Dialogs;
+    PackageFixture Package;
+    Package.WriteSettings("[Settings]\nAutoPlay=1\nMainCaption=Course\n");
+    auto Form = Package.MakeForm();
+    Form->show();
+    ASSERT_TRUE(Inside(Form).PlayTimer->isActive());
+    // Fired through Qt, as the event loop would.
+    QMetaObject::invokeMethod(Inside(Form).PlayTimer, "timeout");
+    ASSERT_EQ(Dialogs.Asked.size(), 1);
+    EXPECT_EQ(Dialogs.Asked[0].Caption, QStringLiteral("Course"));
+    EXPECT_EQ(Dialogs.Asked[0].Text, QStringLiteral("List index out of bounds (0)"));
+    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+    EXPECT_FALSE(Package.Media->Calls.join(' ').contains(QStringLiteral("setURL")));
+}
+
+} // namespace

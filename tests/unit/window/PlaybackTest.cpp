@@ -1,0 +1,335 @@
+// Play states, the transport buttons, the poll and the clip window, against the
+// scripted engine.
+
+#include "controls/Lumocomponentutils.h"
+#include "controls/Lumopanel.h"
+#include "support/MainFormAccess.h"
+#include "support/PlayerFixture.h"
+#include "support/RowName.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+using Playback = PlayerFixture;
+
+struct StateRow
+{
+    const char *Name;
+    int NewState;
+    int FlagBefore;
+    bool PlayTimerOn, DisplayTimerOn;
+    int FlagAfter;
+    bool PlayChecked, PauseChecked;
+
+    friend void PrintTo(const StateRow &Row, std::ostream *Out) { *Out << Row.Name; }
+};
+
+class PlayStateChange : public Playback, public ::testing::WithParamInterface<StateRow>
+{};
+
+TEST_P(PlayStateChange, SetsTimersFlagAndButtons)
+{
+    Start();
+    const StateRow &Row = GetParam();
+    Media->SetDuration(120);
+    Media->SetPosition(7);
+    Inside(Form).Duration = 60;
+    Inside(Form).AutoAdvance = Row.FlagBefore != 0;
+    Inside(Form).Mute = true;
+    // The engine reports changes only: it must be somewhere else first.
+    Media->SetPlayState(Row.NewState == PlayStates::Undefined ? PlayStates::Playing : PlayStates::Undefined);
+    Media->EmitPlayState(Row.NewState);
+
+    EXPECT_EQ(Inside(Form).PlayState, Row.NewState);
+    EXPECT_EQ(Inside(Form).PlayTimer->isActive(), Row.PlayTimerOn);
+    EXPECT_EQ(Inside(Form).UpdateDisplayTimer->isActive(), Row.DisplayTimerOn);
+    EXPECT_EQ(int(Inside(Form).AutoAdvance), Row.FlagAfter);
+    EXPECT_EQ(Inside(Form).PlayButton->Checked(), Row.PlayChecked);
+    EXPECT_EQ(Inside(Form).PauseButton->Checked(), Row.PauseChecked);
+    EXPECT_TRUE(Media->Calls.contains(QStringLiteral("setMute 1")));
+    const bool Polls = Row.NewState == PlayStates::Playing || Row.NewState == PlayStates::Paused;
+    if (Polls) {
+        EXPECT_DOUBLE_EQ(Inside(Form).Duration, 120);
+        EXPECT_DOUBLE_EQ(Inside(Form).Position, 7);
+    } else {
+        EXPECT_DOUBLE_EQ(Inside(Form).Duration, Row.NewState == PlayStates::Stopped ? 0 : 60);
+        EXPECT_DOUBLE_EQ(Inside(Form).Position, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, PlayStateChange,
+                         ::testing::Values(StateRow{"undefined", 0, 1, false, false, 0, false, false},
+                                           StateRow{"stopped_by_itself", 1, 1, true, false, 0, false, false},
+                                           StateRow{"stopped_by_the_user", 1, 0, false, false, 0, false, false},
+                                           StateRow{"paused", 2, 0, false, true, 1, false, true},
+                                           StateRow{"playing", 3, 0, false, true, 1, true, false},
+                                           StateRow{"buffering", 6, 0, false, true, 1, false, false},
+                                           StateRow{"media_ended", 8, 1, false, true, 1, false, false},
+                                           StateRow{"transitioning", 9, 0, false, true, 1, false, false},
+                                           StateRow{"ready", 10, 1, false, true, 1, false, false}),
+                         RowName());
+
+TEST_F(Playback, AVideoThatEndsByItselfIsFollowedByTheNextUntilTheLast)
+{
+    Start({QStringLiteral("autoplay")});
+    for (const char *Id : {"Intro", "Basics", "Advanced"}) {
+        ASSERT_TRUE(Inside(Form).PlayTimer->isActive()) << Id;
+        Form->Core().PlayTimerTimer();
+        EXPECT_EQ(Inside(Form).CurrentVideo, QLatin1String(Id));
+        Media->EmitPlayState(PlayStates::Transitioning);
+        Media->EmitPlayState(PlayStates::Playing);
+        Media->EmitPlayState(PlayStates::MediaEnded);
+        Media->EmitPlayState(PlayStates::Stopped);
+    }
+    ASSERT_TRUE(Inside(Form).PlayTimer->isActive());
+    Media->TakeCalls();
+    Form->Core().PlayTimerTimer();
+    EXPECT_TRUE(Media->Calls.isEmpty());
+    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+}
+
+// Found by the random walk: the pending opening came 100 ms later and played
+// the video after the one the user chose.
+TEST_F(Playback, AVideoOpenedByHandReplacesTheOpeningThatWasPending)
+{
+    Start({}, ThreeIds, "[Settings]\nAutoPlay=1\n");
+    ASSERT_TRUE(Inside(Form).PlayTimer->isActive());
+    Form->PlayButtonClick(); // before auto-play has opened anything
+    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Intro"));
+
+    Media->EmitPlayState(PlayStates::Transitioning);
+    Media->EmitPlayState(PlayStates::Playing);
+    Media->EmitPlayState(PlayStates::MediaEnded);
+    Media->EmitPlayState(PlayStates::Stopped);
+    ASSERT_TRUE(Inside(Form).PlayTimer->isActive());
+    Form->PlayButtonClick(); // Intro again, within the 100 ms before Basics follows
+    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Intro"));
+    EXPECT_EQ(Media->Calls.filter(QStringLiteral("setURL")).size(), 2);
+}
+
+// Found by the random walk: the old file's end, queued before the opening and
+// delivered after it, started auto-advance, and the video after the new one
+// followed 100 ms later.
+TEST_F(Playback, TheEndOfTheOldFileDeliveredAfterAnOpeningLeadsNowhere)
+{
+    Start();
+    Playing(100, 99);
+    Media->QueuePlayState(PlayStates::MediaEnded);
+    Media->QueuePlayState(PlayStates::Stopped);
+    Form->NextButtonClick();
+    Media->QueuePlayState(PlayStates::Transitioning);
+    Media->QueuePlayState(PlayStates::Playing);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Inside(Form).PlayState, PlayStates::Playing);
+    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Basics"));
+    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+    EXPECT_EQ(int(Inside(Form).AutoAdvance), 1);
+}
+
+TEST_F(Playback, StopClearsTheFlagFirstSoNothingFollows)
+{
+    Start();
+    Playing(100, 10);
+    ASSERT_EQ(int(Inside(Form).AutoAdvance), 1);
+    Form->StopButtonClick();
+    EXPECT_EQ(int(Inside(Form).AutoAdvance), 0);
+    EXPECT_EQ(Media->Calls.first(), QStringLiteral("stop"));
+    Media->EmitPlayState(PlayStates::Stopped);
+    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+    EXPECT_DOUBLE_EQ(Inside(Form).Duration, 0);
+    EXPECT_DOUBLE_EQ(Inside(Form).Position, 10); // the readout keeps the last time
+}
+
+TEST_F(Playback, AStopInTheTurnOfAnOpeningDropsItsQueuedStatesAndNothingFollows)
+{
+    Start();
+    Playing(100, 10);
+    Form->NextButtonClick();
+    // What the engine reports of the opening is still on its way.
+    Media->QueuePlayState(PlayStates::Transitioning);
+    Media->QueuePlayState(PlayStates::Playing);
+    Form->StopButtonClick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Inside(Form).PlayState, PlayStates::Stopped);
+    EXPECT_EQ(int(Inside(Form).AutoAdvance), 0);
+    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+}
+
+TEST_F(Playback, PlayResumesWhenPausedAndRestartsOtherwise)
+{
+    Start();
+    Playing(100, 10);
+    Media->SetPlayState(PlayStates::Paused);
+    Form->PlayButtonClick();
+    EXPECT_EQ(Media->TakeCalls(), QStringList{QStringLiteral("play")});
+
+    Media->SetPlayState(PlayStates::Playing);
+    Form->PlayButtonClick();
+    const QStringList Calls = Media->TakeCalls();
+    EXPECT_TRUE(Calls.contains(QStringLiteral("setURL ") + Package.PathOf(QStringLiteral("Video/Intro.mp4"))));
+    EXPECT_TRUE(Calls.contains(QStringLiteral("setCurrentPosition 0")));
+    EXPECT_DOUBLE_EQ(Inside(Form).Position, 0);
+}
+
+TEST_F(Playback, PauseToggles)
+{
+    Start();
+    Media->SetPlayState(PlayStates::Stopped);
+    Form->PauseButtonClick();
+    Media->SetPlayState(PlayStates::Playing);
+    Form->PauseButtonClick();
+    Media->SetPlayState(PlayStates::Paused);
+    Form->PauseButtonClick();
+    EXPECT_EQ(Media->Calls, (QStringList{"pause", "pause", "play"}));
+}
+
+TEST_F(Playback, DurationNeverShrinksWhilePlaying)
+{
+    Start();
+    Playing(100, 10);
+    Media->SetDuration(80);
+    Form->Core().UpdateDisplay();
+    EXPECT_DOUBLE_EQ(Inside(Form).Duration, 100);
+    Media->SetDuration(0);
+    Media->SetHasItem(false);
+    Form->Core().UpdateDisplay();
+    EXPECT_DOUBLE_EQ(Inside(Form).Duration, 100);
+}
+
+TEST_F(Playback, AFailedReadEndsThePollWhenTheUserStopsIt)
+{
+    ScriptedDialogs Dialogs;
+    Start();
+    Playing(100, 10);
+    Media->SetReadResult(HResults::Fail);
+    Media->SetDuration(200);
+    Media->SetPosition(20);
+    Dialogs.Answers = {Dialogs::Answer::Yes};
+    Form->Core().UpdateDisplay();
+    EXPECT_DOUBLE_EQ(Inside(Form).Duration, 100);
+    EXPECT_DOUBLE_EQ(Inside(Form).Position, 10);
+    ASSERT_EQ(Dialogs.Asked.size(), 1);
+    EXPECT_EQ(Dialogs.Asked[0].Caption, QStringLiteral("HRCHECK: "));
+
+    // "Continue" goes on with what was read.
+    Dialogs.Answers = {Dialogs::Answer::No, Dialogs::Answer::No, Dialogs::Answer::No};
+    Form->Core().UpdateDisplay();
+    EXPECT_DOUBLE_EQ(Inside(Form).Duration, 200);
+    EXPECT_DOUBLE_EQ(Inside(Form).Position, 20);
+}
+
+TEST_F(Playback, ClipWindowStartsAtStartTimeAndStopsPastEndTimeWithoutAdvancing)
+{
+    Start({QStringLiteral("video=Intro"), QStringLiteral("starttime=30"), QStringLiteral("endtime=60")});
+    Form->PlayButtonClick();
+    EXPECT_TRUE(Media->Calls.contains(QStringLiteral("setCurrentPosition 30")));
+    Media->SetDuration(100);
+    Media->SetPosition(45);
+    Media->EmitPlayState(PlayStates::Playing);
+    EXPECT_DOUBLE_EQ(Inside(Form).Position, 15);
+    Media->TakeCalls();
+
+    Media->SetPosition(60.02);
+    Form->Core().UpdateDisplay();
+    EXPECT_EQ(Media->Calls.first(), QStringLiteral("stop"));
+    EXPECT_EQ(int(Inside(Form).AutoAdvance), 0);
+    Media->EmitPlayState(PlayStates::Stopped);
+    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+}
+
+struct StopPositionRow
+{
+    const char *Name;
+    QStringList Words;
+    double Written;
+};
+
+class ClipStopPosition : public Playback, public ::testing::WithParamInterface<StopPositionRow>
+{};
+
+// The engine is told where the clip ends, with every opening; only a clip's end
+// after its start is one (mpv would count a negative time from the file's end).
+TEST_P(ClipStopPosition, IsHandedToTheEngineWithTheOpening)
+{
+    Start(GetParam().Words);
+    Form->PlayButtonClick();
+    const int Written = Media->Calls.indexOf(QStringLiteral("setStopPosition ") + QString::number(GetParam().Written));
+    ASSERT_GE(Written, 0) << Media->Calls.join(", ").toStdString();
+    EXPECT_LT(Written, Media->Calls.indexOf(QStringLiteral("play")));
+    EXPECT_DOUBLE_EQ(Media->StopPositionWritten(), GetParam().Written);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ClipStopPosition,
+                         ::testing::Values(StopPositionRow{"clip", {"video=Intro", "starttime=30", "endtime=60"}, 60},
+                                           StopPositionRow{"end_only", {"video=Intro", "endtime=60"}, 60},
+                                           StopPositionRow{"start_only", {"video=Intro", "starttime=30"}, 0},
+                                           StopPositionRow{
+                                               "end_before_start", {"video=Intro", "starttime=60", "endtime=30"}, 0},
+                                           StopPositionRow{"negative_end", {"video=Intro", "endtime=-5"}, 0},
+                                           StopPositionRow{"times_without_a_video", {"starttime=30", "endtime=60"}, 0},
+                                           StopPositionRow{"catalogue", {}, 0}),
+                         RowName());
+
+TEST_F(Playback, TheEngineReachingTheClipsEndStopsOnceWithoutAdvancing)
+{
+    Start({QStringLiteral("video=Intro"), QStringLiteral("starttime=30"), QStringLiteral("endtime=60")});
+    QList<int> Reported;
+    QObject::connect(Media, &MediaControl::playStateChange, [&](int State) { Reported << State; });
+    Form->PlayButtonClick();
+    Media->SetDuration(100);
+    Media->SetPosition(59.96);
+    Media->EmitPlayState(PlayStates::Playing);
+    Media->TakeCalls();
+
+    Media->ReachStopPosition();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Media->Calls.first(), QStringLiteral("stop"));
+    EXPECT_EQ(int(Inside(Form).AutoAdvance), 0);
+    EXPECT_EQ(Inside(Form).PlayState, PlayStates::Stopped);
+    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+    EXPECT_EQ(Reported, (QList<int>{PlayStates::Playing, PlayStates::Stopped}));
+}
+
+TEST_F(Playback, ClipWindowHoldsPlaybackBeforeStartTime)
+{
+    Start({QStringLiteral("video=Intro"), QStringLiteral("starttime=30")});
+    Form->PlayButtonClick();
+    Media->SetDuration(100);
+    Media->SetPosition(12);
+    Media->EmitPlayState(PlayStates::Playing);
+    EXPECT_TRUE(Media->Calls.contains(QStringLiteral("setCurrentPosition 30")));
+    EXPECT_DOUBLE_EQ(Inside(Form).Position, 0);
+}
+
+TEST_F(Playback, TimesWithoutAVideoWordChangeNothing)
+{
+    Start({QStringLiteral("starttime=30"), QStringLiteral("endtime=60")});
+    Form->PlayButtonClick();
+    EXPECT_TRUE(Media->Calls.contains(QStringLiteral("setCurrentPosition 0")));
+    Media->SetDuration(100);
+    Media->SetPosition(70);
+    Media->EmitPlayState(PlayStates::Playing);
+    EXPECT_FALSE(Media->Calls.contains(QStringLiteral("stop")));
+    EXPECT_DOUBLE_EQ(Inside(Form).Position, 70);
+}
+
+TEST_F(Playback, MuteFollowsTheButtonAtEveryStateChange)
+{
+    Start();
+    Form->MuteButtonClick();
+    EXPECT_EQ(Media->TakeCalls(), QStringList{QStringLiteral("setMute 1")});
+    Form->PlayButtonClick();
+    Media->EmitPlayState(PlayStates::Playing);
+    EXPECT_TRUE(Media->MuteValue());
+}
+
+} // namespace

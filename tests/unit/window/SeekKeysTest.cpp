@@ -1,0 +1,403 @@
+// Seeking on the timeline, the pending seek, keys and full screen, against the
+// scripted engine.
+
+#include "controls/Lumocomponentutils.h"
+#include "controls/Lumopanel.h"
+#include "controls/TImage.h"
+#include "support/MainFormAccess.h"
+#include "support/PlayerFixture.h"
+#include "support/RowName.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <tuple>
+
+namespace {
+
+class Seeking : public PlayerFixture
+{
+protected:
+    void Report(int State)
+    {
+        Media->EmitPlayState(State);
+        Media->TakeCalls();
+    }
+    int Opened() const { return Media->Calls.filter(QStringLiteral("setURL")).size(); }
+};
+
+struct SeekRow
+{
+    const char *Name;
+    QStringList Parameters;
+    double Fraction;
+    double Written;  // the position written to the engine
+    double Position; // Position afterwards (from the clip's start in clip mode)
+
+    friend void PrintTo(const SeekRow &Row, std::ostream *Out) { *Out << Row.Name; }
+};
+
+class SeekArithmetic : public Seeking, public ::testing::WithParamInterface<SeekRow>
+{};
+
+TEST_P(SeekArithmetic, LandsAtTheSpanStartPlusTheFractionOfItsLength)
+{
+    Start(GetParam().Parameters);
+    // The duration as a poll leaves it, without the poll itself: a poll in a
+    // reversed window stops playback at once, as the engine's position is past
+    // its end wherever it starts.
+    Inside(Form).Duration = 100;
+    Form->Core().SeekTo(GetParam().Fraction);
+    ASSERT_FALSE(Media->Calls.isEmpty());
+    EXPECT_EQ(Media->Calls.first(), QStringLiteral("setCurrentPosition ") + QString::number(GetParam().Written));
+    EXPECT_DOUBLE_EQ(Inside(Form).Position, GetParam().Position);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SeekArithmetic,
+    ::testing::Values(
+        SeekRow{"whole_file", {}, 0.5, 50, 50}, SeekRow{"whole_file_past_the_end", {}, 1.2, 120, 120},
+        SeekRow{"whole_file_before_the_start", {}, -0.25, -25, -25},
+        SeekRow{"clip_middle", {"video=Intro", "starttime=30", "endtime=90"}, 0.5, 60, 30},
+        SeekRow{"clip_start_only", {"video=Intro", "starttime=30"}, 0.5, 80, 50},
+        SeekRow{"clip_end_only", {"video=Intro", "endtime=60"}, 0.5, 30, 30},
+        SeekRow{"clip_reversed_window_uses_duration", {"video=Intro", "starttime=60", "endtime=40"}, 0.25, 85, 25},
+        SeekRow{"clip_before_its_start", {"video=Intro", "starttime=30", "endtime=90"}, -1, -30, 0},
+        SeekRow{"times_without_a_video_word", {"starttime=30", "endtime=90"}, 0.5, 50, 50}),
+    RowName());
+
+TEST_F(Seeking, SeekingBeforeTheDurationIsKnownDoesNothing)
+{
+    Start();
+    Form->Core().SeekTo(0.5);
+    EXPECT_TRUE(Media->Calls.isEmpty());
+}
+
+TEST_F(Seeking, AClickWhileStoppedStartsPlaybackAndLandsOnceTheDurationIsKnown)
+{
+    Start();
+    Form->TimelineImageMouseDown(283); // the middle of the 566-pixel bar
+    EXPECT_EQ(Opened(), 1);
+    EXPECT_DOUBLE_EQ(Inside(Form).PendingSeek, 0.5);
+    ASSERT_TRUE(Inside(Form).PositionTimer->isActive());
+    EXPECT_EQ(Inside(Form).PositionTimerTicks, 0);
+    // Shown from the first state the engine reports, before playback gets there.
+    Report(PlayStates::Transitioning);
+    EXPECT_EQ(Inside(Form).TimelineImage->Picture.pixel(282, 4), qRgb(20, 255, 20));
+    Form->TimelineImageMouseUp();
+
+    Form->Core().PositionTimerTimer();
+    EXPECT_TRUE(Inside(Form).PositionTimer->isActive());
+    EXPECT_EQ(Inside(Form).PositionTimerTicks, 1);
+
+    Media->SetDuration(200);
+    Report(PlayStates::Playing);
+    Form->Core().PositionTimerTimer();
+    EXPECT_TRUE(Media->Calls.contains(QStringLiteral("setCurrentPosition 100")));
+    EXPECT_FALSE(Inside(Form).PositionTimer->isActive());
+    EXPECT_DOUBLE_EQ(Inside(Form).PendingSeek, 0);
+    EXPECT_EQ(Inside(Form).PositionTimerTicks, 2);
+}
+
+TEST_F(Seeking, APendingSeekThatNeverSeesADurationIsDroppedAfterTwoHundredAndTwoTicks)
+{
+    Start();
+    Form->TimelineImageMouseDown(100);
+    for (int Tick = 1; Tick <= 201; ++Tick)
+        Form->Core().PositionTimerTimer();
+    EXPECT_TRUE(Inside(Form).PositionTimer->isActive());
+    Form->Core().PositionTimerTimer();
+    EXPECT_FALSE(Inside(Form).PositionTimer->isActive());
+    EXPECT_DOUBLE_EQ(Inside(Form).PendingSeek, 0);
+    EXPECT_FALSE(Media->Calls.join(' ').contains(QStringLiteral("setCurrentPosition 1")));
+}
+
+TEST_F(Seeking, FurtherClicksWhileArmedOnlyDragAndAClickWhilePlayingDisarms)
+{
+    Start();
+    Form->TimelineImageMouseDown(283);
+    Form->TimelineImageMouseUp();
+    Form->TimelineImageMouseDown(100);
+    EXPECT_EQ(Opened(), 1);
+    EXPECT_DOUBLE_EQ(Inside(Form).PendingSeek, 0.5);
+    Form->TimelineImageMouseUp();
+
+    Media->SetDuration(100);
+    Report(PlayStates::Playing);
+    Form->TimelineImageMouseDown(0);
+    EXPECT_DOUBLE_EQ(Inside(Form).PendingSeek, 0);
+    EXPECT_FALSE(Inside(Form).PositionTimer->isActive());
+}
+
+TEST_F(Seeking, AClickAtTheLeftEdgeArmsNothingVisibleYetStillSeeksToTheStart)
+{
+    Start({QStringLiteral("video=Intro"), QStringLiteral("starttime=30")});
+    Form->TimelineImageMouseDown(0);
+    EXPECT_DOUBLE_EQ(Inside(Form).PendingSeek, 0);
+    ASSERT_TRUE(Inside(Form).PositionTimer->isActive());
+    Media->SetDuration(100);
+    Media->SetPosition(30);
+    Report(PlayStates::Playing);
+    Form->Core().PositionTimerTimer();
+    EXPECT_TRUE(Media->Calls.contains(QStringLiteral("setCurrentPosition 30")));
+}
+
+TEST_F(Seeking, AClickWhilePausedMovesAndStaysPaused)
+{
+    Start();
+    Playing(100);
+    Report(PlayStates::Paused);
+    Form->TimelineImageMouseDown(283);
+    Form->TimelineImageMouseUp();
+    EXPECT_EQ(Media->Calls, QStringList{QStringLiteral("setCurrentPosition 50")});
+    EXPECT_DOUBLE_EQ(Inside(Form).Position, 50);
+}
+
+TEST_F(Seeking, DraggingSeeksBeyondBothEndsUntilTheButtonIsUp)
+{
+    Start();
+    Playing(100);
+    Form->TimelineImageMouseDown(0);
+    Form->TimelineImageMouseMove(-283);
+    Form->TimelineImageMouseMove(849);
+    Form->TimelineImageMouseUp();
+    Form->TimelineImageMouseMove(283);
+    EXPECT_EQ(Media->Calls, (QStringList{"setCurrentPosition 0", "setCurrentPosition -50", "setCurrentPosition 150"}));
+}
+
+// Found by the random walk: in clip mode without a start time the position
+// read back after a drag past the left end went below 0.
+TEST_F(Seeking, InClipModeThePositionNeverGoesBelowZero)
+{
+    for (const QStringList &Words : {QStringList{"video=Basics"}, QStringList{"video=Basics", "starttime=30"}}) {
+        Start(Words);
+        Playing(100, 40);
+        Form->TimelineImageMouseDown(10);
+        Form->TimelineImageMouseMove(-283); // the engine holds the position written, -50 or -20
+        EXPECT_DOUBLE_EQ(Inside(Form).Position, 0) << Words.join(u' ').toStdString();
+        Media->SetPosition(-1);
+        Form->Core().UpdateDisplay();
+        EXPECT_DOUBLE_EQ(Inside(Form).Position, 0) << Words.join(u' ').toStdString();
+    }
+}
+
+struct KeyRow
+{
+    const char *Name;
+    int State;
+    int Key;
+    QStringList Calls; // engine calls the key makes (setURL reduced to "open")
+
+    friend void PrintTo(const KeyRow &Row, std::ostream *Out) { *Out << Row.Name; }
+};
+
+class Keys : public Seeking, public ::testing::WithParamInterface<KeyRow>
+{};
+
+TEST_P(Keys, ActOnRelease)
+{
+    Start();
+    Pretend(QStringLiteral("Basics"), GetParam().State);
+    QKeyEvent Press(QEvent::KeyPress, GetParam().Key, Qt::NoModifier);
+    QApplication::sendEvent(Form.get(), &Press);
+    EXPECT_TRUE(Media->Calls.isEmpty());
+    QKeyEvent Release(QEvent::KeyRelease, GetParam().Key, Qt::AltModifier);
+    QApplication::sendEvent(Form.get(), &Release);
+    EXPECT_EQ(Shortened(Media->Calls), GetParam().Calls);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Keys,
+    ::testing::Values(
+        KeyRow{"space_before_anything",
+               0,
+               Qt::Key_Space,
+               {"open Basics", "setCurrentPosition 0", "setStopPosition 0", "play"}},
+        KeyRow{"space_stopped", 1, Qt::Key_Space, {"open Basics", "setCurrentPosition 0", "setStopPosition 0", "play"}},
+        KeyRow{"space_paused", 2, Qt::Key_Space, {"play"}}, KeyRow{"space_playing", 3, Qt::Key_Space, {"pause"}},
+        KeyRow{"right", 3, Qt::Key_Right, {"open Advanced", "setCurrentPosition 0", "setStopPosition 0", "play"}},
+        KeyRow{"left", 3, Qt::Key_Left, {"open Intro", "setCurrentPosition 0", "setStopPosition 0", "play"}},
+        KeyRow{"escape_playing", 3, Qt::Key_Escape, {"setFullScreen 0"}},
+        KeyRow{"escape_paused", 2, Qt::Key_Escape, {"setFullScreen 0"}},
+        KeyRow{"f_playing", 3, Qt::Key_F, {"setFullScreen 1"}},
+        KeyRow{"f11_paused", 2, Qt::Key_F11, {"setFullScreen 1"}}, KeyRow{"m_mutes", 3, Qt::Key_M, {"setMute 1"}},
+        KeyRow{"up", 3, Qt::Key_Up, {"setVolume 55"}}, KeyRow{"down_while_stopped", 1, Qt::Key_Down, {"setVolume 45"}},
+        KeyRow{"home_before_the_length_is_known", 3, Qt::Key_Home, {}},
+        KeyRow{"media_play_stopped",
+               1,
+               Qt::Key_MediaPlay,
+               {"open Basics", "setCurrentPosition 0", "setStopPosition 0", "play"}},
+        KeyRow{"media_play_playing", 3, Qt::Key_MediaPlay, {"pause"}},
+        KeyRow{"media_toggle_paused", 2, Qt::Key_MediaTogglePlayPause, {"play"}},
+        KeyRow{"media_pause_playing", 3, Qt::Key_MediaPause, {"pause"}},
+        KeyRow{"media_pause_paused", 2, Qt::Key_MediaPause, {}},
+        KeyRow{"media_pause_stopped", 1, Qt::Key_MediaPause, {}},
+        KeyRow{"media_stop", 3, Qt::Key_MediaStop, {"stop", "setMute 0"}},
+        KeyRow{
+            "media_next", 3, Qt::Key_MediaNext, {"open Advanced", "setCurrentPosition 0", "setStopPosition 0", "play"}},
+        KeyRow{"media_previous",
+               2,
+               Qt::Key_MediaPrevious,
+               {"open Intro", "setCurrentPosition 0", "setStopPosition 0", "play"}},
+        KeyRow{"volume_mute", 3, Qt::Key_VolumeMute, {"setMute 1"}},
+        KeyRow{"volume_up", 3, Qt::Key_VolumeUp, {"setVolume 55"}},
+        KeyRow{"volume_down", 3, Qt::Key_VolumeDown, {"setVolume 45"}}, KeyRow{"other_key", 3, Qt::Key_A, {}}),
+    RowName());
+
+TEST_F(Seeking, VolumeKeysStepFromTheEnginesPercentAndStopAtTheEnds)
+{
+    Start();
+    // 29 percent reads back as a fraction just below 0.29.
+    for (const auto &[From, Key, To] :
+         {std::tuple{29, Qt::Key_Up, 34}, std::tuple{98, Qt::Key_Up, 100}, std::tuple{100, Qt::Key_Up, 100},
+          std::tuple{3, Qt::Key_Down, 0}, std::tuple{0, Qt::Key_VolumeDown, 0}}) {
+        Media->SetVolumeValue(From);
+        Form->FormKeyUp(Key);
+        EXPECT_EQ(Media->VolumeWritten(), To) << From;
+    }
+}
+
+TEST_F(Seeking, HomeGoesBackToTheStartOfTheVideoOrTheClip)
+{
+    const struct
+    {
+        QStringList Parameters;
+        QString Written;
+    } Rows[] = {{{}, "setCurrentPosition 0"},
+                {{"video=Basics", "starttime=30", "endtime=90"}, "setCurrentPosition 30"},
+                {{"video=Basics", "starttime=30"}, "setCurrentPosition 30"}};
+    for (const auto &Row : Rows) {
+        Start(Row.Parameters);
+        Playing(100, 60);
+        Form->FormKeyUp(Qt::Key_Home);
+        EXPECT_EQ(Media->Calls.value(0), Row.Written) << Row.Parameters.join(u' ').toStdString();
+        EXPECT_DOUBLE_EQ(Inside(Form).Position, 0) << Row.Parameters.join(u' ').toStdString();
+    }
+}
+
+TEST_F(Seeking, HomeWhileStoppedStartsNothing)
+{
+    Start();
+    Playing(100, 60);
+    Form->StopButtonClick();
+    Media->TakeCalls();
+    Form->FormKeyUp(Qt::Key_Home);
+    EXPECT_TRUE(Media->Calls.isEmpty());
+    EXPECT_FALSE(Inside(Form).PositionTimer->isActive());
+}
+
+// A click on the timeline while stopped starts the video and waits for its
+// length; Home meanwhile means the start, so the waiting seek is dropped.
+TEST_F(Seeking, HomeDropsASeekThatWaitsForTheLength)
+{
+    Start();
+    Form->TimelineImageMouseDown(283);
+    Form->TimelineImageMouseUp();
+    Media->EmitPlayState(PlayStates::Transitioning);
+    Form->FormKeyUp(Qt::Key_Home);
+    EXPECT_DOUBLE_EQ(Inside(Form).PendingSeek, 0);
+    EXPECT_FALSE(Inside(Form).PositionTimer->isActive());
+}
+
+TEST_F(Seeking, AHeldKeyActsOnceAtItsRelease)
+{
+    Start();
+    Inside(Form).CurrentVideo = QStringLiteral("Intro");
+    Form->UpdateButtonStates();
+    for (int Repeat = 0; Repeat < 5; ++Repeat) {
+        QKeyEvent Press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), Repeat > 0);
+        QApplication::sendEvent(Form.get(), &Press);
+        QKeyEvent Release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier, QString(), true);
+        QApplication::sendEvent(Form.get(), &Release);
+    }
+    EXPECT_EQ(Opened(), 0);
+    QKeyEvent Release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(Form.get(), &Release);
+    EXPECT_EQ(Opened(), 1);
+    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Basics"));
+}
+
+TEST_F(Seeking, KeysOfTheVideoReachTheWindowsKeyHandling)
+{
+    Start();
+    Inside(Form).PlayState = PlayStates::Playing;
+    emit Media->keyDown(Qt::Key_Space);
+    EXPECT_TRUE(Media->Calls.isEmpty());
+    emit Media->keyUp(Qt::Key_Space);
+    EXPECT_EQ(Media->Calls, QStringList{QStringLiteral("pause")});
+}
+
+TEST_F(Seeking, DoubleClickTogglesFullScreenAndTheWindowComesBackAsItWas)
+{
+    Start();
+    Form->resize(900, 600);
+    const QRect Before = Form->geometry();
+    emit Media->doubleClick();
+    EXPECT_TRUE(Media->FullScreenValue());
+    EXPECT_TRUE(Form->isFullScreen());
+    EXPECT_FALSE(Inside(Form).ControlPanel->isVisible());
+    emit Media->doubleClick();
+    EXPECT_FALSE(Form->isFullScreen());
+    EXPECT_TRUE(Inside(Form).ControlPanel->isVisible());
+    EXPECT_EQ(Form->geometry(), Before);
+
+    emit Media->doubleClick();
+    emit Media->click();
+    EXPECT_FALSE(Form->isFullScreen());
+    EXPECT_EQ(Form->geometry(), Before);
+}
+
+TEST_F(Seeking, WithFullScreenDisabledNothingChangesIt)
+{
+    Start({}, ThreeIds, "[Settings]\nFullScreenEnabled=0\n");
+    Inside(Form).PlayState = PlayStates::Paused;
+    emit Media->doubleClick();
+    emit Media->click();
+    for (int Key : {Qt::Key_Escape, Qt::Key_F, Qt::Key_F11})
+        Form->FormKeyUp(Key);
+    EXPECT_TRUE(Media->Calls.isEmpty());
+    EXPECT_FALSE(Form->isFullScreen());
+}
+
+// The video draws itself anew after a resize and in full screen: nothing
+// pauses or plays for it, whatever the state, reported or still queued, so
+// nobody who watches the state sees a resize.
+TEST_F(Seeking, TheRedrawAfterAResizeOrFullScreenOnlyRedraws)
+{
+    Start();
+    const int States[] = {PlayStates::Stopped, PlayStates::Playing, PlayStates::Paused};
+    for (const int State : States) {
+        for (const int Queued : States) {
+            Playing(100);
+            Media->EmitPlayState(State);
+            Media->QueuePlayState(Queued);
+            Media->TakeCalls();
+            Form->FormResize();
+            ASSERT_TRUE(Inside(Form).WMPUTimer->isActive());
+            Form->WMPUTimerTimer();
+            EXPECT_FALSE(Inside(Form).WMPUTimer->isActive());
+            Form->FormKeyUp(Qt::Key_F);
+            Form->FormKeyUp(Qt::Key_Escape);
+            EXPECT_EQ(Media->TakeCalls(), (QStringList{"RedrawVideo", "setFullScreen 1", "setFullScreen 0"}))
+                << State << " " << Queued;
+            EXPECT_EQ(Inside(Form).PlayState, State);
+            Media->DeliverQueuedStates();
+        }
+    }
+}
+
+TEST_F(Seeking, MuteTogglesTheButtonAndTheEngine)
+{
+    Start();
+    Form->MuteButtonClick();
+    EXPECT_TRUE(Inside(Form).MuteButton->Checked());
+    Form->MuteButtonClick();
+    EXPECT_FALSE(Inside(Form).MuteButton->Checked());
+    EXPECT_EQ(Media->Calls, (QStringList{"setMute 1", "setMute 0"}));
+}
+
+} // namespace
