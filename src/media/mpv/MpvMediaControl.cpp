@@ -500,8 +500,11 @@ void MpvMediaControl::setStopPosition(double Seconds)
     StopPosition = Seconds > 0 ? Seconds : 0;
 }
 
-// Without an engine the reads give what was written, and succeed: the user has
-// been told once that the engine is missing, and every read would ask again.
+// The reads never fail: their values are kept from mpv's events. Without an
+// engine they give what was written, and succeed too: the user has been told
+// once that the engine is missing, and every read would ask again. So the
+// question that CheckHResult asks of a failed read (player/HResultCheck.h)
+// can only come from another engine, such as the scripted one of the tests.
 HResult MpvMediaControl::currentPosition(double &Seconds)
 {
     Seconds = Position;
