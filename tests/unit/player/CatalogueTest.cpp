@@ -1,17 +1,12 @@
-// Opening videos and moving through the catalogue, against the scripted engine.
+// Opening videos and moving through the catalogue, on the player with the
+// scripted engine and no window.
 
-#include "controls/Lumocomponentutils.h"
-#include "controls/Lumopanel.h"
 #include "player/Application.h"
-#include "support/MainFormAccess.h"
-#include "support/PlayerFixture.h"
+#include "support/CoreFixture.h"
 #include "support/RowName.h"
 #include "support/ScriptedDialogs.h"
 
-#include <QAction>
-#include <QActionGroup>
 #include <QFile>
-#include <QMenu>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -20,12 +15,12 @@
 
 namespace {
 
-class Catalogue : public PlayerFixture
+class Catalogue : public CoreFixture
 {
 protected:
     QString Opened() const
     {
-        for (const QString &Call : Package.Media->Calls) {
+        for (const QString &Call : Media->Calls) {
             if (Call.startsWith(QStringLiteral("setURL ")))
                 return Call.mid(7);
         }
@@ -50,11 +45,11 @@ class CatalogueSteps : public Catalogue, public ::testing::WithParamInterface<St
 TEST_P(CatalogueSteps, OpensTheNeighbourOrNothing)
 {
     Start({}, ThreeIds);
-    Inside(Form).CurrentVideo = GetParam().Current;
+    Inside(*Core).CurrentVideo = GetParam().Current;
     if (GetParam().Next)
-        Form->Core().PlayNextVideo();
+        Core->PlayNextVideo();
     else
-        Form->Core().PlayPrevVideo();
+        Core->PlayPrevVideo();
     EXPECT_EQ(Opened(), GetParam().ExpectOpened.isEmpty() ? QString() : VideoPath(GetParam().ExpectOpened));
 }
 
@@ -79,66 +74,66 @@ TEST_F(Catalogue, OpeningSetsNextAndPrevFromThePlace)
         bool Next, Prev;
     } Rows[] = {{"Intro", true, false}, {"Basics", true, true}, {"Advanced", false, true}};
     for (const auto &Row : Rows) {
-        Form->Core().OpenVideo(Row.Id, 0, true);
-        EXPECT_EQ(Inside(Form).NextButton->isEnabled(), Row.Next) << Row.Id.toStdString();
-        EXPECT_EQ(Inside(Form).PrevButton->isEnabled(), Row.Prev) << Row.Id.toStdString();
+        Core->OpenVideo(Row.Id, 0, true);
+        EXPECT_EQ(Core->Status().CanGoNext, Row.Next) << Row.Id.toStdString();
+        EXPECT_EQ(Core->Status().CanGoPrevious, Row.Prev) << Row.Id.toStdString();
     }
 }
 
 TEST_F(Catalogue, OneEntryDisablesBothWaysAndArrowKeysFollowTheButtons)
 {
     Start({}, {QStringLiteral("Only")});
-    Form->Core().OpenVideo(QStringLiteral("Only"), 0, true);
-    EXPECT_FALSE(Inside(Form).NextButton->isEnabled());
-    EXPECT_FALSE(Inside(Form).PrevButton->isEnabled());
-    Package.Media->TakeCalls();
-    Form->FormKeyUp(Qt::Key_Right);
-    Form->FormKeyUp(Qt::Key_Left);
-    EXPECT_TRUE(Package.Media->Calls.isEmpty());
+    Core->OpenVideo(QStringLiteral("Only"), 0, true);
+    EXPECT_FALSE(Core->Status().CanGoNext);
+    EXPECT_FALSE(Core->Status().CanGoPrevious);
+    Media->TakeCalls();
+    Core->Next();
+    Core->Previous();
+    EXPECT_TRUE(Media->Calls.isEmpty());
 }
 
 TEST_F(Catalogue, AnIdInOtherLetterCaseOpensUnderTheSettingsSpelling)
 {
     Start({}, ThreeIds);
-    Form->Core().OpenVideo(QStringLiteral("bAsIcS"), 0, true);
-    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Basics"));
-    EXPECT_EQ(Inside(Form).CurrentFile, VideoPath(QStringLiteral("Basics")));
-    EXPECT_EQ(Package.Media->Calls,
+    Core->OpenVideo(QStringLiteral("bAsIcS"), 0, true);
+    EXPECT_EQ(Inside(*Core).CurrentVideo, QStringLiteral("Basics"));
+    EXPECT_EQ(Inside(*Core).CurrentFile, VideoPath(QStringLiteral("Basics")));
+    EXPECT_EQ(Media->Calls,
               (QStringList{"setURL " + VideoPath("Basics"), "setCurrentPosition 0", "setStopPosition 0", "play"}));
-    EXPECT_DOUBLE_EQ(Inside(Form).Duration, 0);
+    EXPECT_DOUBLE_EQ(Inside(*Core).Duration, 0);
 }
 
 TEST_F(Catalogue, AnUnknownIdRaisesFileIdNotFoundAndOpensNothing)
 {
     Start({}, ThreeIds);
-    Inside(Form).CurrentVideo = QStringLiteral("Intro");
+    Inside(*Core).CurrentVideo = QStringLiteral("Intro");
     try {
-        Form->Core().OpenVideo(QStringLiteral("Nowhere"), 0, true);
+        Core->OpenVideo(QStringLiteral("Nowhere"), 0, true);
         ADD_FAILURE() << "an unknown ID must raise";
     } catch (const Exception &Error) {
         EXPECT_EQ(Error.Message(), QStringLiteral("File ID not found: Nowhere"));
     }
-    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Intro"));
-    EXPECT_TRUE(Package.Media->Calls.isEmpty());
+    EXPECT_EQ(Inside(*Core).CurrentVideo, QStringLiteral("Intro"));
+    EXPECT_TRUE(Media->Calls.isEmpty());
 }
 
 TEST_F(Catalogue, AnUnknownCommandLineIdIsReportedAtAutoPlay)
 {
     ScriptedDialogs Dialogs;
     Start({QStringLiteral("video=Nowhere"), QStringLiteral("autoplay")}, ThreeIds);
-    QMetaObject::invokeMethod(Inside(Form).PlayTimer, "timeout");
+    QMetaObject::invokeMethod(Inside(*Core).PlayTimer, "timeout");
     ASSERT_EQ(Dialogs.Asked.size(), 1);
     EXPECT_EQ(Dialogs.Asked[0].Text, QStringLiteral("File ID not found: Nowhere."));
-    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+    EXPECT_FALSE(Inside(*Core).PlayTimer->isActive());
     EXPECT_TRUE(Opened().isEmpty());
 }
 
 TEST_F(Catalogue, AnEmptyCatalogueFailsWithTheListIndexError)
 {
     Start({}, {});
-    EXPECT_FALSE(Inside(Form).PlayButton->isEnabled());
+    EXPECT_FALSE(Core->Status().CanPlay);
     try {
-        Form->PlayButtonClick();
+        Core->Play();
         ADD_FAILURE() << "an empty catalogue must raise";
     } catch (const Exception &Error) {
         EXPECT_EQ(Error.Message(), QStringLiteral("List index out of bounds (0)"));
@@ -150,52 +145,19 @@ TEST_F(Catalogue, AMissingMediaFileOpensNothingButShowsTheName)
 {
     Start({}, ThreeIds);
     QFile::remove(VideoPath(QStringLiteral("Basics")));
-    Form->Core().OpenVideo(QStringLiteral("Basics"), 0, true);
-    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Basics"));
-    EXPECT_TRUE(Package.Media->Calls.isEmpty());
+    Core->OpenVideo(QStringLiteral("Basics"), 0, true);
+    EXPECT_EQ(Inside(*Core).CurrentVideo, QStringLiteral("Basics"));
+    EXPECT_TRUE(Media->Calls.isEmpty());
 }
 
 TEST_F(Catalogue, AnIdWithoutAFileNameOpensNothing)
 {
     Start({}, ThreeIds);
     Package.WriteSettings("[Video]\nEmpty=\nIntro=Intro.mp4\n");
-    Form->Core().LoadSettings();
-    Form->Core().OpenVideo(QStringLiteral("Empty"), 0, true);
-    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Empty"));
-    EXPECT_TRUE(Package.Media->Calls.isEmpty());
-}
-
-TEST_F(Catalogue, MenuListsEveryIdWithTheCurrentOneMarked)
-{
-    Start({}, {QStringLiteral("Intro"), QStringLiteral("R&D"), QStringLiteral("intro2")});
-    Inside(Form).CurrentVideo = QStringLiteral("R&D");
-    Form->PopupMenuPopup();
-    Form->PopupMenuPopup(); // rebuilt, not appended
-    const QList<QAction *> Items = Inside(Form).PopupMenu->actions();
-    ASSERT_EQ(Items.size(), 3);
-    for (int Index = 0; Index < Items.size(); ++Index) {
-        EXPECT_EQ(Items[Index]->data().toString(), Inside(Form).VideoIds[Index]);
-        EXPECT_EQ(Tag(Items[Index]), Index);
-        EXPECT_EQ(Items[Index]->isChecked(), Index == 1);
-        EXPECT_TRUE(Items[Index]->actionGroup()->isExclusive());
-    }
-    EXPECT_EQ(Items[1]->text(), QStringLiteral("R&&D"));
-
-    Items[1]->trigger();
-    EXPECT_EQ(Opened(), VideoPath(QStringLiteral("R&D")));
-    EXPECT_TRUE(Package.Media->Calls.contains(QStringLiteral("setCurrentPosition 0")));
-}
-
-TEST_F(Catalogue, ClipModeDisablesBrowsing)
-{
-    Start({QStringLiteral("video=Basics")}, ThreeIds);
-    EXPECT_FALSE(Inside(Form).NextButton->isEnabled());
-    EXPECT_FALSE(Inside(Form).PrevButton->isEnabled());
-    Form->CBoxButtonClick();
-    EXPECT_FALSE(Inside(Form).PopupMenu->isVisible());
-    Form->Core().OpenVideo(QStringLiteral("Advanced"), 0, true);
-    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Basics"));
-    EXPECT_FALSE(Inside(Form).NextButton->isEnabled());
+    Core->LoadSettings();
+    Core->OpenVideo(QStringLiteral("Empty"), 0, true);
+    EXPECT_EQ(Inside(*Core).CurrentVideo, QStringLiteral("Empty"));
+    EXPECT_TRUE(Media->Calls.isEmpty());
 }
 
 struct RepeatRow
@@ -216,20 +178,20 @@ TEST_P(ClipRepeat, EndOfTheClipOpensItAgainOnlyWhereTheCatalogueHasANext)
     Package.WriteFile(QStringLiteral("elsewhere/clip.mp4"), "x");
     const QString Word = QString(GetParam().Word).replace(QStringLiteral("$DIR"), Package.AppDir());
     Start({Word, QStringLiteral("starttime=30"), QStringLiteral("autoplay")}, GetParam().Catalogue);
-    Form->Core().PlayTimerTimer();
+    Core->PlayTimerTimer();
     const QString First = Opened();
     ASSERT_FALSE(First.isEmpty());
-    Package.Media->TakeCalls();
+    Media->TakeCalls();
 
-    Package.Media->EmitPlayState(PlayStates::Playing);
-    Package.Media->EmitPlayState(PlayStates::MediaEnded);
-    Package.Media->EmitPlayState(PlayStates::Stopped);
-    ASSERT_TRUE(Inside(Form).PlayTimer->isActive());
-    Package.Media->TakeCalls();
-    Form->Core().PlayTimerTimer();
+    Media->EmitPlayState(PlayStates::Playing);
+    Media->EmitPlayState(PlayStates::MediaEnded);
+    Media->EmitPlayState(PlayStates::Stopped);
+    ASSERT_TRUE(Inside(*Core).PlayTimer->isActive());
+    Media->TakeCalls();
+    Core->PlayTimerTimer();
     if (GetParam().Repeats) {
         EXPECT_EQ(Opened(), First);
-        EXPECT_TRUE(Package.Media->Calls.contains(QStringLiteral("setCurrentPosition 30")));
+        EXPECT_TRUE(Media->Calls.contains(QStringLiteral("setCurrentPosition 30")));
     } else {
         EXPECT_TRUE(Opened().isEmpty());
     }
@@ -237,9 +199,9 @@ TEST_P(ClipRepeat, EndOfTheClipOpensItAgainOnlyWhereTheCatalogueHasANext)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, ClipRepeat,
-    ::testing::Values(RepeatRow{"id_before_the_last", PlayerFixture::ThreeIds, "video=Basics", true},
-                      RepeatRow{"id_at_the_last", PlayerFixture::ThreeIds, "video=Advanced", false},
-                      RepeatRow{"file_with_a_catalogue", PlayerFixture::ThreeIds, "videofile=$DIRelsewhere/clip.mp4",
+    ::testing::Values(RepeatRow{"id_before_the_last", CoreFixture::ThreeIds, "video=Basics", true},
+                      RepeatRow{"id_at_the_last", CoreFixture::ThreeIds, "video=Advanced", false},
+                      RepeatRow{"file_with_a_catalogue", CoreFixture::ThreeIds, "videofile=$DIRelsewhere/clip.mp4",
                                 true},
                       RepeatRow{"file_without_a_catalogue", {}, "videofile=$DIRelsewhere/clip.mp4", false}),
     RowName());
@@ -268,24 +230,24 @@ TEST_P(Preparation, NamesWhatTheTimerOpensAsItOpensIt)
     ScriptedDialogs Dialogs;
     Start(Row.Parameters, Row.Ids, Row.More);
     if (!Row.EndsFirst.isEmpty()) {
-        Form->Core().OpenVideo(Row.EndsFirst, 0, true);
+        Core->OpenVideo(Row.EndsFirst, 0, true);
         for (const int State :
              {PlayStates::Transitioning, PlayStates::Playing, PlayStates::MediaEnded, PlayStates::Stopped})
-            Package.Media->EmitPlayState(State);
+            Media->EmitPlayState(State);
     }
-    ASSERT_TRUE(Inside(Form).PlayTimer->isActive());
+    ASSERT_TRUE(Inside(*Core).PlayTimer->isActive());
     if (Row.ExpectVideo.isEmpty()) {
-        EXPECT_TRUE(Package.Media->Preparations.isEmpty()) << Package.Media->Preparations.join(u'|').toStdString();
+        EXPECT_TRUE(Media->Preparations.isEmpty()) << Media->Preparations.join(u'|').toStdString();
         EXPECT_TRUE(Dialogs.Asked.isEmpty()) << "an error is for the timer's opening to report";
         return;
     }
     const QString Expected = VideoPath(Row.ExpectVideo) + u' ' + Row.ExpectTimes;
-    ASSERT_EQ(Package.Media->Preparations.value(Package.Media->Preparations.size() - 1), Expected);
+    ASSERT_EQ(Media->Preparations.value(Media->Preparations.size() - 1), Expected);
 
-    Package.Media->TakeCalls();
-    Form->Core().PlayTimerTimer();
+    Media->TakeCalls();
+    Core->PlayTimerTimer();
     QStringList Opening;
-    for (const QString &Call : Package.Media->Calls) {
+    for (const QString &Call : Media->Calls) {
         for (const QString &Verb :
              {QStringLiteral("setURL "), QStringLiteral("setCurrentPosition "), QStringLiteral("setStopPosition ")}) {
             if (Call.startsWith(Verb))
@@ -298,20 +260,20 @@ TEST_P(Preparation, NamesWhatTheTimerOpensAsItOpensIt)
 INSTANTIATE_TEST_SUITE_P(
     Rows, Preparation,
     ::testing::Values(
-        PreparationRow{"autoplay", {QStringLiteral("autoplay")}, PlayerFixture::ThreeIds, {}, {}, "Intro", "0 0"},
+        PreparationRow{"autoplay", {QStringLiteral("autoplay")}, CoreFixture::ThreeIds, {}, {}, "Intro", "0 0"},
         PreparationRow{"autoplay_clip",
                        {QStringLiteral("video=Basics"), QStringLiteral("starttime=30"), QStringLiteral("endtime=60"),
                         QStringLiteral("autoplay")},
-                       PlayerFixture::ThreeIds,
+                       CoreFixture::ThreeIds,
                        {},
                        {},
                        "Basics",
                        "30 60"},
-        PreparationRow{"auto_advance", {}, PlayerFixture::ThreeIds, {}, "Intro", "Basics", "0 0"},
-        PreparationRow{"end_of_the_catalogue", {}, PlayerFixture::ThreeIds, {}, "Advanced", {}, {}},
+        PreparationRow{"auto_advance", {}, CoreFixture::ThreeIds, {}, "Intro", "Basics", "0 0"},
+        PreparationRow{"end_of_the_catalogue", {}, CoreFixture::ThreeIds, {}, "Advanced", {}, {}},
         PreparationRow{"unknown_id",
                        {QStringLiteral("video=Nowhere"), QStringLiteral("autoplay")},
-                       PlayerFixture::ThreeIds,
+                       CoreFixture::ThreeIds,
                        {},
                        {},
                        {},
@@ -323,8 +285,8 @@ TEST_F(Catalogue, AFileGivenByPathIsNamedByItsFileName)
 {
     Package.WriteFile(QStringLiteral("elsewhere/Lesson 4.mp4"), "x");
     Start({QStringLiteral("videofile=") + Package.PathOf(QStringLiteral("elsewhere/Lesson 4.mp4"))}, ThreeIds);
-    Form->Core().OpenVideo(QString(), 0, true);
-    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Lesson 4.mp4"));
+    Core->OpenVideo(QString(), 0, true);
+    EXPECT_EQ(Inside(*Core).CurrentVideo, QStringLiteral("Lesson 4.mp4"));
     EXPECT_EQ(Opened(), Package.PathOf(QStringLiteral("elsewhere/Lesson 4.mp4")));
 }
 
@@ -338,16 +300,16 @@ TEST_F(Catalogue, AHandedOverLinkStopsWhatPlaysAndOpensItsClip)
 {
     Start();
     Playing(100, 10);
-    Form->Core().OpenLink({QStringLiteral("video=Advanced"), QStringLiteral("starttime=30"),
-                           QStringLiteral("endtime=60"), QStringLiteral("autoplay")});
-    EXPECT_EQ(Package.Media->TakeCalls().first(), QStringLiteral("stop"));
-    EXPECT_EQ(Inside(Form).PlayState, PlayStates::Stopped);
-    ASSERT_TRUE(Inside(Form).PlayTimer->isActive());
-    Form->Core().PlayTimerTimer();
-    EXPECT_EQ(Package.Media->Calls,
+    Core->OpenLink({QStringLiteral("video=Advanced"), QStringLiteral("starttime=30"), QStringLiteral("endtime=60"),
+                    QStringLiteral("autoplay")});
+    EXPECT_EQ(Media->TakeCalls().first(), QStringLiteral("stop"));
+    EXPECT_EQ(Inside(*Core).PlayState, PlayStates::Stopped);
+    ASSERT_TRUE(Inside(*Core).PlayTimer->isActive());
+    Core->PlayTimerTimer();
+    EXPECT_EQ(Media->Calls,
               (QStringList{"setURL " + VideoPath("Advanced"), "setCurrentPosition 30", "setStopPosition 60", "play"}));
-    EXPECT_FALSE(Inside(Form).NextButton->isEnabled());
-    EXPECT_FALSE(Inside(Form).PrevButton->isEnabled());
+    EXPECT_FALSE(Core->Status().CanGoNext);
+    EXPECT_FALSE(Core->Status().CanGoPrevious);
 }
 
 // Without autoplay the link's video is chosen and waits for Play; an
@@ -356,16 +318,16 @@ TEST_F(Catalogue, AHandedOverLinkWithoutAutoplayWaitsForPlay)
 {
     Start();
     Playing(100, 99);
-    Package.Media->EmitPlayState(PlayStates::MediaEnded);
-    Package.Media->EmitPlayState(PlayStates::Stopped);
-    ASSERT_TRUE(Inside(Form).PlayTimer->isActive());
-    Form->Core().OpenLink({QStringLiteral("video=basics"), QStringLiteral("starttime=5")});
-    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
-    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Basics"));
-    Package.Media->TakeCalls();
-    Form->PlayButtonClick();
+    Media->EmitPlayState(PlayStates::MediaEnded);
+    Media->EmitPlayState(PlayStates::Stopped);
+    ASSERT_TRUE(Inside(*Core).PlayTimer->isActive());
+    Core->OpenLink({QStringLiteral("video=basics"), QStringLiteral("starttime=5")});
+    EXPECT_FALSE(Inside(*Core).PlayTimer->isActive());
+    EXPECT_EQ(Inside(*Core).CurrentVideo, QStringLiteral("Basics"));
+    Media->TakeCalls();
+    Core->Play();
     EXPECT_EQ(Opened(), VideoPath("Basics"));
-    EXPECT_TRUE(Package.Media->Calls.contains(QStringLiteral("setCurrentPosition 5")));
+    EXPECT_TRUE(Media->Calls.contains(QStringLiteral("setCurrentPosition 5")));
 }
 
 } // namespace

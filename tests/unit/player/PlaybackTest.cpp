@@ -1,10 +1,7 @@
-// Play states, the transport buttons, the poll and the clip window, against the
-// scripted engine.
+// Play states, the transport, the poll and the clip window, on the player with
+// the scripted engine and no window.
 
-#include "controls/Lumocomponentutils.h"
-#include "controls/Lumopanel.h"
-#include "support/MainFormAccess.h"
-#include "support/PlayerFixture.h"
+#include "support/CoreFixture.h"
 #include "support/RowName.h"
 #include "support/ScriptedDialogs.h"
 
@@ -17,7 +14,7 @@
 
 namespace {
 
-using Playback = PlayerFixture;
+using Playback = CoreFixture;
 
 struct StateRow
 {
@@ -26,7 +23,6 @@ struct StateRow
     int FlagBefore;
     bool PlayTimerOn, DisplayTimerOn;
     int FlagAfter;
-    bool PlayChecked, PauseChecked;
 
     friend void PrintTo(const StateRow &Row, std::ostream *Out) { *Out << Row.Name; }
 };
@@ -34,65 +30,60 @@ struct StateRow
 class PlayStateChange : public Playback, public ::testing::WithParamInterface<StateRow>
 {};
 
-TEST_P(PlayStateChange, SetsTimersFlagAndButtons)
+TEST_P(PlayStateChange, SetsTimersAndTheFlag)
 {
     Start();
     const StateRow &Row = GetParam();
     Media->SetDuration(120);
     Media->SetPosition(7);
-    Inside(Form).Duration = 60;
-    Inside(Form).AutoAdvance = Row.FlagBefore != 0;
-    Inside(Form).Mute = true;
+    Inside(*Core).Duration = 60;
+    Inside(*Core).AutoAdvance = Row.FlagBefore != 0;
+    Inside(*Core).Mute = true;
     // The engine reports changes only: it must be somewhere else first.
     Media->SetPlayState(Row.NewState == PlayStates::Undefined ? PlayStates::Playing : PlayStates::Undefined);
     Media->EmitPlayState(Row.NewState);
 
-    EXPECT_EQ(Inside(Form).PlayState, Row.NewState);
-    EXPECT_EQ(Inside(Form).PlayTimer->isActive(), Row.PlayTimerOn);
-    EXPECT_EQ(Inside(Form).UpdateDisplayTimer->isActive(), Row.DisplayTimerOn);
-    EXPECT_EQ(int(Inside(Form).AutoAdvance), Row.FlagAfter);
-    EXPECT_EQ(Inside(Form).PlayButton->Checked(), Row.PlayChecked);
-    EXPECT_EQ(Inside(Form).PauseButton->Checked(), Row.PauseChecked);
+    EXPECT_EQ(Inside(*Core).PlayState, Row.NewState);
+    EXPECT_EQ(Inside(*Core).PlayTimer->isActive(), Row.PlayTimerOn);
+    EXPECT_EQ(Inside(*Core).UpdateDisplayTimer->isActive(), Row.DisplayTimerOn);
+    EXPECT_EQ(int(Inside(*Core).AutoAdvance), Row.FlagAfter);
     EXPECT_TRUE(Media->Calls.contains(QStringLiteral("setMute 1")));
     const bool Polls = Row.NewState == PlayStates::Playing || Row.NewState == PlayStates::Paused;
     if (Polls) {
-        EXPECT_DOUBLE_EQ(Inside(Form).Duration, 120);
-        EXPECT_DOUBLE_EQ(Inside(Form).Position, 7);
+        EXPECT_DOUBLE_EQ(Inside(*Core).Duration, 120);
+        EXPECT_DOUBLE_EQ(Inside(*Core).Position, 7);
     } else {
-        EXPECT_DOUBLE_EQ(Inside(Form).Duration, Row.NewState == PlayStates::Stopped ? 0 : 60);
-        EXPECT_DOUBLE_EQ(Inside(Form).Position, 0);
+        EXPECT_DOUBLE_EQ(Inside(*Core).Duration, Row.NewState == PlayStates::Stopped ? 0 : 60);
+        EXPECT_DOUBLE_EQ(Inside(*Core).Position, 0);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, PlayStateChange,
-                         ::testing::Values(StateRow{"undefined", 0, 1, false, false, 0, false, false},
-                                           StateRow{"stopped_by_itself", 1, 1, true, false, 0, false, false},
-                                           StateRow{"stopped_by_the_user", 1, 0, false, false, 0, false, false},
-                                           StateRow{"paused", 2, 0, false, true, 1, false, true},
-                                           StateRow{"playing", 3, 0, false, true, 1, true, false},
-                                           StateRow{"buffering", 6, 0, false, true, 1, false, false},
-                                           StateRow{"media_ended", 8, 1, false, true, 1, false, false},
-                                           StateRow{"transitioning", 9, 0, false, true, 1, false, false},
-                                           StateRow{"ready", 10, 1, false, true, 1, false, false}),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PlayStateChange,
+    ::testing::Values(StateRow{"undefined", 0, 1, false, false, 0}, StateRow{"stopped_by_itself", 1, 1, true, false, 0},
+                      StateRow{"stopped_by_the_user", 1, 0, false, false, 0}, StateRow{"paused", 2, 0, false, true, 1},
+                      StateRow{"playing", 3, 0, false, true, 1}, StateRow{"buffering", 6, 0, false, true, 1},
+                      StateRow{"media_ended", 8, 1, false, true, 1}, StateRow{"transitioning", 9, 0, false, true, 1},
+                      StateRow{"ready", 10, 1, false, true, 1}),
+    RowName());
 
 TEST_F(Playback, AVideoThatEndsByItselfIsFollowedByTheNextUntilTheLast)
 {
     Start({QStringLiteral("autoplay")});
     for (const char *Id : {"Intro", "Basics", "Advanced"}) {
-        ASSERT_TRUE(Inside(Form).PlayTimer->isActive()) << Id;
-        Form->Core().PlayTimerTimer();
-        EXPECT_EQ(Inside(Form).CurrentVideo, QLatin1String(Id));
+        ASSERT_TRUE(Inside(*Core).PlayTimer->isActive()) << Id;
+        Core->PlayTimerTimer();
+        EXPECT_EQ(Inside(*Core).CurrentVideo, QLatin1String(Id));
         Media->EmitPlayState(PlayStates::Transitioning);
         Media->EmitPlayState(PlayStates::Playing);
         Media->EmitPlayState(PlayStates::MediaEnded);
         Media->EmitPlayState(PlayStates::Stopped);
     }
-    ASSERT_TRUE(Inside(Form).PlayTimer->isActive());
+    ASSERT_TRUE(Inside(*Core).PlayTimer->isActive());
     Media->TakeCalls();
-    Form->Core().PlayTimerTimer();
+    Core->PlayTimerTimer();
     EXPECT_TRUE(Media->Calls.isEmpty());
-    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+    EXPECT_FALSE(Inside(*Core).PlayTimer->isActive());
 }
 
 // Found by the random walk: the pending opening came 100 ms later and played
@@ -100,19 +91,19 @@ TEST_F(Playback, AVideoThatEndsByItselfIsFollowedByTheNextUntilTheLast)
 TEST_F(Playback, AVideoOpenedByHandReplacesTheOpeningThatWasPending)
 {
     Start({}, ThreeIds, "[Settings]\nAutoPlay=1\n");
-    ASSERT_TRUE(Inside(Form).PlayTimer->isActive());
-    Form->PlayButtonClick(); // before auto-play has opened anything
-    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
-    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Intro"));
+    ASSERT_TRUE(Inside(*Core).PlayTimer->isActive());
+    Core->Play(); // before auto-play has opened anything
+    EXPECT_FALSE(Inside(*Core).PlayTimer->isActive());
+    EXPECT_EQ(Inside(*Core).CurrentVideo, QStringLiteral("Intro"));
 
     Media->EmitPlayState(PlayStates::Transitioning);
     Media->EmitPlayState(PlayStates::Playing);
     Media->EmitPlayState(PlayStates::MediaEnded);
     Media->EmitPlayState(PlayStates::Stopped);
-    ASSERT_TRUE(Inside(Form).PlayTimer->isActive());
-    Form->PlayButtonClick(); // Intro again, within the 100 ms before Basics follows
-    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
-    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Intro"));
+    ASSERT_TRUE(Inside(*Core).PlayTimer->isActive());
+    Core->Play(); // Intro again, within the 100 ms before Basics follows
+    EXPECT_FALSE(Inside(*Core).PlayTimer->isActive());
+    EXPECT_EQ(Inside(*Core).CurrentVideo, QStringLiteral("Intro"));
     EXPECT_EQ(Media->Calls.filter(QStringLiteral("setURL")).size(), 2);
 }
 
@@ -125,43 +116,43 @@ TEST_F(Playback, TheEndOfTheOldFileDeliveredAfterAnOpeningLeadsNowhere)
     Playing(100, 99);
     Media->QueuePlayState(PlayStates::MediaEnded);
     Media->QueuePlayState(PlayStates::Stopped);
-    Form->NextButtonClick();
+    Core->Next();
     Media->QueuePlayState(PlayStates::Transitioning);
     Media->QueuePlayState(PlayStates::Playing);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Inside(Form).PlayState, PlayStates::Playing);
-    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Basics"));
-    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
-    EXPECT_EQ(int(Inside(Form).AutoAdvance), 1);
+    EXPECT_EQ(Inside(*Core).PlayState, PlayStates::Playing);
+    EXPECT_EQ(Inside(*Core).CurrentVideo, QStringLiteral("Basics"));
+    EXPECT_FALSE(Inside(*Core).PlayTimer->isActive());
+    EXPECT_EQ(int(Inside(*Core).AutoAdvance), 1);
 }
 
 TEST_F(Playback, StopClearsTheFlagFirstSoNothingFollows)
 {
     Start();
     Playing(100, 10);
-    ASSERT_EQ(int(Inside(Form).AutoAdvance), 1);
-    Form->StopButtonClick();
-    EXPECT_EQ(int(Inside(Form).AutoAdvance), 0);
+    ASSERT_EQ(int(Inside(*Core).AutoAdvance), 1);
+    Core->Stop();
+    EXPECT_EQ(int(Inside(*Core).AutoAdvance), 0);
     EXPECT_EQ(Media->Calls.first(), QStringLiteral("stop"));
     Media->EmitPlayState(PlayStates::Stopped);
-    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
-    EXPECT_DOUBLE_EQ(Inside(Form).Duration, 0);
-    EXPECT_DOUBLE_EQ(Inside(Form).Position, 10); // the readout keeps the last time
+    EXPECT_FALSE(Inside(*Core).PlayTimer->isActive());
+    EXPECT_DOUBLE_EQ(Inside(*Core).Duration, 0);
+    EXPECT_DOUBLE_EQ(Inside(*Core).Position, 10); // the readout keeps the last time
 }
 
 TEST_F(Playback, AStopInTheTurnOfAnOpeningDropsItsQueuedStatesAndNothingFollows)
 {
     Start();
     Playing(100, 10);
-    Form->NextButtonClick();
+    Core->Next();
     // What the engine reports of the opening is still on its way.
     Media->QueuePlayState(PlayStates::Transitioning);
     Media->QueuePlayState(PlayStates::Playing);
-    Form->StopButtonClick();
+    Core->Stop();
     QCoreApplication::processEvents();
-    EXPECT_EQ(Inside(Form).PlayState, PlayStates::Stopped);
-    EXPECT_EQ(int(Inside(Form).AutoAdvance), 0);
-    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+    EXPECT_EQ(Inside(*Core).PlayState, PlayStates::Stopped);
+    EXPECT_EQ(int(Inside(*Core).AutoAdvance), 0);
+    EXPECT_FALSE(Inside(*Core).PlayTimer->isActive());
 }
 
 TEST_F(Playback, PlayResumesWhenPausedAndRestartsOtherwise)
@@ -169,26 +160,26 @@ TEST_F(Playback, PlayResumesWhenPausedAndRestartsOtherwise)
     Start();
     Playing(100, 10);
     Media->SetPlayState(PlayStates::Paused);
-    Form->PlayButtonClick();
+    Core->Play();
     EXPECT_EQ(Media->TakeCalls(), QStringList{QStringLiteral("play")});
 
     Media->SetPlayState(PlayStates::Playing);
-    Form->PlayButtonClick();
+    Core->Play();
     const QStringList Calls = Media->TakeCalls();
     EXPECT_TRUE(Calls.contains(QStringLiteral("setURL ") + Package.PathOf(QStringLiteral("Video/Intro.mp4"))));
     EXPECT_TRUE(Calls.contains(QStringLiteral("setCurrentPosition 0")));
-    EXPECT_DOUBLE_EQ(Inside(Form).Position, 0);
+    EXPECT_DOUBLE_EQ(Inside(*Core).Position, 0);
 }
 
 TEST_F(Playback, PauseToggles)
 {
     Start();
     Media->SetPlayState(PlayStates::Stopped);
-    Form->PauseButtonClick();
+    Core->Pause();
     Media->SetPlayState(PlayStates::Playing);
-    Form->PauseButtonClick();
+    Core->Pause();
     Media->SetPlayState(PlayStates::Paused);
-    Form->PauseButtonClick();
+    Core->Pause();
     EXPECT_EQ(Media->Calls, (QStringList{"pause", "pause", "play"}));
 }
 
@@ -197,12 +188,12 @@ TEST_F(Playback, DurationNeverShrinksWhilePlaying)
     Start();
     Playing(100, 10);
     Media->SetDuration(80);
-    Form->Core().UpdateDisplay();
-    EXPECT_DOUBLE_EQ(Inside(Form).Duration, 100);
+    Core->UpdateDisplay();
+    EXPECT_DOUBLE_EQ(Inside(*Core).Duration, 100);
     Media->SetDuration(0);
     Media->SetHasItem(false);
-    Form->Core().UpdateDisplay();
-    EXPECT_DOUBLE_EQ(Inside(Form).Duration, 100);
+    Core->UpdateDisplay();
+    EXPECT_DOUBLE_EQ(Inside(*Core).Duration, 100);
 }
 
 TEST_F(Playback, AFailedReadEndsThePollWhenTheUserStopsIt)
@@ -214,36 +205,36 @@ TEST_F(Playback, AFailedReadEndsThePollWhenTheUserStopsIt)
     Media->SetDuration(200);
     Media->SetPosition(20);
     Dialogs.Answers = {Dialogs::Answer::Yes};
-    Form->Core().UpdateDisplay();
-    EXPECT_DOUBLE_EQ(Inside(Form).Duration, 100);
-    EXPECT_DOUBLE_EQ(Inside(Form).Position, 10);
+    Core->UpdateDisplay();
+    EXPECT_DOUBLE_EQ(Inside(*Core).Duration, 100);
+    EXPECT_DOUBLE_EQ(Inside(*Core).Position, 10);
     ASSERT_EQ(Dialogs.Asked.size(), 1);
     EXPECT_EQ(Dialogs.Asked[0].Caption, QStringLiteral("HRCHECK: "));
 
     // "Continue" goes on with what was read.
     Dialogs.Answers = {Dialogs::Answer::No, Dialogs::Answer::No, Dialogs::Answer::No};
-    Form->Core().UpdateDisplay();
-    EXPECT_DOUBLE_EQ(Inside(Form).Duration, 200);
-    EXPECT_DOUBLE_EQ(Inside(Form).Position, 20);
+    Core->UpdateDisplay();
+    EXPECT_DOUBLE_EQ(Inside(*Core).Duration, 200);
+    EXPECT_DOUBLE_EQ(Inside(*Core).Position, 20);
 }
 
 TEST_F(Playback, ClipWindowStartsAtStartTimeAndStopsPastEndTimeWithoutAdvancing)
 {
     Start({QStringLiteral("video=Intro"), QStringLiteral("starttime=30"), QStringLiteral("endtime=60")});
-    Form->PlayButtonClick();
+    Core->Play();
     EXPECT_TRUE(Media->Calls.contains(QStringLiteral("setCurrentPosition 30")));
     Media->SetDuration(100);
     Media->SetPosition(45);
     Media->EmitPlayState(PlayStates::Playing);
-    EXPECT_DOUBLE_EQ(Inside(Form).Position, 15);
+    EXPECT_DOUBLE_EQ(Inside(*Core).Position, 15);
     Media->TakeCalls();
 
     Media->SetPosition(60.02);
-    Form->Core().UpdateDisplay();
+    Core->UpdateDisplay();
     EXPECT_EQ(Media->Calls.first(), QStringLiteral("stop"));
-    EXPECT_EQ(int(Inside(Form).AutoAdvance), 0);
+    EXPECT_EQ(int(Inside(*Core).AutoAdvance), 0);
     Media->EmitPlayState(PlayStates::Stopped);
-    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+    EXPECT_FALSE(Inside(*Core).PlayTimer->isActive());
 }
 
 struct StopPositionRow
@@ -261,7 +252,7 @@ class ClipStopPosition : public Playback, public ::testing::WithParamInterface<S
 TEST_P(ClipStopPosition, IsHandedToTheEngineWithTheOpening)
 {
     Start(GetParam().Words);
-    Form->PlayButtonClick();
+    Core->Play();
     const int Written = Media->Calls.indexOf(QStringLiteral("setStopPosition ") + QString::number(GetParam().Written));
     ASSERT_GE(Written, 0) << Media->Calls.join(", ").toStdString();
     EXPECT_LT(Written, Media->Calls.indexOf(QStringLiteral("play")));
@@ -284,7 +275,7 @@ TEST_F(Playback, TheEngineReachingTheClipsEndStopsOnceWithoutAdvancing)
     Start({QStringLiteral("video=Intro"), QStringLiteral("starttime=30"), QStringLiteral("endtime=60")});
     QList<int> Reported;
     QObject::connect(Media, &MediaControl::playStateChange, [&](int State) { Reported << State; });
-    Form->PlayButtonClick();
+    Core->Play();
     Media->SetDuration(100);
     Media->SetPosition(59.96);
     Media->EmitPlayState(PlayStates::Playing);
@@ -293,41 +284,41 @@ TEST_F(Playback, TheEngineReachingTheClipsEndStopsOnceWithoutAdvancing)
     Media->ReachStopPosition();
     QCoreApplication::processEvents();
     EXPECT_EQ(Media->Calls.first(), QStringLiteral("stop"));
-    EXPECT_EQ(int(Inside(Form).AutoAdvance), 0);
-    EXPECT_EQ(Inside(Form).PlayState, PlayStates::Stopped);
-    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+    EXPECT_EQ(int(Inside(*Core).AutoAdvance), 0);
+    EXPECT_EQ(Inside(*Core).PlayState, PlayStates::Stopped);
+    EXPECT_FALSE(Inside(*Core).PlayTimer->isActive());
     EXPECT_EQ(Reported, (QList<int>{PlayStates::Playing, PlayStates::Stopped}));
 }
 
 TEST_F(Playback, ClipWindowHoldsPlaybackBeforeStartTime)
 {
     Start({QStringLiteral("video=Intro"), QStringLiteral("starttime=30")});
-    Form->PlayButtonClick();
+    Core->Play();
     Media->SetDuration(100);
     Media->SetPosition(12);
     Media->EmitPlayState(PlayStates::Playing);
     EXPECT_TRUE(Media->Calls.contains(QStringLiteral("setCurrentPosition 30")));
-    EXPECT_DOUBLE_EQ(Inside(Form).Position, 0);
+    EXPECT_DOUBLE_EQ(Inside(*Core).Position, 0);
 }
 
 TEST_F(Playback, TimesWithoutAVideoWordChangeNothing)
 {
     Start({QStringLiteral("starttime=30"), QStringLiteral("endtime=60")});
-    Form->PlayButtonClick();
+    Core->Play();
     EXPECT_TRUE(Media->Calls.contains(QStringLiteral("setCurrentPosition 0")));
     Media->SetDuration(100);
     Media->SetPosition(70);
     Media->EmitPlayState(PlayStates::Playing);
     EXPECT_FALSE(Media->Calls.contains(QStringLiteral("stop")));
-    EXPECT_DOUBLE_EQ(Inside(Form).Position, 70);
+    EXPECT_DOUBLE_EQ(Inside(*Core).Position, 70);
 }
 
-TEST_F(Playback, MuteFollowsTheButtonAtEveryStateChange)
+TEST_F(Playback, TheMuteIsWrittenAtEveryStateChange)
 {
     Start();
-    Form->MuteButtonClick();
+    Core->ToggleMute();
     EXPECT_EQ(Media->TakeCalls(), QStringList{QStringLiteral("setMute 1")});
-    Form->PlayButtonClick();
+    Core->Play();
     Media->EmitPlayState(PlayStates::Playing);
     EXPECT_TRUE(Media->MuteValue());
 }
