@@ -11,9 +11,12 @@ namespace {
 
 Display *ApplicationDisplay()
 {
-    if (!qGuiApp)
+    // Without a GUI application (the desktop services on a core application)
+    // there is no display; qGuiApp would cast whatever application there is.
+    auto *Gui = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    if (!Gui)
         return nullptr;
-    const auto *X11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    const auto *X11 = Gui->nativeInterface<QNativeInterface::QX11Application>();
     return X11 ? X11->display() : nullptr;
 }
 
