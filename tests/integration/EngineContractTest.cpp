@@ -5,8 +5,7 @@
 
 #include <memory>
 
-namespace {
-
+// Not in an anonymous namespace: the tests are named after it.
 class MpvDriver
 {
 public:
@@ -34,7 +33,5 @@ private:
     MpvMediaControl Engine;
     QWidget *Video; // the engine's own
 };
-
-} // namespace
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Mpv, EngineContract, MpvDriver);

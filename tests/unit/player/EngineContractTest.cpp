@@ -4,8 +4,7 @@
 #include "support/EngineContract.h"
 #include "support/ScriptedMediaControl.h"
 
-namespace {
-
+// Not in an anonymous namespace: the tests are named after it.
 class ScriptedDriver
 {
 public:
@@ -36,7 +35,5 @@ public:
 private:
     ScriptedMediaControl Engine;
 };
-
-} // namespace
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Scripted, EngineContract, ScriptedDriver);
