@@ -49,15 +49,19 @@ void Player::Begin()
 
 void Player::Close()
 {
-    UpdateDisplayTimer->stop();
+    // As a stop by the user: the engine's Stopped, reported inside stop(), is
+    // no end of a video, and nothing opens on the way out.
+    AutoAdvance = false;
     PlayTimer->stop();
-    PositionTimer->stop();
     try {
         if (WMP)
             WMP->stop();
     } catch (...) {
         // Closing goes on whatever stopping the engine did.
     }
+    UpdateDisplayTimer->stop();
+    PlayTimer->stop();
+    PositionTimer->stop();
     WMP = nullptr;
     emit Closing();
 }

@@ -78,8 +78,10 @@ void Player::Pause()
 void Player::Stop()
 {
     // Cleared before the engine stops, so a stop by the user (or by the end of
-    // the clip window) never leads to the next video.
+    // the clip window) never leads to the next video; a next video already
+    // on its way is cancelled too.
     AutoAdvance = false;
+    PlayTimer->stop();
     if (!WMP)
         return;
     try {

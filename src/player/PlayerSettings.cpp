@@ -56,6 +56,10 @@ void Player::OpenLink(const QStringList &Words)
         PlayTimer->stop();
         Clip.Take(Link);
         const int Index = Clip.ClipMode && Clip.CmdLineIsId ? VideoIds.IndexOf(Clip.CmdLineVideo) : -1;
+        // As at start: with nothing current the timer opens the link's video,
+        // whichever video played before it (the last of the catalogue has no
+        // next one to open).
+        CurrentVideo.clear();
         if (Link.AutoPlay)
             StartPlayTimer();
         else if (Index >= 0)

@@ -312,6 +312,21 @@ TEST_F(Catalogue, AHandedOverLinkStopsWhatPlaysAndOpensItsClip)
     EXPECT_FALSE(Core->Status().CanGoPrevious);
 }
 
+// Whatever played last, the last video of the catalogue or any other, a link
+// opens the video it names.
+TEST_F(Catalogue, AHandedOverLinkOpensItsVideoAfterAnyVideo)
+{
+    for (const QString &Last : ThreeIds) {
+        Start();
+        Core->OpenVideo(Last, 0, true);
+        Media->EmitPlayState(PlayStates::Playing);
+        Core->OpenLink({QStringLiteral("video=Basics"), QStringLiteral("autoplay")});
+        Media->TakeCalls();
+        Core->PlayTimerTimer();
+        EXPECT_EQ(Opened(), VideoPath("Basics")) << Last.toStdString();
+    }
+}
+
 // Without autoplay the link's video is chosen and waits for Play; an
 // auto-advance that was pending is dropped.
 TEST_F(Catalogue, AHandedOverLinkWithoutAutoplayWaitsForPlay)

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 
 namespace {
@@ -311,6 +312,36 @@ TEST_F(Playback, TimesWithoutAVideoWordChangeNothing)
     Media->EmitPlayState(PlayStates::Playing);
     EXPECT_FALSE(Media->Calls.contains(QStringLiteral("stop")));
     EXPECT_DOUBLE_EQ(Inside(*Core).Position, 70);
+}
+
+// The wait before the next video is no time in which a stop can be lost:
+// Stop cancels the opening that was pending, however it is asked.
+TEST_F(Playback, StopCancelsThePendingNextVideo)
+{
+    for (const auto &Stop :
+         std::initializer_list<std::function<void()>>{[&] { Core->Stop(); }, [&] { Core->Close(); }}) {
+        Start();
+        Playing(100, 99);
+        Media->EmitPlayState(PlayStates::MediaEnded);
+        Media->EmitPlayState(PlayStates::Stopped);
+        ASSERT_TRUE(Inside(*Core).PlayTimer->isActive());
+        Stop();
+        EXPECT_FALSE(Inside(*Core).PlayTimer->isActive());
+    }
+}
+
+// Closing while a video plays stops the engine as the end of nothing: no next
+// video is prepared or opened on the way out.
+TEST_F(Playback, ClosingOpensNothing)
+{
+    Start();
+    Playing(100, 10);
+    Core->Close();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(Inside(*Core).PlayTimer->isActive());
+    EXPECT_TRUE(Media->Preparations.isEmpty()) << Media->Preparations.join(u'|').toStdString();
+    EXPECT_EQ(Media->Calls.value(0), QStringLiteral("stop"));
+    EXPECT_TRUE(Media->Calls.filter(QStringLiteral("setURL")).isEmpty());
 }
 
 TEST_F(Playback, TheMuteIsWrittenAtEveryStateChange)
