@@ -11,6 +11,7 @@ CMAKE_FLAGS += -DTOVI_WERROR=ON
 endif
 
 .PHONY: deps build run test test-sanitize fuzz package test-package bench clean
+.PHONY: portable
 
 deps:
 	@tools/install-deps
@@ -38,6 +39,15 @@ package: build
 # program unpacked into a temporary root, answering and playing from there.
 test-package: package
 	@tests/packaging/check-package $(BUILD)
+
+# The portable folder, build/portable/tovi-<version>-<arch>/, and its archive
+# build/tovi-<version>-<arch>-portable.tar.xz: the Debian package's player with
+# every library a learner's desktop may lack. What it leaves to the system
+# (packaging/portable-base.txt) is read from minimal roots of these releases,
+# made once with debootstrap (as root or with sudo) and kept in build/roots/.
+PORTABLE_SUITES ?= bookworm trixie
+portable: package
+	@PORTABLE_SUITES="$(PORTABLE_SUITES)" packaging/make-portable $(BUILD)
 
 # The logic and pixel tests again, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (run by `make test` under CI).
