@@ -11,7 +11,7 @@ CMAKE_FLAGS += -DTOVI_WERROR=ON
 endif
 
 .PHONY: deps build run test test-sanitize fuzz package test-package bench clean
-.PHONY: portable
+.PHONY: portable test-portable
 
 deps:
 	@tools/install-deps
@@ -27,6 +27,7 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 600
 ifeq ($(CI),true)
 	@$(MAKE) --no-print-directory test-package
+	@$(MAKE) --no-print-directory test-portable
 	@$(MAKE) --no-print-directory test-sanitize
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60
 endif
@@ -48,6 +49,12 @@ test-package: package
 PORTABLE_SUITES ?= bookworm trixie
 portable: package
 	@PORTABLE_SUITES="$(PORTABLE_SUITES)" packaging/make-portable $(BUILD)
+
+# The portable folder in those roots, as root: every library found, the
+# command line, the player on Xvfb, Wayland and offscreen (run by `make test`
+# under CI).
+test-portable: portable
+	@PORTABLE_SUITES="$(PORTABLE_SUITES)" tests/packaging/check-portable $(BUILD)
 
 # The logic and pixel tests again, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (run by `make test` under CI).
