@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A placeable Windows metafile with text, written byte by byte: white ground,
 # "Ab" in black 32-pixel Arial by one TextOut record. GraphicsMagick draws
 # such text only in fonts its type map can find. Source this file from bash.
