@@ -11,6 +11,7 @@ CMAKE_FLAGS += -DTOVI_WERROR=ON
 endif
 
 .PHONY: deps build run test test-sanitize fuzz package test-package bench clean
+.PHONY: portable test-portable
 
 deps:
 	@tools/install-deps
@@ -26,6 +27,7 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 600
 ifeq ($(CI),true)
 	@$(MAKE) --no-print-directory test-package
+	@$(MAKE) --no-print-directory test-portable
 	@$(MAKE) --no-print-directory test-sanitize
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60
 endif
@@ -38,6 +40,21 @@ package: build
 # program unpacked into a temporary root, answering and playing from there.
 test-package: package
 	@tests/packaging/check-package $(BUILD)
+
+# The portable folder, build/portable/tovi-<version>-<arch>/, and its archive
+# build/tovi-<version>-<arch>-portable.tar.xz: the Debian package's player with
+# every library a learner's desktop may lack. What it leaves to the system
+# (packaging/portable-base.txt) is read from minimal roots of these releases,
+# made once with debootstrap (as root or with sudo) and kept in build/roots/.
+PORTABLE_SUITES ?= bookworm trixie
+portable: package
+	@PORTABLE_SUITES="$(PORTABLE_SUITES)" packaging/make-portable $(BUILD)
+
+# The portable folder in those roots, as root: every library found, the
+# command line, the player on Xvfb, Wayland and offscreen (run by `make test`
+# under CI).
+test-portable: portable
+	@PORTABLE_SUITES="$(PORTABLE_SUITES)" tests/packaging/check-portable $(BUILD)
 
 # The logic and pixel tests again, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (run by `make test` under CI).
