@@ -35,11 +35,32 @@ qint64 AllocationLimitBytes()
 // picture of a skin or a splash.
 constexpr size_t MaxMetafileSide = 2048;
 
+// A font map may name its fonts relative to its own folder (the one of a
+// portable folder does); GraphicsMagick opens them as written, so such names
+// are made absolute once, against the folder the map was read from.
+void ResolveFontPathsOfTheMap()
+{
+    MagickLib::ExceptionInfo Exception;
+    MagickLib::GetExceptionInfo(&Exception);
+    auto *Type = const_cast<MagickLib::TypeInfo *>(MagickLib::GetTypeInfo("*", &Exception));
+    for (; Type; Type = Type->next) {
+        if (!Type->path)
+            continue;
+        const QString Folder = QFileInfo(QFile::decodeName(Type->path)).absolutePath();
+        for (char **Name : {&Type->glyphs, &Type->metrics}) {
+            if (*Name && **Name && QFileInfo(QFile::decodeName(*Name)).isRelative())
+                MagickLib::CloneString(Name, QFile::encodeName(Folder + u'/' + QFile::decodeName(*Name)).constData());
+        }
+    }
+    MagickLib::DestroyExceptionInfo(&Exception);
+}
+
 void InitializeMagickOnce()
 {
     static std::once_flag Once;
     std::call_once(Once, [] {
         Magick::InitializeMagick(nullptr);
+        ResolveFontPathsOfTheMap();
         const qint64 Bytes = AllocationLimitBytes();
         MagickLib::SetMagickResourceLimit(MagickLib::PixelsResource, Bytes / 4);
         MagickLib::SetMagickResourceLimit(MagickLib::MemoryResource, Bytes * 2);
@@ -344,6 +365,7 @@ void UseBundledFontMap(const char *Argv0)
     // Beside an installed player, in the build tree, and where the player was
     // installed, for a binary that a publisher copied into a package folder.
     const QString Folders[] = {QFileInfo(Executable).absolutePath() + QStringLiteral("/../" TOVI_MAGICK_DIR),
+                               QFileInfo(Executable).absolutePath() + QStringLiteral("/lib/magick"),
                                QStringLiteral(TOVI_MAGICK_BUILD_DIR), QStringLiteral(TOVI_MAGICK_INSTALL_DIR)};
     for (const QString &Folder : Folders) {
         if (QFileInfo(Folder + QStringLiteral("/type.mgk")).isFile()) {
