@@ -5,18 +5,19 @@ void MediaControl::PostState(int NewState)
     if (NewState == State)
         return;
     State = NewState;
-    Pending.append(NewState);
-    // Queued, so a report does not reach the player inside one of its own
-    // calls; one posted delivery takes everything queued, in order.
-    if (!DeliveryPosted) {
-        DeliveryPosted = true;
-        QMetaObject::invokeMethod(this, &MediaControl::DeliverQueuedReports, Qt::QueuedConnection);
-    }
+    Enqueue(NewState);
 }
 
 void MediaControl::PostStopPositionReached()
 {
-    Pending.append(StopPositionMark);
+    Enqueue(StopPositionMark);
+}
+
+void MediaControl::Enqueue(int Report)
+{
+    Pending.append(Report);
+    // Queued, so a report does not reach the player inside one of its own
+    // calls; one posted delivery takes everything queued, in order.
     if (!DeliveryPosted) {
         DeliveryPosted = true;
         QMetaObject::invokeMethod(this, &MediaControl::DeliverQueuedReports, Qt::QueuedConnection);

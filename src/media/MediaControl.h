@@ -161,6 +161,8 @@ signals:
     void keyUp(int Key);
 
 private:
+    void Enqueue(int Report); // a state or StopPositionMark
+
     int State = PlayStates::Undefined;    // the newest state, delivered or not
     int Reported = PlayStates::Undefined; // the last state the player was told
     QList<int> Pending;                   // states and StopPositionMark, in order

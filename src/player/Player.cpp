@@ -60,7 +60,6 @@ void Player::Close()
         // Closing goes on whatever stopping the engine did.
     }
     UpdateDisplayTimer->stop();
-    PlayTimer->stop();
     PositionTimer->stop();
     WMP = nullptr;
     emit Closing();
