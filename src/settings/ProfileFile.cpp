@@ -146,7 +146,11 @@ std::shared_ptr<const ProfileText> TextOf(const QByteArray &Bytes)
 
 } // namespace
 
-ProfileFile::ProfileFile(const QString &FileName) : FFileName(FileName), FText(TextOf(SettingsBytes(FileName))) {}
+ProfileFile::ProfileFile(const QString &FileName) : ProfileFile(FileName, SettingsBytes(FileName)) {}
+
+ProfileFile::ProfileFile(const QString &FileName, const QByteArray &Bytes)
+    : FFileName(FileName), FText(TextOf(Bytes.size() <= MaxFileSize ? Bytes : QByteArray()))
+{}
 
 QString ProfileFile::ReadString(const QString &Section, const QString &Key, const QString &Default) const
 {

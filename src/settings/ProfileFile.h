@@ -16,6 +16,8 @@ public:
     // a file without sections, so every reader gets its defaults. The file is read
     // at each construction; what was made of the same bytes before is used again.
     explicit ProfileFile(const QString &FileName);
+    // The settings FileName would give if it held Bytes; nothing is read.
+    ProfileFile(const QString &FileName, const QByteArray &Bytes);
 
     QString ReadString(const QString &Section, const QString &Key, const QString &Default) const;
     int ReadInteger(const QString &Section, const QString &Key, int Default) const;

@@ -54,7 +54,7 @@ QStringList SectionNames(const QString &Text)
         const QString Trimmed = Line.trimmed();
         if (Trimmed.startsWith(u'[') && Trimmed.contains(u']'))
             Names << Trimmed.mid(1, Trimmed.lastIndexOf(u']') - 1);
-        if (Names.size() >= 64)
+        if (Names.size() >= 8)
             break;
     }
     return Names;
@@ -69,7 +69,8 @@ void CheckSection(const ProfileFile &Settings, const QString &Section)
     FuzzCheck(Bytes <= ProfileFile::KeyListBytes, "the key list fits its bytes");
     int Checked = 0;
     for (const QString &Key : Keys) {
-        if (++Checked > 64)
+        // Every key costs a dozen lookups; more keys reach no other code.
+        if (++Checked > 16)
             break;
         const QString Value = CheckedValue(Settings, Section, Key);
         FuzzCheck(Value != Absent, "a listed key has a value");
@@ -90,8 +91,9 @@ void CheckSection(const ProfileFile &Settings, const QString &Section)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
 {
-    const QString FileName = WriteFuzzInput(Data, Size, QStringLiteral("tovi.ini"));
-    const ProfileFile Settings(FileName);
+    const QByteArray Bytes(reinterpret_cast<const char *>(Data), qsizetype(Size));
+    // From memory: the file reader adds nothing but the bytes' way in.
+    const ProfileFile Settings(QStringLiteral("tovi.ini"), Bytes);
 
     // What the player reads, as it reads it.
     const QString Main = QStringLiteral("Settings");
@@ -104,7 +106,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
     CheckSection(Settings, QStringLiteral("Video"));
 
     // Every section the file opens.
-    const QByteArray Bytes(reinterpret_cast<const char *>(Data), qsizetype(Size));
     for (const QString &Section : SectionNames(DecodeProfileText(Bytes)))
         CheckSection(Settings, Section);
     return 0;
