@@ -3,10 +3,12 @@
 
 #include "window/TMainForm.h"
 
+#include "controls/ELumoError.h"
 #include "controls/Lumopanel.h"
 #include "controls/PicUtils.h"
 #include "controls/Picdraw.h"
 #include "controls/TImage.h"
+#include "player/Application.h"
 #include "player/PackageRules.h"
 #include "player/Volume.h"
 #include "settings/Paths.h"
@@ -46,9 +48,21 @@ void TMainForm::LoadSkin()
     const QString Skin = Environment.AppDir + QStringLiteral("Data/pics/");
     auto SkinFile = [&](const char *Name) { return JoinPackagePath(Skin, QLatin1String(Name)); };
 
+    // A picture that is missing or cannot be read leaves its part of the panel
+    // empty: the rest of the window is built all the same, and every such
+    // picture is told in one report at the end.
+    QStringList Missing;
+    auto Load = [&Missing](auto &&Step) {
+        try {
+            Step();
+        } catch (const ELumoError &Error) {
+            Missing << Error.Message();
+        }
+    };
+
     const qreal Ratio = devicePixelRatioF();
     QImage Back;
-    LoadImageToBitmap(Back, SkinFile("Back.png"));
+    Load([&] { LoadImageToBitmap(Back, SkinFile("Back.png")); });
     // Screens of a higher ratio take the skin's high-resolution variant.
     QImage HighBack;
     if (const QString Variant = HighResolutionVariant(SkinFile("Back.png")); !Variant.isEmpty())
@@ -70,15 +84,15 @@ void TMainForm::LoadSkin()
         // In the order idle, mouse over, mouse down, checked, disabled.
         auto Picture = [&](int Index) { return SkinFile(Entry.Pictures[Index]); };
         if (Entry.Pictures[0])
-            Button->SetPicOnIdle(Picture(0));
+            Load([&] { Button->SetPicOnIdle(Picture(0)); });
         if (Entry.Pictures[1])
-            Button->SetPicOnMouseMove(Picture(1));
+            Load([&] { Button->SetPicOnMouseMove(Picture(1)); });
         if (Entry.Pictures[2])
-            Button->SetPicOnMouseDown(Picture(2));
+            Load([&] { Button->SetPicOnMouseDown(Picture(2)); });
         if (Entry.Pictures[3])
-            Button->SetPicOnChecked(Picture(3));
+            Load([&] { Button->SetPicOnChecked(Picture(3)); });
         if (Entry.Pictures[4])
-            Button->SetPicOnDisabled(Picture(4));
+            Load([&] { Button->SetPicOnDisabled(Picture(4)); });
     }
 
     PlaceImagePanel(TimePanel, TimeImage, {649, 14, 80, 34});
@@ -91,11 +105,19 @@ void TMainForm::LoadSkin()
     PlaceImagePanel(VolSliderPanel, VolSliderImage, {7, 62, 147, 16});
     VolTrackPicture = DecodeScalableAlphaPicture(SkinFile("vol01.png"));
     VolLevelPicture = DecodeScalableAlphaPicture(SkinFile("vol02.png"));
+    for (const char *Slider : {"vol01.png", "vol02.png"}) {
+        if (!FileExists(SkinFile(Slider)))
+            Missing << QStringLiteral("File not found : ") + SkinFile(Slider);
+    }
     VolTrackImage = VolTrackPicture.AtRatio(Ratio);
     VolLevelImage = VolLevelPicture.AtRatio(Ratio);
     DrawVolume();
 
     NameCanvasFont = CanvasFont("Arial", 8, false);
+
+    if (!Missing.isEmpty())
+        Application::ShowException(QStringLiteral("The skin lacks pictures, so these parts of the panel are empty:\n")
+                                   + Missing.join(u'\n'));
 }
 
 void TMainForm::ApplyScreenRatio()

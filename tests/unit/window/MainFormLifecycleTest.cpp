@@ -8,6 +8,7 @@
 #include "support/PackageFixture.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QFile>
 #include <QPointer>
 #include <QTimer>
 
@@ -174,6 +175,31 @@ TEST(MainFormFailures, AnErrorFromConstructionLeavesTheConstructor)
     StartupEnvironment Startup = Package.Environment();
     Startup.CreateMediaControl = [](QWidget *) -> MediaControl * { throw Exception(QStringLiteral("no engine")); };
     EXPECT_THROW(TMainForm Form(Startup), Exception);
+}
+
+// A picture missing from the skin is told once, by name; its control is
+// drawn empty and everything else works: the catalogue is read and plays.
+TEST(MainFormFailures, ASkinPictureMissingIsToldOnceAndThePlayerWorksWithoutIt)
+{
+    ScriptedDialogs Dialogs;
+    PackageFixture Package;
+    Package.WriteSettings("[Settings]\nMainCaption=Course\n[Video]\nOne=one.mp4\nTwo=two.mp4\nThree=three.mp4\n");
+    for (const char *Video : {"Video/one.mp4", "Video/two.mp4", "Video/three.mp4"})
+        Package.WriteFile(QLatin1String(Video), "video");
+    for (const char *Picture : {"Data/pics/Play02.png", "Data/pics/vol02.png"})
+        ASSERT_TRUE(QFile::remove(Package.PathOf(QLatin1String(Picture)))) << Picture;
+    auto Form = Package.MakeForm();
+    ASSERT_EQ(Dialogs.Asked.size(), 1);
+    const QString Told = Dialogs.Asked[0].Text;
+    EXPECT_TRUE(Told.contains(QStringLiteral("Data/pics/Play02.png"))) << Told.toStdString();
+    EXPECT_TRUE(Told.contains(QStringLiteral("Data/pics/vol02.png"))) << Told.toStdString();
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Course"));
+
+    Form->show();
+    Form->PlayButtonClick();
+    EXPECT_EQ(Dialogs.Asked.size(), 1) << Dialogs.Asked.last().Text.toStdString();
+    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("One"));
+    EXPECT_TRUE(Package.Media->Calls.contains(QStringLiteral("play"))) << Package.Media->Calls.join(u' ').toStdString();
 }
 
 TEST(MainFormFailures, AnErrorInATimerHandlerIsReportedOnceAndTheTimerStops)

@@ -241,7 +241,9 @@ TEST_F(Panel, TheKnobShowsTheEnginesVolumeAndItsDraggedPicture)
     EXPECT_EQ(Package.Media->VolumeWritten(), 100);
 }
 
-TEST(PanelWithoutBackground, IsReportedAndTheWindowStillOpensWithSettingsUnread)
+// The panel stays black where the picture would be; the rest of the player is
+// built and reads its settings as usual.
+TEST(PanelWithoutBackground, IsReportedAndThePlayerReadsItsSettingsAllTheSame)
 {
     ScriptedDialogs Dialogs;
     PackageFixture Package;
@@ -250,12 +252,13 @@ TEST(PanelWithoutBackground, IsReportedAndTheWindowStillOpensWithSettingsUnread)
     auto Form = Package.MakeForm({QStringLiteral("video=A")});
     ASSERT_EQ(Dialogs.Asked.size(), 1);
     EXPECT_EQ(Dialogs.Asked[0].Caption, QStringLiteral("Tovi"));
-    EXPECT_TRUE(Dialogs.Asked[0].Text.startsWith(QStringLiteral("File not found:")
-                                                 + Package.PathOf("Data/pics/Back.png") + QStringLiteral(" src=")));
-    EXPECT_EQ(Application::Title(), QStringLiteral("Tovi"));
-    EXPECT_TRUE(Inside(Form).VideoIds.isEmpty());
-    EXPECT_FALSE(Inside(Form).ClipMode);
-    EXPECT_FALSE(Inside(Form).AutoPlay);
+    EXPECT_TRUE(Dialogs.Asked[0].Text.contains(QStringLiteral("File not found:") + Package.PathOf("Data/pics/Back.png")
+                                               + QStringLiteral(" src=")))
+        << Dialogs.Asked[0].Text.toStdString();
+    EXPECT_EQ(Application::Title(), QStringLiteral("Course"));
+    EXPECT_EQ(Inside(Form).VideoIds.size(), 1);
+    EXPECT_TRUE(Inside(Form).ClipMode);
+    EXPECT_TRUE(Inside(Form).AutoPlay);
 
     Form->show();
     Form->resize(1000, 600);
