@@ -12,6 +12,7 @@
 #include <tiffio.h>
 
 #include <cstdio>
+#include <functional>
 #include <mutex>
 #include <new>
 #include <optional>
@@ -257,7 +258,7 @@ private:
 // left to itself it also takes scripts and documents (MVG, SVG, PostScript)
 // that read other files or start other programs. TGA has no signature and
 // accepts the most, so it comes last.
-QImage DecodeWithMagick(const QString &FileName)
+QImage DecodeHere(const QString &FileName)
 {
     QFile File(FileName);
     if (!File.open(QIODevice::ReadOnly))
@@ -299,6 +300,12 @@ QImage DecodeWithMagick(const QString &FileName)
     return {};
 }
 
+std::function<QImage(const QString &)> &ForeignDecoder()
+{
+    static std::function<QImage(const QString &)> Decoder;
+    return Decoder;
+}
+
 QImage Decode(const QString &FileName)
 {
     // Only regular files are read: a FIFO or a device would block or never end.
@@ -323,7 +330,7 @@ QImage Decode(const QString &FileName)
     } else if (!Format.isEmpty() && !Unsigned.contains(Format)) {
         return {};
     }
-    return DecodeWithMagick(FileName);
+    return ForeignDecoder() ? ForeignDecoder()(FileName) : DecodeHere(FileName);
 }
 
 // A picture that needs more memory than the process can have does not load,
@@ -356,6 +363,16 @@ void Load(QImage &Target, const QString &FileName, const char *Operation)
 }
 
 } // namespace
+
+void SetForeignPictureDecoder(std::function<QImage(const QString &FileName)> Decoder)
+{
+    ForeignDecoder() = std::move(Decoder);
+}
+
+QImage DecodeWithMagick(const QString &FileName)
+{
+    return DecodeHere(FileName);
+}
 
 void UseBundledFontMap(const char *Argv0)
 {

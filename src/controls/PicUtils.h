@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QString>
 
+#include <functional>
+
 // Points GraphicsMagick at the font map that comes with the player (the one
 // Debian's GraphicsMagick ships names font files the distribution no longer
 // has, and metafile text would draw nothing). It prepends our folder to
@@ -15,6 +17,15 @@
 // runs, as a change of the environment races with threads reading it.
 // Argv0 is main's argv[0], for systems without /proc/self/exe.
 void UseBundledFontMap(const char *Argv0);
+
+// The formats Qt lacks are decoded by GraphicsMagick, which a crafted file
+// can keep busy for minutes with no way to stop it. A program may have them
+// decoded elsewhere (ForeignPictures: in a child process, under limits):
+// Decoder gets the file's name and gives the picture, or a null one for no
+// picture. Without one, they are decoded in this process.
+void SetForeignPictureDecoder(std::function<QImage(const QString &FileName)> Decoder);
+// GraphicsMagick's decoding of a file in this process, whatever decoder is set.
+QImage DecodeWithMagick(const QString &FileName);
 
 // The file-exists test of the loaders and of the picture properties: true for
 // anything at the path but a folder.

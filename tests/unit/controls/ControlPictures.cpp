@@ -156,6 +156,11 @@ public:
         return Add(0x02FC, Words({0, quint16(qRed(Colour) | qGreen(Colour) << 8), quint16(qBlue(Colour)), 0}));
     }
     MetafileRecords &Select(quint16 Object) { return Add(0x012D, Words({Object})); }
+    // Ellipse in the box: bottom, right, top, left.
+    MetafileRecords &Ellipse(QSize Size)
+    {
+        return Add(0x0418, Words({quint16(Size.height()), quint16(Size.width()), 0, 0}));
+    }
     // Rectangle: bottom, right, top, left.
     MetafileRecords &Rectangle(QSize Size)
     {
@@ -195,6 +200,15 @@ private:
 QByteArray MetafileWithRectangle(int Size, QRgb Colour)
 {
     return MetafileRecords().Brush(Colour).Select(0).Rectangle(QSize(Size, Size)).File(QSize(Size, Size), 1);
+}
+
+QByteArray MetafileWithEllipses(int Size, int Count)
+{
+    MetafileRecords Records;
+    Records.Brush(qRgb(0, 0, 255)).Select(0);
+    for (int Index = 0; Index < Count; ++Index)
+        Records.Ellipse(QSize(Size - Index, Size - Index));
+    return Records.File(QSize(Size, Size), 1);
 }
 
 QByteArray MetafileWithText(const QByteArray &Text, TextRecord Record)

@@ -27,6 +27,9 @@ QString WriteBytes(const QTemporaryDir &Dir, const QString &Name, const QByteArr
 // A placeable Windows metafile, Size x Size pixels at 72 dpi, filled with one
 // solid rectangle of Colour.
 QByteArray MetafileWithRectangle(int Size, QRgb Colour);
+// The same with Count filled ellipses across the whole picture: seconds of
+// drawing for GraphicsMagick at a size of a few thousand pixels.
+QByteArray MetafileWithEllipses(int Size, int Count);
 
 // A placeable metafile of MetafileTextPicture pixels: a white ground without
 // an outline, and Text in black "Arial" whose cell of MetafileText.height()
