@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 
 namespace {
 
@@ -20,10 +21,15 @@ struct Located
     bool CaseOnly = false; // found only by ignoring letter case
 };
 
+// A value as the player reads it: either slash separates folders.
+QString Slashed(QString Value)
+{
+    return Value.replace(u'\\', u'/');
+}
+
 Located Locate(const QString &Base, const QString &Value)
 {
-    QString Written = Value;
-    Written.replace(u'\\', u'/');
+    const QString Written = Slashed(Value);
     Located File;
     File.Path = JoinPackagePath(Base, Value);
     File.Exists = QFileInfo(File.Path).isFile();
@@ -49,8 +55,11 @@ public:
 private:
     QString Relative(const QString &Path) const { return Path.startsWith(AppDir) ? Path.mid(AppDir.size()) : Path; }
     void Add(const QString &Path, const QString &Text) { Problems.append({Relative(Path), Text}); }
-    // A missing file, or one found only by ignoring letter case; true when it is there.
-    bool Present(const Located &File, const QString &WhenMissing);
+    // A missing file, or one found only by ignoring letter case; true when it
+    // is there. NamedBy says which entry names the file, when one does.
+    bool Present(const Located &File, const QString &WhenMissing, const QString &NamedBy = QString());
+    // Keys of Section given more than once: the first is the one read.
+    void Repeated(const ProfileFile &Settings, const QString &Section);
     bool DecodesAsPicture(const Located &File, QSize &Size);
 
     QString AppDir;
@@ -58,16 +67,36 @@ private:
     QHash<QString, QString> Probed; // the engine's answer for each video file, asked once
 };
 
-bool Checker::Present(const Located &File, const QString &WhenMissing)
+bool Checker::Present(const Located &File, const QString &WhenMissing, const QString &NamedBy)
 {
     if (!File.Exists) {
         Add(File.Path, WhenMissing);
         return false;
     }
     if (File.CaseOnly)
-        Add(File.Path, QStringLiteral("found only by ignoring letter case; give the file the name the package "
-                                      "writes, or write its name, so that they match"));
+        Add(File.Path, QStringLiteral("found only by ignoring letter case%1; give the file the name the package "
+                                      "writes, or write its name, so that they match")
+                           .arg(NamedBy.isEmpty() ? QString() : QStringLiteral(" (%1 names it)").arg(NamedBy)));
     return true;
+}
+
+void Checker::Repeated(const ProfileFile &Settings, const QString &Section)
+{
+    QHash<QString, QString> First; // the first spelling of each name
+    QSet<QString> Told;
+    for (const QString &Key : Settings.ReadSection(Section)) {
+        const QString Name = Key.toCaseFolded();
+        if (!First.contains(Name)) {
+            First.insert(Name, Key);
+            continue;
+        }
+        if (Told.contains(Name))
+            continue;
+        Told.insert(Name);
+        Add(Settings.FileName(), QStringLiteral("[%1] %2 is given more than once; the player reads only the first, "
+                                                "%2=%3; remove the others")
+                                     .arg(Section, First[Name], Settings.ReadString(Section, Key, QString())));
+    }
 }
 
 bool Checker::DecodesAsPicture(const Located &File, QSize &Size)
@@ -112,6 +141,7 @@ bool Checker::Settings(const QString &Expected, const QString &Found)
 
 void Checker::Values(const ProfileFile &Settings)
 {
+    Repeated(Settings, QStringLiteral("Settings"));
     // A value that is not a number reads as the key's default.
     const struct
     {
@@ -148,17 +178,34 @@ void Checker::Catalogue(const ProfileFile &Settings)
     if (Ids.isEmpty())
         Add(Settings.FileName(), QStringLiteral("[Video] names no video; list the videos as ID=file, the files "
                                                 "under Video/"));
+    Repeated(Settings, QStringLiteral("Video"));
+    QSet<QString> Told;
     for (const QString &Id : Ids) {
+        // A key given twice is one entry, told once above.
+        if (Told.contains(Id.toCaseFolded()))
+            continue;
+        Told.insert(Id.toCaseFolded());
         const QString Value = Settings.ReadString(QStringLiteral("Video"), Id, QString());
         if (Value.isEmpty()) {
             Add(Settings.FileName(),
                 QStringLiteral("[Video] %1= names no file; write the file's name under Video/").arg(Id));
             continue;
         }
+        const QString Written = Slashed(Value);
+        if (Written.startsWith(u'/') || (Written.size() > 1 && Written[1] == u':'))
+            Add(Settings.FileName(), QStringLiteral("[Video] %1=%2 is written as a full path, but the player looks "
+                                                    "for it under Video/; write its name under Video/")
+                                         .arg(Id, Value));
+        else if (Written.split(u'/').contains(QStringLiteral("..")))
+            Add(Settings.FileName(), QStringLiteral("[Video] %1=%2 leaves Video/, so the package plays it only where "
+                                                    "that file happens to be; put the file under Video/")
+                                         .arg(Id, Value));
         const Located File = Locate(AppDir + QStringLiteral("Video/"), Value);
-        if (!Present(File, QStringLiteral("missing, though [Video] %1 names it; put the file there or correct the "
-                                          "entry")
-                               .arg(Id)))
+        if (!Present(File,
+                     QStringLiteral("missing, though [Video] %1 names it; put the file there or correct the "
+                                    "entry")
+                         .arg(Id),
+                     QStringLiteral("[Video] %1").arg(Id)))
             continue;
         if (!Engine.ProblemWith)
             continue;
@@ -177,7 +224,9 @@ void Checker::Skin()
     for (const SkinPictureUse &Use : SkinPictureUses()) {
         const Located File = Locate(Pics, Use.FileName);
         QSize Size;
-        if (!Present(File, QStringLiteral("missing, so %1 shows nothing there; add the picture").arg(Use.Control))
+        if (!Present(File, QStringLiteral("missing, so %1 is drawn empty (the player says so when it starts, and "
+                                          "works on without it); add the picture")
+                               .arg(Use.Control))
             || !DecodesAsPicture(File, Size))
             continue;
         const bool Knob = Use.Control == QLatin1String("VolSliderPanel");
@@ -235,8 +284,26 @@ void Checker::EngineDecoders()
 
 } // namespace
 
+QString PackageFolderProblem(const QString &AppDir, const QString &ExeFileName)
+{
+    const QFileInfo Folder(AppDir);
+    if (!Folder.exists())
+        return QStringLiteral("%1: there is no such folder").arg(AppDir);
+    if (!Folder.isDir())
+        return QStringLiteral("%1: is not a folder; name the folder that holds Data/ and Video/").arg(AppDir);
+    const bool HasSettings = QFileInfo(SettingsFileName(AppDir, ExeFileName)).exists();
+    if (!HasSettings && !QFileInfo(AppDir + QStringLiteral("Data")).isDir()
+        && !QFileInfo(AppDir + QStringLiteral("Video")).isDir())
+        return QStringLiteral("%1: is not a package: it has neither Data/ nor Video/; name the folder that holds "
+                              "them")
+            .arg(AppDir);
+    return {};
+}
+
 QList<PackageProblem> CheckPackage(const QString &AppDir, const QString &ExeFileName, const EngineProbe &Engine)
 {
+    if (const QString Problem = PackageFolderProblem(AppDir, ExeFileName); !Problem.isEmpty())
+        return {{AppDir, Problem.mid(AppDir.size() + 2)}};
     Checker Check(AppDir, Engine);
     QString Name = FileNamePart(ExeFileName);
     if (const qsizetype Dot = Name.lastIndexOf(u'.'); Dot >= 0)

@@ -23,8 +23,12 @@ struct EngineProbe
     std::function<bool(const QString &Codec)> HasVideoDecoder;
 };
 
+// Why AppDir cannot be checked at all, as one line: no such folder, or a
+// folder that is no package. Empty when it can be.
+QString PackageFolderProblem(const QString &AppDir, const QString &ExeFileName);
+
 // AppDir with a trailing '/'; ExeFileName names the settings file as the player
-// does (Data/<name>.ini).
+// does (Data/<name>.ini). A folder that cannot be checked is its only problem.
 QList<PackageProblem> CheckPackage(const QString &AppDir, const QString &ExeFileName, const EngineProbe &Engine);
 
 // One line a problem: "File: Text".

@@ -18,6 +18,18 @@ namespace {
 const QByteArray CleanSettings = "[Settings]\nAutoPlay=1\nShowSplashSec=2\nSplashImage=Splash.png\n"
                                  "WebSite=https://example.org/\n[Video]\nIntro=intro.mp4\nBasics=lessons\\basics.mp4\n";
 
+// The clean settings with Line in place of their key of its name, if any.
+QByteArray WithSetting(const QByteArray &Line)
+{
+    const QByteArray Key = Line.left(Line.indexOf('=') + 1).toLower();
+    QByteArray Settings = "[Settings]\n" + Line + "\n";
+    for (const QByteArray &Clean : CleanSettings.mid(11).split('\n')) {
+        if (!Clean.toLower().startsWith(Key) && !Clean.isEmpty())
+            Settings += Clean + "\n";
+    }
+    return Settings;
+}
+
 // A package with every file the player reads, and an engine that plays every
 // file but those named "bad".
 class PackageCheckTest : public ::testing::Test
@@ -42,10 +54,7 @@ protected:
         Picture.fill(Qt::darkCyan);
         Picture.save(Package.PathOf(Relative), "PNG");
     }
-    void WriteSetting(const QByteArray &Line)
-    {
-        Package.WriteSettings("[Settings]\n" + Line + "\n" + CleanSettings.mid(11));
-    }
+    void WriteSetting(const QByteArray &Line) { Package.WriteSettings(WithSetting(Line)); }
     QStringList Lines()
     {
         QStringList Result;
@@ -73,11 +82,8 @@ struct Breaker
 
     void Remove(const char *Relative) { QFile::remove(Package.PathOf(QLatin1String(Relative))); }
     void Write(const char *Relative, const QByteArray &Bytes) { Package.WriteFile(QLatin1String(Relative), Bytes); }
-    // The first of two keys of a name counts: Line goes before the clean ones.
-    void Setting(const QByteArray &Line)
-    {
-        Package.WriteSettings("[Settings]\n" + Line + "\n" + CleanSettings.mid(11));
-    }
+    // Line in place of the clean settings' key of its name, if they have one.
+    void Setting(const QByteArray &Line) { Package.WriteSettings(WithSetting(Line)); }
     void Picture(const char *Relative, QSize Size)
     {
         Write(Relative, {});
@@ -145,7 +151,21 @@ INSTANTIATE_TEST_SUITE_P(
                       T.Remove("Video/intro.mp4");
                       T.Write("Video/Intro.MP4", "video");
                   },
-                  "Video/Intro.MP4: found only by ignoring letter case"},
+                  "Video/Intro.MP4: found only by ignoring letter case ([Video] Intro names it)"},
+        BrokenRow{"video_entry_given_twice",
+                  [](Breaker &T) { T.Write("Data/tovi.ini", CleanSettings + "INTRO=other.mp4\n"); },
+                  "Data/tovi.ini: [Video] Intro is given more than once; the player reads only the first, "
+                  "Intro=intro.mp4"},
+        BrokenRow{"setting_given_twice",
+                  [](Breaker &T) { T.Write("Data/tovi.ini", "[Settings]\nautoplay=0\n" + CleanSettings.mid(11)); },
+                  "Data/tovi.ini: [Settings] autoplay is given more than once; the player reads only the first, "
+                  "autoplay=0"},
+        BrokenRow{"video_outside_the_video_folder",
+                  [](Breaker &T) { T.Write("Data/tovi.ini", CleanSettings + "Far=..\\Data\\About.txt\n"); },
+                  "Data/tovi.ini: [Video] Far=..\\Data\\About.txt leaves Video/"},
+        BrokenRow{"video_as_a_full_path",
+                  [](Breaker &T) { T.Write("Data/tovi.ini", CleanSettings + "Full=/lessons/basics.mp4\n"); },
+                  "Data/tovi.ini: [Video] Full=/lessons/basics.mp4 is written as a full path"},
         BrokenRow{"video_the_engine_cannot_open",
                   [](Breaker &T) {
                       T.Write("Data/tovi.ini", CleanSettings + "Broken=bad.mp4\n");
@@ -153,7 +173,7 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   "Video/bad.mp4: the video engine cannot open it; convert it"},
         BrokenRow{"skin_picture_missing", [](Breaker &T) { T.Remove("Data/pics/Play02.png"); },
-                  "Data/pics/Play02.png: missing, so PlayButton shows nothing there"},
+                  "Data/pics/Play02.png: missing, so PlayButton is drawn empty"},
         BrokenRow{"skin_picture_undecodable", [](Breaker &T) { T.Write("Data/pics/Stop01.png", "not a picture"); },
                   "Data/pics/Stop01.png: cannot be read as a picture"},
         BrokenRow{"skin_picture_too_large",
@@ -189,6 +209,27 @@ TEST_F(PackageCheckTest, EveryProblemIsListedAtOnce)
     QFile::remove(Package.PathOf(QStringLiteral("Data/pics/Play02.png")));
     HasDecoder = false;
     EXPECT_EQ(Lines().size(), 4) << Lines().join(u'\n').toStdString();
+}
+
+// A folder that cannot be checked is said in one line, and nothing else.
+TEST_F(PackageCheckTest, AFolderThatIsNoPackageIsItsOnlyProblem)
+{
+    const QString Gone = Package.AppDir() + QStringLiteral("gone/");
+    const QString Empty = Package.AppDir() + QStringLiteral("Video/lessons/");
+    const struct
+    {
+        QString Folder;
+        QString Line;
+    } Rows[] = {
+        {Gone, Gone + QStringLiteral(": there is no such folder")},
+        {Empty, Empty + QStringLiteral(": is not a package: it has neither Data/ nor Video/")},
+    };
+    for (const auto &Row : Rows) {
+        const QList<PackageProblem> Problems = CheckPackage(Row.Folder, QStringLiteral("tovi"), Engine);
+        ASSERT_EQ(Problems.size(), 1) << Row.Folder.toStdString();
+        EXPECT_TRUE(ProblemLine(Problems[0]).startsWith(Row.Line)) << ProblemLine(Problems[0]).toStdString();
+        EXPECT_EQ(PackageFolderProblem(Row.Folder, QStringLiteral("tovi")), ProblemLine(Problems[0]));
+    }
 }
 
 TEST_F(PackageCheckTest, ARenamedProgramChecksTheSharedSettingsFileItFallsBackTo)
