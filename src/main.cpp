@@ -3,9 +3,11 @@
 // libmpv behind it. The process ends when the main window closes.
 
 #include "check/PackageCheck.h"
+#include "controls/ForeignPictures.h"
 #include "controls/PicUtils.h"
 #include "desktop/DesktopServices.h"
 #include "desktop/LinkHandoff.h"
+#include "desktop/TerminationSignals.h"
 #include "media/mpv/MpvFileProbe.h"
 #include "media/mpv/MpvMediaControl.h"
 #include "player/Application.h"
@@ -20,6 +22,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QStandardPaths>
@@ -70,13 +73,18 @@ int CheckPackageFolder(int argc, char **argv, const LaunchOptions &Options)
     const QString AppDir = Options.CheckFolder.isEmpty()
                                ? PackageDir(argv[0], Options)
                                : QDir::cleanPath(QFileInfo(Options.CheckFolder).absoluteFilePath()) + u'/';
+    const QString ExeFileName = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
+    // A folder that is not there, or no package, is all there is to say.
+    if (const QString Problem = PackageFolderProblem(AppDir, ExeFileName); !Problem.isEmpty()) {
+        Print(stdout, Problem + u'\n');
+        return 1;
+    }
     MpvFileProbe Probe;
     EngineProbe Engine;
     Engine.Error = Probe.EngineError();
     Engine.ProblemWith = [&Probe](const QString &File) { return Probe.ProblemWith(File); };
     Engine.HasVideoDecoder = [&Probe](const QString &Codec) { return Probe.HasVideoDecoder(Codec); };
-    const QList<PackageProblem> Problems =
-        CheckPackage(AppDir, QFileInfo(QString::fromLocal8Bit(argv[0])).fileName(), Engine);
+    const QList<PackageProblem> Problems = CheckPackage(AppDir, ExeFileName, Engine);
     Print(stdout, QStringLiteral("Checking the package in %1\n").arg(AppDir));
     for (const PackageProblem &Problem : Problems)
         Print(stdout, ProblemLine(Problem) + u'\n');
@@ -91,6 +99,51 @@ std::optional<LinkRequest> ResolveLink(const QString &Link, const StartupEnviron
 {
     return ResolveDeepLink(Link, Startup.AppDir, Startup.ExeFileName,
                            QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation), Error);
+}
+
+// What the player offers the desktop (MPRIS, links from later starts, the
+// screen kept awake) for Form, the window of Startup's package.
+std::unique_ptr<DesktopServices> OfferToDesktop(TMainForm &Form, const StartupEnvironment &Startup)
+{
+    DesktopServices::Options Desktop;
+    Desktop.Bus = QDBusConnection::sessionBus();
+    Desktop.Sandboxed = DesktopServices::RunsSandboxed();
+    Desktop.Mpris.DesktopEntry = QStringLiteral(TOVI_DESKTOP_ID);
+    Desktop.Mpris.PackageFolder = QDir::cleanPath(QFileInfo(Startup.AppDir).absoluteFilePath());
+    // Links from later starts of the program, and from the desktop: only a clip
+    // of this package; a link to another package is refused, and its own start
+    // then plays it.
+    Desktop.Mpris.OpenUri = [&Form, &Startup](const QString &Uri, QString *Error) {
+        QString Why;
+        const auto Request = ResolveLink(Uri, Startup, Why);
+        if (Request && !LinkHandoff::SamePackage(Request->PackageDir, Startup.AppDir))
+            Why = QStringLiteral("the link is for another package");
+        if (!Request || !Why.isEmpty()) {
+            *Error = Why;
+            return false;
+        }
+        Form.Core().OpenLink(Request->Words);
+        return true;
+    };
+    DesktopWindow Shown;
+    Shown.Raise = [&Form] {
+        // Until the splash has gone the window is not shown; it comes up by itself.
+        if (!Form.isVisible() && !Form.isMinimized())
+            return;
+        Form.setWindowState(Form.windowState() & ~Qt::WindowMinimized);
+        Form.show();
+        Form.raise();
+        Form.activateWindow();
+    };
+    Shown.Quit = [&Form] { Form.close(); };
+    Shown.PortalHandle = [&Form] {
+        // The portal knows X11 windows by their id; other windows it takes
+        // without one.
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || !Form.windowHandle())
+            return QString();
+        return QStringLiteral("x11:") + QString::number(Form.windowHandle()->winId(), 16);
+    };
+    return std::make_unique<DesktopServices>(Form.Core(), std::move(Shown), Desktop);
 }
 
 int Play(int argc, char **argv)
@@ -149,10 +202,20 @@ int Play(int argc, char **argv)
         return Media;
     };
     Startup.OpenWebAddress = [](const QUrl &Address) { return QDesktopServices::openUrl(Address); };
+    std::unique_ptr<DesktopServices> Services;
+    Startup.Announce = [&Services, &Startup](TMainForm &Shown) { Services = OfferToDesktop(Shown, Startup); };
     SecondaryWindows Windows;
     Windows.Attach(Startup);
 
     TMainForm *Form = nullptr;
+    // A signal to end closes the window as its close button does; before the
+    // window is there, nothing is held and the process just ends.
+    TerminationSignals Ending([&Form](int) {
+        if (Form)
+            Form->close();
+        else
+            EndProcess(0);
+    });
     try {
         Form = new TMainForm(Startup);
         // After the main window: the About caption defaults to the title that
@@ -162,42 +225,9 @@ int Play(int argc, char **argv)
         Application::HandleException();
         return 0;
     }
-    DesktopServices::Options Desktop;
-    Desktop.Bus = QDBusConnection::sessionBus();
-    Desktop.Sandboxed = DesktopServices::RunsSandboxed();
-    Desktop.Mpris.DesktopEntry = QStringLiteral(TOVI_DESKTOP_ID);
-    Desktop.Mpris.PackageFolder = QDir::cleanPath(QFileInfo(Startup.AppDir).absoluteFilePath());
-    // Links from later starts of the program, and from the desktop: only a clip
-    // of this package; a link to another package is refused, and its own start
-    // then plays it.
-    Desktop.Mpris.OpenUri = [Form, &Startup](const QString &Uri, QString *Error) {
-        QString Why;
-        const auto Request = ResolveLink(Uri, Startup, Why);
-        if (Request && !LinkHandoff::SamePackage(Request->PackageDir, Startup.AppDir))
-            Why = QStringLiteral("the link is for another package");
-        if (!Request || !Why.isEmpty()) {
-            *Error = Why;
-            return false;
-        }
-        Form->Core().OpenLink(Request->Words);
-        return true;
-    };
-    DesktopWindow Shown;
-    Shown.Raise = [Form] {
-        Form->setWindowState(Form->windowState() & ~Qt::WindowMinimized);
-        Form->show();
-        Form->raise();
-        Form->activateWindow();
-    };
-    Shown.Quit = [Form] { Form->close(); };
-    Shown.PortalHandle = [Form] {
-        // The portal knows X11 windows by their id; other windows it takes
-        // without one.
-        if (QGuiApplication::platformName() != QLatin1String("xcb") || !Form->windowHandle())
-            return QString();
-        return QStringLiteral("x11:") + QString::number(Form->windowHandle()->winId(), 16);
-    };
-    DesktopServices Services(Form->Core(), std::move(Shown), Desktop);
+    // A start whose settings could not be read has not offered itself yet.
+    if (!Services)
+        Services = OfferToDesktop(*Form, Startup);
     Form->show();
     App.exec();
     return 0;
@@ -210,6 +240,12 @@ int main(int argc, char **argv)
     StartupTrace::Mark("main");
     // Before any thread exists: it sets an environment variable.
     UseBundledFontMap(argv[0]);
+    // A child started to decode one picture does only that.
+    if (argc == 3 && qstrcmp(argv[1], ForeignPictures::Option) == 0)
+        return ForeignPictures::DecodeToStandardOutput(QString::fromLocal8Bit(argv[2]));
+    // The pictures Qt cannot read are decoded by children of this program.
+    if (const QString Self = QFile::symLinkTarget(QStringLiteral("/proc/self/exe")); !Self.isEmpty())
+        ForeignPictures::UseChildProcess(Self);
     // What needs no window is answered before Qt looks for a display.
     const LaunchOptions Options = ParseLaunchOptions(ArgumentsOf(argc, argv));
     switch (Options.What) {

@@ -2,8 +2,10 @@
 
 #include "media/MediaControl.h"
 
-DesktopPlayback DesktopPlaybackOf(int PlayState, DesktopPlayback Before)
+DesktopPlayback DesktopPlaybackOf(int PlayState, DesktopPlayback Before, bool MovingOn)
 {
+    if (MovingOn)
+        return Before;
     switch (PlayState) {
     case PlayStates::Playing: return DesktopPlayback::Playing;
     case PlayStates::Paused: return DesktopPlayback::Paused;

@@ -12,4 +12,6 @@ enum class DesktopPlayback
     Playing
 };
 
-DesktopPlayback DesktopPlaybackOf(int PlayState, DesktopPlayback Before);
+// MovingOn: a video has ended and the next one is on its way; the stop in
+// between leaves the view as it was too.
+DesktopPlayback DesktopPlaybackOf(int PlayState, DesktopPlayback Before, bool MovingOn = false);

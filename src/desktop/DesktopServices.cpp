@@ -65,7 +65,7 @@ void DesktopServices::SetPackageFolder(const QString &Folder)
 void DesktopServices::Update()
 {
     const PlayerStatus Status = Core.Status();
-    Playback = DesktopPlaybackOf(Status.PlayState, Playback);
+    Playback = DesktopPlaybackOf(Status.PlayState, Playback, Status.MovingOn);
     Inhibitor.SetInhibited(Playback == DesktopPlayback::Playing, Status.Title);
     if (Mpris)
         Mpris->Publish(Status, Playback);

@@ -135,7 +135,8 @@ void MprisService::Seek(qlonglong Offset)
 {
     Application::Guarded([&] {
         const PlayerStatus Status = Playing.Status();
-        if (!Status.CanSeek)
+        // Stopped, there is nothing to move, and no next track to go on to.
+        if (!Status.CanSeek || Status.PlayState <= PlayStates::Stopped)
             return;
         const double Target = Status.Position + double(Offset) / 1e6;
         // As MPRIS asks: a seek past the end goes on to the next track, where
@@ -143,7 +144,7 @@ void MprisService::Seek(qlonglong Offset)
         if (Status.Length > 0 && Target > Status.Length)
             Playing.Next();
         else
-            Playing.TimelinePressAt(std::max(0.0, Target));
+            Playing.MoveTo(std::max(0.0, Target));
     });
 }
 
@@ -157,7 +158,7 @@ void MprisService::SetPosition(const QDBusObjectPath &Track, qlonglong Position)
         if (Track.path() != MprisTrackId(Status) || !Status.CanSeek || Position < 0
             || (Status.Length > 0 && Target > Status.Length))
             return;
-        Playing.TimelinePressAt(Target);
+        Playing.MoveTo(Target);
     });
 }
 

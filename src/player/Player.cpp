@@ -38,6 +38,7 @@ QTimer *Player::MakeTimer(const char *Name, int Interval, void (Player::*OnTimer
 void Player::Begin()
 {
     StartupTrace::Mark("window-shown");
+    Begun = true;
     CurrentVideo.clear();
     if (AutoPlay)
         StartPlayTimer();
@@ -52,6 +53,7 @@ void Player::Close()
     // As a stop by the user: the engine's Stopped, reported inside stop(), is
     // no end of a video, and nothing opens on the way out.
     AutoAdvance = false;
+    MovingOn = false;
     PlayTimer->stop();
     try {
         if (WMP)
@@ -90,6 +92,7 @@ PlayerStatus Player::Status() const
     Status.CanGoPrevious = PrevEnabled;
     Status.CanSeek = Clip.Span(Duration) > 0;
     Status.FullScreenEnabled = FullScreenEnabled;
+    Status.MovingOn = MovingOn;
     // Read without CheckHResult, which may ask the user: the status is read
     // often and nobody is waiting for an answer box. The engine is gone once
     // the player has closed.

@@ -56,7 +56,8 @@ public:
     QString VideoFileOf(const QString &Id) const;
     // A link handed over by a later start of the program: its command-line
     // words (video=, starttime=, endtime=, autoplay) take the place of the
-    // start's, what plays stops, and the link's video opens as at start.
+    // start's, what plays stops, and the link's video opens as at start. One
+    // that comes before Begin is taken as the start's own words.
     void OpenLink(const QStringList &Words);
 
     // Catalogue and navigation: PlayerCatalogue.cpp.
@@ -109,6 +110,10 @@ public:
     void TimelinePressAt(double Seconds);
     // Back to the start of the video (of the clip in clip mode) while one is open.
     void SeekToStart();
+    // Another program's seek to Seconds into the video (into the clip): moves
+    // an open video and never starts one. A video still opening takes the
+    // place once its length is known; a stopped player holds nothing to move.
+    void MoveTo(double Seconds);
     void PositionTimerTimer();
 
     // Volume, mute and full screen: PlayerVolume.cpp.
@@ -174,6 +179,9 @@ private:
     // The command line's video and clip window.
     ClipWindow Clip;
 
+    // Whether Begin has run: the window has shown, and playing may start.
+    bool Begun = false;
+
     // What plays.
     QString CurrentFile;
     QString CurrentVideo;
@@ -184,6 +192,16 @@ private:
     // Set while a video plays and cleared by a stop: a stopped state with the
     // flag still set is the end of a video, and the next one follows.
     bool AutoAdvance = false;
+    // From the end of a video until the engine reports on the next one that
+    // auto-advance opens (or nothing follows).
+    bool MovingOn = false;
+    // Counts the openings handed to the engine.
+    int Openings = 0;
+    // In clip mode: whether the video opened last is known to reach into its
+    // clip (it is longer than the clip's start), and whether it was said that
+    // it does not.
+    bool ReachedClip = false;
+    bool ToldClipUnreachable = false;
     // Whether Next and Previous lead somewhere from the place last opened.
     bool NextEnabled = false;
     bool PrevEnabled = false;

@@ -34,6 +34,8 @@ QString Player::FileToOpen(const QString &Name, bool IsId, int Index) const
 void Player::OpenVideo(QString Name, int StartOffset, bool IsId)
 {
     Duration = 0;
+    ReachedClip = false;
+    ToldClipUnreachable = false;
     Position = StartOffset;
     const int Index = NameToOpen(Name, IsId);
     SetNextPrevEnabled(Index);
@@ -53,6 +55,7 @@ void Player::OpenVideo(QString Name, int StartOffset, bool IsId)
         WMP->setCurrentPosition(StartOffset + Clip.StartPosition());
         WMP->setStopPosition(Clip.StopPosition());
         WMP->play();
+        ++Openings;
     } catch (...) {
         // Errors of the media control while opening are dropped by design.
     }
@@ -105,14 +108,19 @@ void Player::StartPlayTimer()
 
 void Player::PlayTimerTimer()
 {
+    const int Before = Openings;
     try {
         PlayNextVideo();
     } catch (...) {
         // One report, and no second try by the timer.
         PlayTimer->stop();
+        MovingOn = false;
         throw;
     }
     PlayTimer->stop();
+    // Nothing followed: playback has stopped after all.
+    if (Openings == Before)
+        MovingOn = false;
     UpdateDisplay();
 }
 

@@ -4,6 +4,7 @@
 
 #include "player/Player.h"
 
+#include "player/Application.h"
 #include "player/HResultCheck.h"
 #include "player/StartupTrace.h"
 
@@ -13,19 +14,35 @@ void Player::WMPPlayStateChange(int NewState)
 {
     if (NewState == PlayStates::Playing)
         StartupTrace::Mark("playing");
-    // The auto-advance flag still set means playback ended by itself.
-    if (NewState == PlayStates::Stopped && AutoAdvance)
+    // The auto-advance flag still set means playback ended by itself. From
+    // there until the engine reports on the next video, if one follows,
+    // playback is moving on rather than stopped.
+    const bool Ended = (NewState == PlayStates::Stopped || NewState == PlayStates::MediaEnded) && AutoAdvance;
+    // A video that ended without reaching into its clip (which starts at or
+    // past its end) showed nothing of it, and would show nothing again.
+    const bool Unreachable = Ended && Clip.ClipMode && !ReachedClip;
+    if (Ended)
+        MovingOn = !Unreachable && VideoIds.NextAfter(CurrentVideo).has_value();
+    else if (NewState > PlayStates::Stopped)
+        MovingOn = false;
+    if (NewState == PlayStates::Stopped && AutoAdvance && !Unreachable)
         StartPlayTimer();
     if (NewState > PlayStates::Stopped)
         UpdateDisplayTimer->start();
     else
         UpdateDisplayTimer->stop();
     PlayState = NewState;
-    AutoAdvance = NewState > PlayStates::Stopped;
+    AutoAdvance = NewState > PlayStates::Stopped && !Unreachable;
     // Written at every change, so a newly opened video takes the current setting.
     if (WMP)
         WMP->setMute(Mute);
     UpdateDisplay();
+    // Last: the box's own event loop may deliver the states that follow.
+    if (Unreachable && !ToldClipUnreachable) {
+        ToldClipUnreachable = true;
+        Application::ShowException(QStringLiteral("%1 cannot play from %2 s: the video ends before that")
+                                       .arg(CurrentVideo, QString::number(Clip.StartTime)));
+    }
 }
 
 // The clip's end reached: stopped as by the poll, so nothing follows.
@@ -81,6 +98,7 @@ void Player::Stop()
     // the clip window) never leads to the next video; a next video already
     // on its way is cancelled too.
     AutoAdvance = false;
+    MovingOn = false;
     PlayTimer->stop();
     if (!WMP)
         return;
@@ -139,6 +157,8 @@ void Player::PollPlayback()
                 HRCHECK(WMP->duration(Length));
             if (Length > Duration)
                 Duration = Length;
+            if (Duration > Clip.StartTime)
+                ReachedClip = true;
             double Now = 0;
             HRCHECK(WMP->currentPosition(Now));
             Position = Now;

@@ -7,6 +7,8 @@
 
 #include <QTimer>
 
+#include <algorithm>
+
 double Player::TimelineFraction() const
 {
     return ::TimelineFraction(PendingSeek, Position, Duration, Clip.ClipMode, Clip.StartTime, Clip.EndTime);
@@ -62,6 +64,22 @@ void Player::SeekToStart()
     // A press on the timeline while stopped would start the video.
     if (PlayState > PlayStates::Stopped)
         TimelinePress(0);
+}
+
+void Player::MoveTo(double Seconds)
+{
+    const double Span = Clip.Span(Duration);
+    if (PlayState <= PlayStates::Stopped || Span <= 0)
+        return;
+    if (Duration != 0) {
+        TimelinePressAt(Seconds);
+        return;
+    }
+    PendingSeek = std::clamp(Seconds / Span, 0.0, 1.0);
+    if (!PositionTimer->isActive()) {
+        PositionTimer->start();
+        PositionTimerTicks = 0;
+    }
 }
 
 void Player::PositionTimerTimer()

@@ -49,6 +49,15 @@ void Player::OpenLink(const QStringList &Words)
     // A link comes from outside any handler: its errors are reported here.
     Application::Guarded([&] {
         CommandLineWords Link;
+        if (!Begun) {
+            // Nothing plays yet (a splash holds the start): the link's words
+            // stand for the start's, and Begin opens what they name.
+            Link.AutoPlay = AutoPlay;
+            ParseCommandLine(Words, Link);
+            Clip.Take(Link);
+            AutoPlay = Link.AutoPlay;
+            return;
+        }
         ParseCommandLine(Words, Link);
         // Stopped first, with the auto-advance flag clear: the end of what
         // played must not open the next video over the link's.

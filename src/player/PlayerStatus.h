@@ -23,6 +23,9 @@ struct PlayerStatus
     bool CanSeek = false;
     bool FullScreen = false;
     bool FullScreenEnabled = false;
+    // A video has ended and the next one is on its way: the stopped state in
+    // between is no stop of playback.
+    bool MovingOn = false;
 
     bool operator==(const PlayerStatus &) const = default;
 };

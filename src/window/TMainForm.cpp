@@ -287,6 +287,8 @@ void TMainForm::FormCreate()
     if (Playback->ShowsHints() && Environment.LoadHints)
         Environment.LoadHints(this, ProfileFile(Playback->SettingsFileName()));
     StartupTrace::Mark("settings-read");
+    if (Environment.Announce)
+        Environment.Announce(*this);
     ShowSplash();
 }
 

@@ -27,6 +27,7 @@ class TApplicationEvents;
 class TImage;
 class TLumoPanel;
 class ProfileFile;
+class TMainForm;
 struct SkinButton;
 
 // What the window needs from the process that starts it: the package, the
@@ -40,6 +41,9 @@ struct StartupEnvironment
     std::function<MediaControl *(QWidget *Parent)> CreateMediaControl;
     // Ends the process at once with the given exit code.
     std::function<void(int ExitCode)> Terminate;
+    // Offers the player to the desktop once its settings are read, before the
+    // splash holds start-up: a later start finds it there and hands it its link.
+    std::function<void(TMainForm &Form)> Announce;
     // Shows the package's splash modally, when it has one for some time.
     std::function<void(const QString &AppDir, const QString &SettingsFile)> ShowSplash;
     // Gives Root and its child controls their hints from the settings.

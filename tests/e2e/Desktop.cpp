@@ -102,7 +102,7 @@ PlayerProcess::PlayerProcess(const QList<QPair<QString, QString>> &IdsAndClips, 
         QFile::copy(Skin.filePath(Name), Root.filePath(QStringLiteral("Data/pics/") + Name));
 
     QByteArray Ini =
-        "[Settings]\nMainCaption=Tovi E2E\nShowSplashSec=0\nAboutCaption=About E2E\n" + Settings + "\n[Video]\n";
+        "[Settings]\n" + Settings + "\nMainCaption=Tovi E2E\nShowSplashSec=0\nAboutCaption=About E2E\n[Video]\n";
     for (const auto &[Id, Clip] : IdsAndClips) {
         QFile::copy(QStringLiteral(TOVI_E2E_MEDIA_DIR "/") + Clip, Root.filePath(QStringLiteral("Video/") + Clip));
         Ini += Id.toUtf8() + "=" + Clip.toUtf8() + "\n";
@@ -121,19 +121,27 @@ PlayerProcess::~PlayerProcess()
     }
 }
 
-bool PlayerProcess::Start(const QStringList &Arguments, const QProcessEnvironment &Extra)
+QProcessEnvironment PlayerProcess::Environment(const QProcessEnvironment &Extra) const
+{
+    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
+    Environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    Environment.insert(Extra);
+    return Environment;
+}
+
+bool PlayerProcess::Launch(const QStringList &Arguments, const QProcessEnvironment &Extra)
 {
     // What the player and its engine say goes to a log beside, not inside, the package.
     Process.setProcessChannelMode(QProcess::MergedChannels);
     Process.setStandardOutputFile(Log.filePath(QStringLiteral("player.log")));
-    QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
-    Environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    Environment.insert(Extra);
-    Process.setProcessEnvironment(Environment);
+    Process.setProcessEnvironment(Environment(Extra));
     Process.start(QDir(Package.path()).filePath(QStringLiteral("tovi")), Arguments);
-    if (!Process.waitForStarted(10000))
-        return false;
-    return WaitForWindow();
+    return Process.waitForStarted(10000);
+}
+
+bool PlayerProcess::Start(const QStringList &Arguments, const QProcessEnvironment &Extra)
+{
+    return Launch(Arguments, Extra) && WaitForWindow();
 }
 
 bool PlayerProcess::WaitForWindow()

@@ -36,12 +36,17 @@ class PlayerProcess
 {
 public:
     // A package with the demo skin and settings (no splash), and these
-    // Video/ files copied from the generated clips; Ini adds to [Settings].
+    // Video/ files copied from the generated clips; Settings comes first in
+    // [Settings], so that its keys win.
     PlayerProcess(const QList<QPair<QString, QString>> &IdsAndClips, const QByteArray &Settings = {});
     ~PlayerProcess();
 
     // Extra is added to the player's environment. Waits for the main window.
     bool Start(const QStringList &Arguments, const QProcessEnvironment &Extra = {});
+    // The same start without waiting for any window.
+    bool Launch(const QStringList &Arguments, const QProcessEnvironment &Extra = {});
+    // The environment the player is started with.
+    QProcessEnvironment Environment(const QProcessEnvironment &Extra) const;
     // Waits for the main window of the started player and activates it.
     bool WaitForWindow();
     // The main window's client area on the screen.

@@ -212,6 +212,23 @@ TEST_F(Desktop, ResizesFullScreenAndClicksOnTheVideoTellTheDesktopNothing)
     EXPECT_TRUE(Dialogs.Asked.isEmpty());
 }
 
+// Auto-advance moves from one video to the next without a stop the desktop
+// would see: its media controls say Playing throughout, and the screen saver
+// is held once and given back once, at the end of the last video.
+TEST_F(Desktop, AutoAdvanceKeepsTheDesktopsViewAndTheScreenAwakeBetweenVideos)
+{
+    Package.WriteCatalogueOf({{"One", "red-short.mp4"}, {"Two", "green-short.mp4"}, {"Three", "blue-short.mp4"}},
+                             "[Settings]\nMainCaption=Course One\n");
+    StatusListener Listener(Bus.Connect(QStringLiteral("listener")));
+    Start({QStringLiteral("autoplay")});
+    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).CurrentVideo == QStringLiteral("Three"); }));
+    ASSERT_TRUE(WaitForState(PlayStates::Stopped));
+    ASSERT_TRUE(WaitUntil([&] { return Listener.Heard.size() >= 2 && Saver.Held() == 0; }));
+    QTest::qWait(300);
+    EXPECT_EQ(Listener.Heard, (QStringList{"Playing", "Stopped"}));
+    EXPECT_EQ(Saver.Calls.size(), 2) << Saver.Calls.join(u' ').toStdString();
+}
+
 } // namespace
 
 #include "DesktopTest.moc"

@@ -193,6 +193,19 @@ TEST_F(Player, AClipWindowShowsNoFrameFromOutsideIt)
     EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Thirds"));
 }
 
+TEST_F(Player, AClipThatStartsPastTheEndOfItsVideoIsSaidOnceAndNothingLoops)
+{
+    Package.WriteCatalogueOf({{"One", "red.mp4"}, {"Two", "green.mp4"}});
+    Start({QStringLiteral("video=one"), QStringLiteral("starttime=100"), QStringLiteral("autoplay")});
+    ASSERT_TRUE(WaitUntil([&] { return !Dialogs.Asked.isEmpty(); }, 10000)) << "nothing was said";
+    QTest::qWait(2000);
+    EXPECT_EQ(Dialogs.Asked.size(), 1);
+    EXPECT_LE(Log->States.count(PlayStates::Stopped), 1) << "the clip opened again";
+    EXPECT_EQ(Inside(Form).PlayState, PlayStates::Stopped);
+    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("One"));
+}
+
 TEST_F(Player, AMissingMediaFileOpensNothingAndReportsNothing)
 {
     Package.WriteSettings("[Video]\nGone=gone.mp4\n");

@@ -243,21 +243,22 @@ INSTANTIATE_TEST_SUITE_P(
         SeekRow{"set_position_past_the_end", {}, 25, "SetPosition", Intro, 101 * Second, {}},
         SeekRow{"set_position_past_the_clips_end", Clip, 60, "SetPosition", Basics, 61 * Second, {}},
         SeekRow{"set_position_while_stopped", {}, -1, "SetPosition", Intro, 10 * Second, {}},
-        // As a click on the timeline: the clip starts, and the place waits for its length.
-        SeekRow{"set_position_in_a_stopped_clip",
-                Clip,
-                -1,
-                "SetPosition",
-                Basics,
-                15 * Second,
-                {"open Basics", "setCurrentPosition 30", "setStopPosition 90", "play"}}),
+        // Stopped, the engine holds no file: a desktop's seek neither moves nor starts anything.
+        SeekRow{"set_position_in_a_stopped_clip", Clip, -1, "SetPosition", Basics, 15 * Second, {}},
+        SeekRow{
+            "seek_farthest_back_in_a_stopped_clip", Clip, -1, "Seek", {}, std::numeric_limits<qlonglong>::min(), {}},
+        SeekRow{"seek_past_the_end_while_stopped", {}, -1, "Seek", {}, 200 * Second, {}}),
     RowName());
 
-TEST_F(Mpris, APlaceAskedBeforeTheClipsLengthIsKnownIsTakenOnceItIs)
+TEST_F(Mpris, APlaceAskedWhileTheClipOpensIsTakenOnceItsLengthIsKnown)
 {
     Serve(Clip);
+    Core->Play();
+    Media->EmitPlayState(PlayStates::Transitioning);
+    Media->TakeCalls();
     Invoke(QStringLiteral("SetPosition"), {QVariant::fromValue(QDBusObjectPath(Basics)), 15 * Second});
     EXPECT_DOUBLE_EQ(Inside(*Core).PendingSeek, 0.25);
+    EXPECT_EQ(EngineCalls(), QStringList{}) << "the clip is opening already";
     Media->SetDuration(100);
     Media->SetPosition(30);
     Media->EmitPlayState(PlayStates::Playing);

@@ -43,8 +43,20 @@ TEST_F(ScreenSaver, HeldWhilePlayingAndReleasedOnEveryWayOut)
         {"next video plays", [&] { Media->EmitPlayState(PlayStates::Playing); }, {}, true},
         {"stop", [&] { Core->Stop(); }, {"UnInhibit 2"}, false},
         {"play again", [&] { Playing(100); }, {"Inhibit Tovi|Course One"}, true},
-        {"end", [&] { Media->EmitPlayState(PlayStates::MediaEnded); }, {"UnInhibit 3"}, false},
+        // Auto-advance: the stop between two videos lets no screen saver in.
+        {"end, a video following", [&] { Media->EmitPlayState(PlayStates::MediaEnded); }, {}, true},
+        {"stopped before it", [&] { Media->EmitPlayState(PlayStates::Stopped); }, {}, true},
+        {"the following video opens",
+         [&] {
+             Core->PlayTimerTimer();
+             Media->EmitPlayState(PlayStates::Transitioning);
+         },
+         {},
+         true},
+        {"and plays", [&] { Media->EmitPlayState(PlayStates::Playing); }, {}, true},
+        {"end of the last video", [&] { Media->EmitPlayState(PlayStates::MediaEnded); }, {"UnInhibit 3"}, false},
         {"stopped at the end", [&] { Media->EmitPlayState(PlayStates::Stopped); }, {}, false},
+        {"nothing follows", [&] { Core->PlayTimerTimer(); }, {}, false},
         {"play once more", [&] { Playing(100); }, {"Inhibit Tovi|Course One"}, true},
         {"an opening that fails",
          [&] {

@@ -183,6 +183,8 @@ TEST_P(ClipRepeat, EndOfTheClipOpensItAgainOnlyWhereTheCatalogueHasANext)
     ASSERT_FALSE(First.isEmpty());
     Media->TakeCalls();
 
+    // A video that reaches into the clip: it plays, then ends.
+    Media->SetDuration(100);
     Media->EmitPlayState(PlayStates::Playing);
     Media->EmitPlayState(PlayStates::MediaEnded);
     Media->EmitPlayState(PlayStates::Stopped);

@@ -291,6 +291,43 @@ TEST_F(Playback, TheEngineReachingTheClipsEndStopsOnceWithoutAdvancing)
     EXPECT_EQ(Reported, (QList<int>{PlayStates::Playing, PlayStates::Stopped}));
 }
 
+// A clip whose video ends before the clip starts: said once, opened once.
+// One that reaches into its video plays to the end and opens again, as ever.
+TEST_F(Playback, AClipPastTheEndOfItsVideoIsSaidOnceAndNotOpenedAgain)
+{
+    const struct
+    {
+        const char *Name;
+        double Length; // what the poll reads while the video plays; 0: never read
+        int Told;
+        bool Again;
+    } Rows[] = {
+        {"ended_before_its_length_was_read", 0, 1, false},
+        {"shorter_than_the_clips_start", 20, 1, false},
+        {"reaching_into_the_clip", 200, 0, true},
+    };
+    for (const auto &Row : Rows) {
+        ScriptedDialogs Dialogs;
+        Start({QStringLiteral("video=Intro"), QStringLiteral("starttime=100"), QStringLiteral("autoplay")});
+        Core->PlayTimerTimer();
+        Media->EmitPlayState(PlayStates::Transitioning);
+        if (Row.Length > 0) {
+            Media->SetDuration(Row.Length);
+            Media->EmitPlayState(PlayStates::Playing);
+        }
+        Media->EmitPlayState(PlayStates::MediaEnded);
+        Media->EmitPlayState(PlayStates::Stopped);
+        EXPECT_EQ(Dialogs.Asked.size(), Row.Told) << Row.Name;
+        if (Row.Told > 0) {
+            EXPECT_EQ(Dialogs.Asked[0].Text,
+                      QStringLiteral("Intro cannot play from 100 s: the video ends before that."))
+                << Row.Name;
+        }
+        EXPECT_EQ(Inside(*Core).PlayTimer->isActive(), Row.Again) << Row.Name;
+        EXPECT_EQ(Core->Status().MovingOn, Row.Again) << Row.Name;
+    }
+}
+
 TEST_F(Playback, ClipWindowHoldsPlaybackBeforeStartTime)
 {
     Start({QStringLiteral("video=Intro"), QStringLiteral("starttime=30")});
