@@ -26,6 +26,8 @@ void Player::WMPPlayStateChange(int NewState)
     if (WMP)
         WMP->setMute(Mute);
     UpdateDisplay();
+    if (NewState == PlayStates::Ready && PlainFiles)
+        CurrentFileFailed(QStringLiteral("it is not a video that Tovi can play"));
 }
 
 // The clip's end reached: stopped as by the poll, so nothing follows.
