@@ -17,6 +17,7 @@
 #include "settings/Paths.h"
 #include "window/MessageBoxDialogs.h"
 #include "window/TMainForm.h"
+#include "window/VideoFileDialog.h"
 #include "windows/SecondaryWindows.h"
 
 #include <QApplication>
@@ -25,6 +26,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QWindow>
 
@@ -61,6 +63,14 @@ QString PackageDir(const char *Argv0, const LaunchOptions &Options)
     const QString Executable = ExecutableAppDir();
     return ChoosePackageDir({InvokedProgramDir(QString::fromLocal8Bit(Argv0)), Executable, Options.Package,
                              qEnvironmentVariable("TOVI_PACKAGE"), InstalledDemoDir(Executable)});
+}
+
+// The user's own files play in the installed demo's skin; where no demo is
+// installed (a publisher's copy of the program), in the package's.
+QString SkinPackageDir(const QString &PackageDir)
+{
+    const QString Demo = InstalledDemoDir(ExecutableAppDir());
+    return QFileInfo(ResolveCaseInsensitive(Demo + QStringLiteral("Data/pics"))).isDir() ? Demo : PackageDir;
 }
 
 // tovi --check: every problem on its own line on standard output.
@@ -101,6 +111,23 @@ std::optional<LinkRequest> ResolveLink(const QString &Link, const StartupEnviron
                            QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation), Error);
 }
 
+// Links from later starts of the program, from the desktop and dropped on the
+// window: only a clip of the package Form plays; Why says what stands in the
+// way of any other.
+bool TakeLink(TMainForm &Form, const StartupEnvironment &Startup, const QString &Uri, QString *Why)
+{
+    const auto Request = ResolveLink(Uri, Startup, *Why);
+    if (!Request)
+        return false;
+    if (Form.Core().PlaysFiles())
+        *Why = QStringLiteral("this player plays files, not a package");
+    else if (!LinkHandoff::SamePackage(Request->PackageDir, Startup.AppDir))
+        *Why = QStringLiteral("the link is for another package");
+    else
+        Form.Core().OpenLink(Request->Words);
+    return Why->isEmpty();
+}
+
 // What the player offers the desktop (MPRIS, links from later starts, the
 // screen kept awake) for Form, the window of Startup's package.
 std::unique_ptr<DesktopServices> OfferToDesktop(TMainForm &Form, const StartupEnvironment &Startup)
@@ -109,21 +136,12 @@ std::unique_ptr<DesktopServices> OfferToDesktop(TMainForm &Form, const StartupEn
     Desktop.Bus = QDBusConnection::sessionBus();
     Desktop.Sandboxed = DesktopServices::RunsSandboxed();
     Desktop.Mpris.DesktopEntry = QStringLiteral(TOVI_DESKTOP_ID);
-    Desktop.Mpris.PackageFolder = QDir::cleanPath(QFileInfo(Startup.AppDir).absoluteFilePath());
-    // Links from later starts of the program, and from the desktop: only a clip
-    // of this package; a link to another package is refused, and its own start
-    // then plays it.
-    Desktop.Mpris.OpenUri = [&Form, &Startup](const QString &Uri, QString *Error) {
-        QString Why;
-        const auto Request = ResolveLink(Uri, Startup, Why);
-        if (Request && !LinkHandoff::SamePackage(Request->PackageDir, Startup.AppDir))
-            Why = QStringLiteral("the link is for another package");
-        if (!Request || !Why.isEmpty()) {
-            *Error = Why;
-            return false;
-        }
-        Form.Core().OpenLink(Request->Words);
-        return true;
+    // No package's links are handed to a player of files.
+    if (!Form.Core().PlaysFiles())
+        Desktop.Mpris.PackageFolder = QDir::cleanPath(QFileInfo(Startup.AppDir).absoluteFilePath());
+    // A link to another package is refused, and its own start then plays it.
+    Desktop.Mpris.OpenUri = [&Form, &Startup](const QString &Uri, QString *Why) {
+        return TakeLink(Form, Startup, Uri, Why);
     };
     DesktopWindow Shown;
     Shown.Raise = [&Form] {
@@ -143,6 +161,10 @@ std::unique_ptr<DesktopServices> OfferToDesktop(TMainForm &Form, const StartupEn
             return QString();
         return QStringLiteral("x11:") + QString::number(Form.windowHandle()->winId(), 16);
     };
+    // A second player opens beside the first, not over it.
+    const int CascadeStep = 32;
+    const int Others = DesktopServices::RunningPlayers(Desktop.Bus) % 8;
+    Form.move(Form.pos() + QPoint(CascadeStep, CascadeStep) * Others);
     return std::make_unique<DesktopServices>(Form.Core(), std::move(Shown), Desktop);
 }
 
@@ -171,6 +193,14 @@ int Play(int argc, char **argv)
     // settings file.
     Startup.ExeFileName = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName();
     Startup.Parameters = Options.Words;
+    // Files given play as they are, with nothing of the package; those of its
+    // own Video/ folder play as its videofile= word has always made them.
+    if (Player::ArePackageVideos(Startup.AppDir, Options.Files)) {
+        Startup.Parameters << Player::PackageVideoWords(Options.Files);
+    } else if (!Options.Files.isEmpty()) {
+        Startup.Files = Options.Files;
+        Startup.AppDir = SkinPackageDir(Startup.AppDir);
+    }
     // A link opens its clip in its package; one that cannot be opened is said
     // so, and the player starts as it would without it.
     if (!Options.Link.isEmpty()) {
@@ -183,6 +213,7 @@ int Play(int argc, char **argv)
                 return 0;
             Startup.AppDir = Request->PackageDir;
             Startup.Parameters = Request->Words;
+            Startup.Files.clear();
         } else {
             Application::ShowException(QStringLiteral("This link cannot be opened: ") + Error);
         }
@@ -202,6 +233,7 @@ int Play(int argc, char **argv)
         return Media;
     };
     Startup.OpenWebAddress = [](const QUrl &Address) { return QDesktopServices::openUrl(Address); };
+    Startup.ChooseFiles = ChooseVideoFiles;
     std::unique_ptr<DesktopServices> Services;
     Startup.Announce = [&Services, &Startup](TMainForm &Shown) { Services = OfferToDesktop(Shown, Startup); };
     SecondaryWindows Windows;
@@ -216,11 +248,24 @@ int Play(int argc, char **argv)
         else
             EndProcess(0);
     });
+    // A dropped link that is not this player's opens as the desktop would open
+    // it: the program started on it finds its package and its player.
+    Startup.OpenLink = [&Form, &Startup](const QString &Link) {
+        QString Why;
+        if (TakeLink(*Form, Startup, Link, &Why))
+            return;
+        if (!ResolveLink(Link, Startup, Why))
+            Application::ShowException(QStringLiteral("This link cannot be opened: ") + Why);
+        else
+            QProcess::startDetached(QCoreApplication::applicationFilePath(), {Link});
+    };
     try {
         Form = new TMainForm(Startup);
         // After the main window: the About caption defaults to the title that
-        // the main window read from the settings.
-        Windows.MakeAboutWindow(Startup.AppDir, Form->SettingsFileName(), Form->windowTitle());
+        // the main window read from the settings. The user's own files have
+        // no About window.
+        if (!Form->Core().PlaysFiles())
+            Windows.MakeAboutWindow(Startup.AppDir, Form->SettingsFileName(), Form->windowTitle());
     } catch (...) {
         Application::HandleException();
         return 0;

@@ -3,6 +3,7 @@
 #include "player/Application.h"
 #include "player/Player.h"
 
+#include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QFileInfo>
 
@@ -51,6 +52,19 @@ bool DesktopServices::RunsSandboxed()
     return QFileInfo::exists(QStringLiteral("/.flatpak-info")) || qEnvironmentVariableIsSet("SNAP");
 }
 
+int DesktopServices::RunningPlayers(const QDBusConnection &Bus)
+{
+    if (!Bus.isConnected() || !Bus.interface())
+        return 0;
+    const QString Instance = MprisService::BaseName + QStringLiteral(".instance");
+    int Count = 0;
+    for (const QString &Name : Bus.interface()->registeredServiceNames().value()) {
+        if (Name == MprisService::BaseName || Name.startsWith(Instance))
+            ++Count;
+    }
+    return Count;
+}
+
 QString DesktopServices::BusName() const
 {
     return Mpris ? Mpris->BusName() : QString();
@@ -67,8 +81,13 @@ void DesktopServices::Update()
     const PlayerStatus Status = Core.Status();
     Playback = DesktopPlaybackOf(Status.PlayState, Playback, Status.MovingOn);
     Inhibitor.SetInhibited(Playback == DesktopPlayback::Playing, Status.Title);
-    if (Mpris)
-        Mpris->Publish(Status, Playback);
+    if (!Mpris)
+        return;
+    // A player that took to the user's own files is no package's player:
+    // later starts hand their links to another, or play them themselves.
+    if (Core.PlaysFiles() && !Mpris->Settings().PackageFolder.isEmpty())
+        Mpris->SetPackageFolder(QString());
+    Mpris->Publish(Status, Playback);
 }
 
 void DesktopServices::Close()

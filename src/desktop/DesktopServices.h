@@ -34,6 +34,8 @@ public:
 
     // Whether the player runs inside a Flatpak or Snap sandbox.
     static bool RunsSandboxed();
+    // How many players are on Bus now, each by its MPRIS name.
+    static int RunningPlayers(const QDBusConnection &Bus);
 
     QString BusName() const;
     ScreenSaverInhibitor::Method InhibitMethod() const { return Inhibitor.MethodInUse(); }

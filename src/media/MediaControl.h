@@ -36,7 +36,7 @@ enum : int
     Waiting = 7,
     MediaEnded = 8,
     Transitioning = 9,
-    Ready = 10,
+    Ready = 10, // the file opened last cannot be played
     Reconnecting = 11,
 };
 }

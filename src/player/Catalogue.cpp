@@ -3,7 +3,7 @@
 int Catalogue::IndexOf(const QString &Id) const
 {
     for (int Index = 0; Index < Ids.size(); ++Index) {
-        if (Ids[Index].compare(Id, Qt::CaseInsensitive) == 0)
+        if (Ids[Index].compare(Id, Matching) == 0)
             return Index;
     }
     return -1;

@@ -11,6 +11,8 @@
 struct Catalogue
 {
     QStringList Ids;
+    // How IDs match; files played as they are match by their exact path.
+    Qt::CaseSensitivity Matching = Qt::CaseInsensitive;
 
     int size() const { return int(Ids.size()); }
     bool isEmpty() const { return Ids.isEmpty(); }

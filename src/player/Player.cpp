@@ -82,6 +82,7 @@ PlayerStatus Player::Status() const
                                           : FileNamePart(Clip.CmdLineVideo);
     }
     Status.VideoIndex = Status.Video.isEmpty() ? -1 : VideoIds.IndexOf(Status.Video);
+    Status.Video = VideoTitle(Status.Video);
     Status.File = CurrentFile;
     // The stopped state leaves Position as it was; the timeline shows the start.
     Status.Position = PlayState > PlayStates::Stopped ? Position : 0;

@@ -35,6 +35,7 @@ public:
         QString AppDir;         // the package folder, with a trailing '/'
         QString ExeFileName;    // the program's file name, which names the settings file
         QStringList Parameters; // the command-line words, without the program path
+        QStringList Files = {}; // files to play as they are, in place of the package's catalogue
     };
 
     // Engine is the caller's and must outlive the player's use of it (Close()).
@@ -59,6 +60,24 @@ public:
     // start's, what plays stops, and the link's video opens as at start. One
     // that comes before Begin is taken as the start's own words.
     void OpenLink(const QStringList &Words);
+
+    // Files from outside any package, played as they are: PlayerFiles.cpp.
+    // Paths (absolute) take the catalogue's place and play from the first, with
+    // no package's settings, caption or clip window; the last one's end stops.
+    // A file that cannot be played is reported, and the next one opens. Files
+    // that all lie in the package's own Video/ folder play as its videofile=
+    // word makes them instead.
+    void OpenFiles(const QStringList &Paths);
+    bool PlaysFiles() const { return PlainFiles; }
+    // Whether every one of Paths lies in the Video/ folder of the package in AppDir.
+    static bool ArePackageVideos(const QString &AppDir, const QStringList &Paths);
+    // The words that play Paths as the package's videos: videofile= and autoplay.
+    static QStringList PackageVideoWords(const QStringList &Paths);
+    // The name a video is shown by: its ID, or a file's name.
+    QString VideoTitle(const QString &Id) const;
+    // The window's title: the package's caption; with files, the current
+    // file's name before the program's.
+    QString WindowTitle() const;
 
     // Catalogue and navigation: PlayerCatalogue.cpp.
     void OpenVideo(QString Name, int StartOffset, bool IsId);
@@ -137,7 +156,8 @@ public:
     // What the panel shows besides Status().
     const Catalogue &Videos() const { return VideoIds; }
     const ClipWindow &CurrentClip() const { return Clip; }
-    QString CurrentVideoName() const { return CurrentVideo; }
+    QString CurrentVideoName() const { return VideoTitle(CurrentVideo); }
+    QString CurrentVideoId() const { return CurrentVideo; }
     // The timeline's fill: a pending seek, else the position over the span.
     double TimelineFraction() const;
     double TimelineSpan() const { return Clip.Span(Duration); }
@@ -163,6 +183,13 @@ private:
     int NameToOpen(QString &Name, bool &IsId) const;
     QString FileToOpen(const QString &Name, bool IsId, int Index) const;
     void SetNextPrevEnabled(int Index);
+    // Files in place of the catalogue (PlayerFiles.cpp).
+    void TakeFiles(const QStringList &Paths);
+    // Whether the current file can be handed to the engine; when it cannot,
+    // says why and opens the next file.
+    bool CanTryCurrentFile();
+    // The current file cannot be played: says why, and opens the next file.
+    void CurrentFileFailed(const QString &Why);
     QTimer *MakeTimer(const char *Name, int Interval, void (Player::*OnTimer)());
 
     Package Given;
@@ -178,6 +205,8 @@ private:
     bool ShowFlyByHints = true;
     // The command line's video and clip window.
     ClipWindow Clip;
+    // Files played as they are fill the catalogue, each named by its path.
+    bool PlainFiles = false;
 
     // Whether Begin has run: the window has shown, and playing may start.
     bool Begun = false;

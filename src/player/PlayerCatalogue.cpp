@@ -43,6 +43,8 @@ void Player::OpenVideo(QString Name, int StartOffset, bool IsId)
     CurrentFile = FileToOpen(Name, IsId, Index);
     CurrentVideo = IsId ? VideoIds.Ids[Index] : FileNamePart(Name);
     emit Changed();
+    if (PlainFiles && !CanTryCurrentFile())
+        return;
 
     try {
         // A missing file opens nothing and says nothing; what plays goes on.

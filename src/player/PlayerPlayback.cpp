@@ -43,6 +43,8 @@ void Player::WMPPlayStateChange(int NewState)
         Application::ShowException(QStringLiteral("%1 cannot play from %2 s: the video ends before that")
                                        .arg(CurrentVideo, QString::number(Clip.StartTime)));
     }
+    if (NewState == PlayStates::Ready && PlainFiles)
+        CurrentFileFailed(QStringLiteral("it is not a video that Tovi can play"));
 }
 
 // The clip's end reached: stopped as by the poll, so nothing follows.

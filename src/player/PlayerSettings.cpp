@@ -16,6 +16,10 @@ QString Player::SettingsFileName() const
 
 void Player::LoadSettings()
 {
+    if (!Given.Files.isEmpty()) {
+        TakeFiles(Given.Files);
+        return;
+    }
     VideoIds.Ids.clear();
     const ProfileFile Settings(SettingsFileName());
     VideoIds.Ids = Settings.ReadSection(QStringLiteral("Video"));
@@ -39,6 +43,8 @@ void Player::LoadSettings()
 
 QString Player::VideoFileOf(const QString &Id) const
 {
+    if (PlainFiles)
+        return Id;
     const ProfileFile Settings(SettingsFileName());
     return JoinPackagePath(Given.AppDir + QStringLiteral("Video/"),
                            Settings.ReadString(QStringLiteral("Video"), Id, QString()));

@@ -26,6 +26,19 @@ bool TakeOption(const QStringList &Arguments, qsizetype &At, QStringView Name, Q
     return false;
 }
 
+// The absolute path that Argument names when it is a file: URL (whatever is
+// there) or the path of a file that exists; empty otherwise.
+QString FilePathOf(const QString &Argument)
+{
+    if (Argument.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive)) {
+        const QUrl Url(Argument);
+        if (Url.isLocalFile())
+            return QFileInfo(Url.toLocalFile()).absoluteFilePath();
+    }
+    const QFileInfo Path(Argument);
+    return !Argument.isEmpty() && Path.isFile() ? Path.absoluteFilePath() : QString();
+}
+
 } // namespace
 
 LaunchOptions ParseLaunchOptions(const QStringList &Arguments)
@@ -58,30 +71,30 @@ LaunchOptions ParseLaunchOptions(const QStringList &Arguments)
             }
             continue;
         }
-        // The player's words first: "autoplay.mp4" is the word autoplay, as it
-        // always was.
         if (IsDeepLink(Argument)) {
             Options.Link = Argument;
             continue;
         }
-        // A file opened from the desktop plays at once.
-        const QUrl Url(Argument);
-        const QFileInfo File(Url.isLocalFile() && Argument.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive)
-                                 ? Url.toLocalFile()
-                                 : Argument);
-        if (!IsCommandLineWord(Argument) && File.isFile())
-            Options.Words << QStringLiteral("videofile=") + File.absoluteFilePath() << QStringLiteral("autoplay");
-        else
+        if (const QString File = FilePathOf(Argument); !File.isEmpty())
+            Options.Files << File;
+        else if (IsCommandLineWord(Argument))
             Options.Words << Argument;
+        else if (!Argument.trimmed().isEmpty())
+            Options.Files << QFileInfo(Argument).absoluteFilePath();
     }
     return Options;
 }
 
 QString LaunchHelpText(const QString &Program)
 {
-    return QStringLiteral("Usage: %1 [OPTION]... [WORD]... [FILE]\n"
+    return QStringLiteral("Usage: %1 [OPTION]... [WORD]... [FILE]...\n"
                           "Plays the videos of a tutorial package: the folder holding Data/ beside the\n"
                           "program, else the one --package or TOVI_PACKAGE names, else the installed demo.\n"
+                          "Given files, plays those instead, one after the other, as any video player\n"
+                          "would: no package's splash, title or list; it stops after the last one. A\n"
+                          "file that cannot be played is said in a box and on standard error, and the\n"
+                          "next one plays. Files inside the package's Video/ folder play as videofile=\n"
+                          "makes them.\n"
                           "\n"
                           "Words:\n"
                           "  video=ID           play the catalogue's video ID alone\n"
@@ -89,13 +102,17 @@ QString LaunchHelpText(const QString &Program)
                           "  starttime=SECONDS  start the video there\n"
                           "  endtime=SECONDS    stop the video there\n"
                           "  autoplay           start playing at once\n"
-                          "  FILE               a file's path plays it at once\n"
+                          "  FILE               a file's path or file: URL plays it at once; an existing\n"
+                          "                     file is a file even when its name begins with a word\n"
                           "\n"
                           "Options:\n"
                           "  --package=DIR      play the package in DIR\n"
                           "  --check [DIR]      check the package in DIR (or the one that would play)\n"
                           "                     and list every problem; exit 1 when there is one\n"
                           "  --help             show this help and exit\n"
-                          "  --version          show the version and exit\n")
+                          "  --version          show the version and exit\n"
+                          "\n"
+                          "In the window, Ctrl+O opens files, dropping files plays them, and Ctrl+Q or\n"
+                          "Ctrl+W closes it.\n")
         .arg(Program);
 }

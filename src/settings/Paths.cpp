@@ -91,6 +91,13 @@ QString ChoosePackageDir(const PackagePlaces &Places)
     return WithSlash(Places.ExecutableDir);
 }
 
+bool LiesInFolder(const QString &Path, const QString &Folder)
+{
+    const QString Inside = QFileInfo(Path).canonicalFilePath();
+    const QString Around = QFileInfo(Folder).canonicalFilePath();
+    return !Inside.isEmpty() && !Around.isEmpty() && Inside.startsWith(WithSlash(Around));
+}
+
 QString InvokedProgramDir(const QString &Argv0)
 {
     if (Argv0.contains(u'/'))

@@ -54,5 +54,9 @@ QString JoinPackagePath(const QString &Base, const QString &Value);
 // unchanged.
 QString ResolveCaseInsensitive(const QString &Path);
 
+// Whether Path names something inside Folder (at any depth), both taken as the
+// files they name after links are followed; false when either does not exist.
+bool LiesInFolder(const QString &Path, const QString &Folder);
+
 // What follows the last '\', '/' or ':'.
 QString FileNamePart(const QString &Path);

@@ -61,10 +61,10 @@ void TMainForm::PopupMenuPopup()
     for (int Index = 0; Index < Ids.size(); ++Index) {
         const QString &Id = Ids[Index];
         // Menus take '&' for a hot key; the catalogue's names are shown as they are.
-        auto *Item = new QAction(QString(Id).replace(QLatin1Char('&'), QStringLiteral("&&")), Group);
+        auto *Item = new QAction(Playback->VideoTitle(Id).replace(QLatin1Char('&'), QStringLiteral("&&")), Group);
         Item->setData(Id);
         Item->setCheckable(true);
-        Item->setChecked(Id == Playback->CurrentVideoName());
+        Item->setChecked(Id == Playback->CurrentVideoId());
         SetTag(Item, Index);
         connect(Item, &QAction::triggered, this,
                 [this, Item] { Application::Guarded([&] { VideoMenuItemClick(Item); }); });
@@ -93,6 +93,7 @@ void TMainForm::AboutButtonClick()
 
 void TMainForm::ShowSplash()
 {
-    if (Environment.ShowSplash)
+    // A package's splash: the user's own files have none.
+    if (Environment.ShowSplash && !Playback->PlaysFiles())
         Environment.ShowSplash(Environment.AppDir, Playback->SettingsFileName());
 }

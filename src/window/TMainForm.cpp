@@ -142,6 +142,7 @@ TMainForm::TMainForm(const StartupEnvironment &Startup, QWidget *Parent) : QWidg
 {
     CreateComponents();
     WireEvents();
+    CreateFileActions();
     Playback->CheckCodec();
     // Centred on the screen, as the window first appears.
     if (const QScreen *Screen = QGuiApplication::primaryScreen()) {
@@ -229,7 +230,8 @@ void TMainForm::CreateComponents()
         VideoLayout->addWidget(Video);
     }
 
-    Playback = new Player({Environment.AppDir, Environment.ExeFileName, Environment.Parameters}, WMP, this);
+    Playback =
+        new Player({Environment.AppDir, Environment.ExeFileName, Environment.Parameters, Environment.Files}, WMP, this);
     WMP->setFullScreen(false);
     WMPUTimer = new QTimer(this);
     WMPUTimer->setObjectName(QStringLiteral("WMPUTimer"));
@@ -283,7 +285,7 @@ void TMainForm::FormCreate()
     LoadSkin();
     StartupTrace::Mark("skin-loaded");
     Playback->LoadSettings();
-    setWindowTitle(Application::Title());
+    ShowPlayedFiles();
     if (Playback->ShowsHints() && Environment.LoadHints)
         Environment.LoadHints(this, ProfileFile(Playback->SettingsFileName()));
     StartupTrace::Mark("settings-read");

@@ -38,6 +38,7 @@ struct StartupEnvironment
     QString AppDir;         // the executable's folder, with a trailing '/'
     QString ExeFileName;    // the executable's file name, e.g. "tovi"
     QStringList Parameters; // the command-line words, without the program path
+    QStringList Files;      // files to play as they are, in place of the package's videos
     std::function<MediaControl *(QWidget *Parent)> CreateMediaControl;
     // Ends the process at once with the given exit code.
     std::function<void(int ExitCode)> Terminate;
@@ -52,6 +53,10 @@ struct StartupEnvironment
     std::function<void(QWidget *Over)> ShowAbout;
     // Hands an address to the user's browser or mail program.
     std::function<bool(const QUrl &Address)> OpenWebAddress;
+    // Asks the user for video files to play, over Over; none when cancelled.
+    std::function<QStringList(QWidget *Over)> ChooseFiles;
+    // Opens a tovi: link dropped on the window, as the desktop would.
+    std::function<void(const QString &Link)> OpenLink;
 };
 
 class TMainForm : public QWidget
@@ -131,6 +136,18 @@ public:
     // Shows the video alone on the whole screen, or the window as it was.
     void PresentFullScreen(bool On);
 
+    // Files and links from outside, and the keys that close: MainFormFiles.cpp.
+    // Ctrl+O: asks for files and plays them as they are.
+    void OpenFileDialog();
+    // Plays what was dropped: local files as they are, else a tovi: link.
+    void OpenDropped(const QList<QUrl> &Urls);
+    // The title and the package's own buttons, as the player plays a package
+    // or files of the user's.
+    void ShowPlayedFiles();
+    // What a menu may offer as well: open files (Ctrl+O), close (Ctrl+Q, Ctrl+W).
+    QAction *OpenFilesAction() const { return OpenAction; }
+    QAction *CloseWindowAction() const { return CloseAction; }
+
 protected:
     // TMainForm.cpp: each runs its handler under the standard error report.
     void showEvent(QShowEvent *Event) override;
@@ -138,6 +155,9 @@ protected:
     void resizeEvent(QResizeEvent *Event) override;
     void keyPressEvent(QKeyEvent *Event) override;
     void keyReleaseEvent(QKeyEvent *Event) override;
+    // MainFormFiles.cpp.
+    void dragEnterEvent(QDragEnterEvent *Event) override;
+    void dropEvent(QDropEvent *Event) override;
 
 private:
     friend struct TMainFormAccess;
@@ -152,6 +172,8 @@ private:
     TLumoPanel *ButtonOf(const SkinButton &Skin) const;
     void CreateComponents();
     void WireEvents();
+    // MainFormFiles.cpp: the actions for files and closing, and drops.
+    void CreateFileActions();
 
     // Components, created before the constructor body runs; the window owns them.
     QWidget *ControlPanel = nullptr;
@@ -177,6 +199,8 @@ private:
     TLumoPanel *MuteButton = nullptr;
     TApplicationEvents *ApplicationEvents1 = nullptr;
     Player *Playback = nullptr;
+    QAction *OpenAction = nullptr;
+    QAction *CloseAction = nullptr;
 
     // The panel's pictures.
     QImage BackBitmap;    // the unstretched panel background, source of every background copy
@@ -197,6 +221,7 @@ private:
     // What the panel shows now, so that a repaint draws only what changed.
     QString NameShown;
     int VolumeShown = -1;
+    bool FilesShown = false; // the panel shows files of the user's, not a package
 
     StartupEnvironment Environment;
     bool Shown = false;        // the first showing has happened

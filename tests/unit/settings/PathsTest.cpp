@@ -178,4 +178,34 @@ TEST_F(PackagePathsTest, JoinsValuesWithBackslashesAsSubfolders)
     EXPECT_EQ(JoinPackagePath(VideoDir, "\\etc\\passwd"), VideoDir + "/etc/passwd");
 }
 
+// Whether a path lies in a folder, as a file and a folder are found on disk.
+TEST_F(PackagePathsTest, TellsWhatLiesInAFolder)
+{
+    const QString Root = Dir.path();
+    WriteTestFile(Root, QStringLiteral("Video/a.mp4"), "x");
+    WriteTestFile(Root, QStringLiteral("Video/Part 1/b.mp4"), "x");
+    WriteTestFile(Root, QStringLiteral("Video2/c.mp4"), "x");
+    QFile::link(Root + QStringLiteral("/Video"), Root + QStringLiteral("/Linked"));
+    const struct
+    {
+        const char *Name;
+        QString Path;
+        QString Folder;
+        bool Inside;
+    } Rows[] = {
+        {"a file in it", "Video/a.mp4", "Video", true},
+        {"a file in a subfolder", "Video/Part 1/b.mp4", "Video", true},
+        {"through a link to it", "Linked/a.mp4", "Video", true},
+        {"written with dots", "Video/../Video/a.mp4", "Video/", true},
+        {"the folder itself", "Video", "Video", false},
+        {"a folder whose name begins alike", "Video2/c.mp4", "Video", false},
+        {"a file that is missing", "Video/none.mp4", "Video", false},
+        {"a folder that is missing", "Video/a.mp4", "Videos", false},
+    };
+    for (const auto &Row : Rows) {
+        SCOPED_TRACE(Row.Name);
+        EXPECT_EQ(LiesInFolder(Root + u'/' + Row.Path, Root + u'/' + Row.Folder), Row.Inside);
+    }
+}
+
 } // namespace

@@ -1,0 +1,64 @@
+// The user's own files on the real engine: dropped on the window as the
+// desktop drops them, played in order, a file the engine cannot open said and
+// passed over, and the end of the last one stopped for good.
+
+#include "RealPackage.h"
+#include "player/Application.h"
+#include "support/MainFormAccess.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QApplication>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(PlainFiles, DroppedFilesPlayInOrderPastOneThatCannotPlayAndStopAtTheEnd)
+{
+    ScriptedDialogs Dialogs;
+    RealPackage Package;
+    Package.WriteCatalogueOf({{"Blue", "blue.mp4"}}, "[Settings]\nMainCaption=Course One\n");
+    QTemporaryDir Elsewhere;
+    const QString NotAVideo = Elsewhere.filePath(QStringLiteral("notes.mp4"));
+    QFile Text(NotAVideo);
+    ASSERT_TRUE(Text.open(QIODevice::WriteOnly));
+    Text.write("These are my notes, not a video.\n");
+    Text.close();
+    std::unique_ptr<TMainForm> Form = Package.MakeRealForm();
+    Form->show();
+
+    QStringList Played;
+    QObject::connect(Package.Engine, &MediaControl::playStateChange, Form.get(), [&](int State) {
+        const QString File = QFileInfo(Package.Engine->URL()).fileName();
+        if (State == PlayStates::Playing && (Played.isEmpty() || Played.last() != File))
+            Played << File;
+    });
+    QMimeData Data;
+    Data.setUrls({QUrl::fromLocalFile(TestClip(QStringLiteral("red.mp4"))), QUrl::fromLocalFile(NotAVideo),
+                  QUrl::fromLocalFile(TestClip(QStringLiteral("green.mp4")))});
+    const QPointF At = QRectF(Form->rect()).center();
+    QDragEnterEvent Enter(At.toPoint(), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Form.get(), &Enter);
+    ASSERT_TRUE(Enter.isAccepted());
+    QDropEvent Drop(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(Form.get(), &Drop);
+
+    ASSERT_TRUE(WaitUntil([&] { return Played.size() == 2 && Inside(Form).PlayState == PlayStates::Stopped; }, 40000));
+    QTest::qWait(800);
+    EXPECT_EQ(Played, (QStringList{"red.mp4", "green.mp4"}));
+    EXPECT_EQ(Inside(Form).PlayState, PlayStates::Stopped);
+    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("green.mp4 - Tovi"));
+    ASSERT_EQ(Dialogs.Asked.size(), 1);
+    EXPECT_EQ(Dialogs.Asked[0].Caption, QStringLiteral("Tovi"));
+    EXPECT_EQ(Dialogs.Asked[0].Text,
+              NotAVideo + QStringLiteral(" cannot be played: it is not a video that Tovi can play."));
+    Application::SetTitle(QStringLiteral("Tovi"));
+}
+
+} // namespace

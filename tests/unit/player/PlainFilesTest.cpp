@@ -1,0 +1,229 @@
+// The user's own files, played as they are in place of a package's videos, on
+// the player with the scripted engine and no window.
+
+#include "player/Application.h"
+#include "support/ConsoleOutput.h"
+#include "support/CoreFixture.h"
+#include "support/RowName.h"
+#include "support/ScriptedDialogs.h"
+
+#include <QDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+// The package (with its own caption, catalogue and no auto-play) stays
+// beside the player, so that whatever of it leaks into the files shows.
+const QByteArray CourseSettings = "[Settings]\nMainCaption=Course One\nAutoPlay=0\nShowFlyByHints=1\n";
+
+class PlainFiles : public CoreFixture
+{
+protected:
+    void SetUp() override { Package.WriteCatalogue(ThreeIds, CourseSettings); }
+    void TearDown() override { Application::SetTitle(QStringLiteral("Tovi")); }
+
+    // A file of the user's outside the package, written there.
+    QString UserFile(const QString &Name)
+    {
+        const QString Path = Elsewhere.filePath(Name);
+        QDir().mkpath(QFileInfo(Path).absolutePath());
+        QFile File(Path);
+        File.open(QIODevice::WriteOnly);
+        File.write("stands in for a video");
+        return Path;
+    }
+    // The player started on Files, as the command line gives them.
+    void StartOn(const QStringList &Files)
+    {
+        Engine = std::make_unique<ScriptedMediaControl>();
+        Media = Engine.get();
+        Core = std::make_unique<Player>(Player::Package{Package.AppDir(), QStringLiteral("tovi"), {}, Files}, Media);
+        Core->LoadSettings();
+        Core->Begin();
+        Media->TakeCalls();
+    }
+    // The timer's opening, and the engine's report that it plays.
+    void OpenedByTheTimer()
+    {
+        ASSERT_TRUE(Inside(*Core).PlayTimer->isActive());
+        Core->PlayTimerTimer();
+        Media->EmitPlayState(PlayStates::Transitioning);
+        Media->EmitPlayState(PlayStates::Playing);
+    }
+    void EndsByItself()
+    {
+        Media->EmitPlayState(PlayStates::MediaEnded);
+        Media->EmitPlayState(PlayStates::Stopped);
+    }
+    QTemporaryDir ElsewhereDir;
+    QDir Elsewhere{ElsewhereDir.path()};
+};
+
+TEST_F(PlainFiles, PlayInOrderWithNothingOfThePackageAndStopAfterTheLast)
+{
+    const QString First = UserFile(QStringLiteral("lesson.mp4"));
+    const QString Second = UserFile(QStringLiteral("Autoplay settings.mp4"));
+    StartOn({First, Second});
+    EXPECT_TRUE(Core->PlaysFiles());
+    EXPECT_FALSE(Core->ShowsHints());
+    EXPECT_EQ(Core->Videos().Ids, (QStringList{First, Second}));
+    EXPECT_FALSE(Core->CurrentClip().ClipMode);
+    EXPECT_EQ(Core->WindowTitle(), QStringLiteral("Tovi"));
+
+    OpenedByTheTimer();
+    PlayerStatus Status = Core->Status();
+    EXPECT_EQ(Status.Title, QStringLiteral("Tovi"));
+    EXPECT_EQ(Status.Video, QStringLiteral("lesson.mp4"));
+    EXPECT_EQ(Status.File, First);
+    EXPECT_EQ(Status.VideoIndex, 0);
+    EXPECT_TRUE(Status.CanGoNext);
+    EXPECT_FALSE(Status.CanGoPrevious);
+    EXPECT_EQ(Core->WindowTitle(), QStringLiteral("lesson.mp4 - Tovi"));
+
+    EndsByItself();
+    OpenedByTheTimer();
+    Status = Core->Status();
+    EXPECT_EQ(Status.Video, QStringLiteral("Autoplay settings.mp4"));
+    EXPECT_FALSE(Status.CanGoNext);
+    EXPECT_TRUE(Status.CanGoPrevious);
+
+    // The last one's end: stopped, and nothing opens again.
+    EndsByItself();
+    Media->TakeCalls();
+    if (Inside(*Core).PlayTimer->isActive())
+        Core->PlayTimerTimer();
+    EXPECT_TRUE(Media->TakeCalls().filter(QStringLiteral("setURL")).isEmpty());
+    EXPECT_FALSE(Inside(*Core).PlayTimer->isActive());
+    EXPECT_EQ(Core->Status().PlayState, PlayStates::Stopped);
+}
+
+TEST_F(PlainFiles, NextAndPreviousMoveOverTheFilesEvenOfOneName)
+{
+    // Two files of one name in two folders, and a name that differs in case
+    // only: each its own entry.
+    const QStringList Files{UserFile(QStringLiteral("a/clip.mp4")), UserFile(QStringLiteral("b/clip.mp4")),
+                            UserFile(QStringLiteral("b/Clip.mp4"))};
+    StartOn(Files);
+    OpenedByTheTimer();
+    Core->Next();
+    EXPECT_EQ(Core->Status().File, Files[1]);
+    Core->Next();
+    EXPECT_EQ(Core->Status().File, Files[2]);
+    EXPECT_EQ(Core->Status().VideoIndex, 2);
+    Core->Next();
+    EXPECT_EQ(Core->Status().File, Files[2]);
+    Core->Previous();
+    EXPECT_EQ(Core->Status().File, Files[1]);
+    EXPECT_EQ(Core->CurrentVideoId(), Files[1]);
+    EXPECT_EQ(Core->CurrentVideoName(), QStringLiteral("clip.mp4"));
+}
+
+struct UnplayableRow
+{
+    const char *Name;
+    QString Second; // the second of three files: "missing", "folder", "engine" (the engine fails on it)
+    QString Reason;
+
+    friend void PrintTo(const UnplayableRow &Row, std::ostream *Out) { *Out << Row.Name; }
+};
+
+class Unplayable : public PlainFiles, public ::testing::WithParamInterface<UnplayableRow>
+{};
+
+// One box captioned "Tovi" and one line on stderr, each naming the file and the
+// reason; then the next file plays.
+TEST_P(Unplayable, IsSaidOnceAndTheNextFilePlays)
+{
+    const QString First = UserFile(QStringLiteral("first.mp4"));
+    QString Second = Elsewhere.filePath(QStringLiteral("second.mp4"));
+    if (GetParam().Second == QLatin1String("folder"))
+        Elsewhere.mkdir(QStringLiteral("second.mp4"));
+    else if (GetParam().Second == QLatin1String("engine"))
+        Second = UserFile(QStringLiteral("second.mp4"));
+    const QString Third = UserFile(QStringLiteral("third.mp4"));
+    StartOn({First, Second, Third});
+    OpenedByTheTimer();
+    EndsByItself();
+
+    ScriptedDialogs Dialogs;
+    const QByteArray Errors = ConsoleOutputOf([&] {
+        Core->PlayTimerTimer();
+        if (GetParam().Second == QLatin1String("engine")) {
+            Media->EmitPlayState(PlayStates::Transitioning);
+            Media->EmitPlayState(PlayStates::Ready);
+        }
+    });
+    const QString Said = Second + QStringLiteral(" cannot be played: ") + GetParam().Reason + u'.';
+    ASSERT_EQ(Dialogs.Asked.size(), 1);
+    EXPECT_EQ(Dialogs.Asked[0].Caption, QStringLiteral("Tovi"));
+    EXPECT_EQ(Dialogs.Asked[0].Text, Said);
+    EXPECT_EQ(Dialogs.Asked[0].Kind, Dialogs::Icon::Error);
+    EXPECT_EQ(QString::fromLocal8Bit(Errors), QStringLiteral("Tovi: ") + Said + u'\n');
+    EXPECT_EQ(Core->Status().File, Third);
+    EXPECT_EQ(Media->URL(), Third);
+    EXPECT_FALSE(Inside(*Core).PlayTimer->isActive());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Unplayable,
+                         ::testing::Values(UnplayableRow{"missing", "missing", "there is no such file"},
+                                           UnplayableRow{"folder", "folder", "it is a folder, not a file"},
+                                           UnplayableRow{"not_a_video", "engine",
+                                                         "it is not a video that Tovi can play"}),
+                         RowName());
+
+TEST_F(PlainFiles, NoneThatCanPlaySaysSoForEachAndStops)
+{
+    ScriptedDialogs Dialogs;
+    StartOn({Elsewhere.filePath(QStringLiteral("a.mp4")), Elsewhere.filePath(QStringLiteral("b.mp4"))});
+    Core->PlayTimerTimer();
+    EXPECT_EQ(Dialogs.Asked.size(), 2);
+    EXPECT_TRUE(Media->Calls.filter(QStringLiteral("setURL")).isEmpty());
+    EXPECT_FALSE(Inside(*Core).PlayTimer->isActive());
+    EXPECT_EQ(Core->Status().Video, QStringLiteral("b.mp4"));
+}
+
+// A file opened while a package plays: the package's caption, catalogue and
+// clip are gone, and the file plays.
+TEST_F(PlainFiles, OpenedWhileAPackagePlaysTakeItsPlace)
+{
+    Start({QStringLiteral("video=Basics"), QStringLiteral("autoplay")}, ThreeIds, CourseSettings);
+    Core->PlayTimerTimer();
+    Media->EmitPlayState(PlayStates::Playing);
+    ASSERT_EQ(Core->Status().Title, QStringLiteral("Course One"));
+    const QString File = UserFile(QStringLiteral("mine.mkv"));
+
+    Media->TakeCalls();
+    Core->OpenFiles({File});
+    EXPECT_TRUE(Media->Calls.contains(QStringLiteral("stop")));
+    OpenedByTheTimer();
+    const PlayerStatus Status = Core->Status();
+    EXPECT_EQ(Status.Title, QStringLiteral("Tovi"));
+    EXPECT_EQ(Status.Video, QStringLiteral("mine.mkv"));
+    EXPECT_EQ(Media->URL(), File);
+    EXPECT_FALSE(Core->CurrentClip().ClipMode);
+    EXPECT_EQ(Core->Videos().Ids, QStringList{File});
+}
+
+// The package's own videos, given as files, play as its videofile= word makes
+// them, on the command line and when opened later.
+TEST_F(PlainFiles, ThePackagesOwnVideosStayThePackages)
+{
+    const QStringList Own{VideoPath(QStringLiteral("Basics"))};
+    EXPECT_TRUE(Player::ArePackageVideos(Package.AppDir(), Own));
+    EXPECT_FALSE(Player::ArePackageVideos(Package.AppDir(), Own + QStringList{UserFile(QStringLiteral("x.mp4"))}));
+    EXPECT_FALSE(Player::ArePackageVideos(Package.AppDir(), {}));
+    EXPECT_EQ(Player::PackageVideoWords(Own), (QStringList{QStringLiteral("videofile=") + Own[0], "autoplay"}));
+
+    Start({}, ThreeIds, CourseSettings);
+    Core->OpenFiles(Own);
+    EXPECT_FALSE(Core->PlaysFiles());
+    EXPECT_TRUE(Core->CurrentClip().ClipMode);
+    EXPECT_EQ(Core->CurrentClip().CmdLineVideo, Own[0]);
+    EXPECT_EQ(Core->Status().Title, QStringLiteral("Course One"));
+}
+
+} // namespace
