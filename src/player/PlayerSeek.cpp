@@ -7,6 +7,10 @@
 
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 double Player::TimelineFraction() const
 {
     return ::TimelineFraction(PendingSeek, Position, Duration, Clip.ClipMode, Clip.StartTime, Clip.EndTime);
@@ -45,6 +49,11 @@ void Player::TimelinePressAt(double Seconds)
 
 void Player::TimelinePress(double Fraction)
 {
+    // A press while a step waits for the length names the place instead.
+    if (std::exchange(PendingStep, std::nullopt) && Duration == 0 && PositionTimer->isActive()) {
+        PendingSeek = Fraction;
+        return;
+    }
     SeekTo(Fraction);
     if (PlayState < PlayStates::Paused && !PositionTimer->isActive()) {
         Play();
@@ -66,11 +75,34 @@ void Player::SeekToStart()
 
 void Player::PositionTimerTimer()
 {
-    if (Duration != 0)
+    if (Duration != 0 && PendingStep) {
+        const double Span = Clip.Span(Duration);
+        SeekTo(Span > 0 ? std::min(*PendingStep, Span) / Span : 0);
+    } else if (Duration != 0) {
         SeekTo(PendingSeek);
+    }
     if (PositionTimerTicks > 200 || Duration != 0) {
         PositionTimer->stop();
         PendingSeek = 0;
+        PendingStep.reset();
     }
     ++PositionTimerTicks;
+}
+
+void Player::SeekBy(double Seconds)
+{
+    if (PlayState <= PlayStates::Stopped)
+        return;
+    Notice((Seconds < 0 ? QStringLiteral("\u2212") : QStringLiteral("+")) + QString::number(std::abs(Seconds))
+           + QStringLiteral(" s"));
+    if (Duration == 0) {
+        // Opening: the step waits for the length, from where the steps before
+        // it would land, as a press on the timeline waits.
+        PendingStep = std::max(0.0, PendingStep.value_or(Position) + Seconds);
+        PendingSeek = 0;
+        PositionTimer->start();
+        PositionTimerTicks = 0;
+        return;
+    }
+    TimelinePressAt(std::clamp(Position + Seconds, 0.0, Clip.Span(Duration)));
 }

@@ -23,6 +23,9 @@ struct PlayerStatus
     bool CanSeek = false;
     bool FullScreen = false;
     bool FullScreenEnabled = false;
+    double Rate = 1; // the speed, and the range of speeds the package allows
+    double MinimumRate = 1;
+    double MaximumRate = 1;
 
     bool operator==(const PlayerStatus &) const = default;
 };
