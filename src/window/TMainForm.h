@@ -127,6 +127,14 @@ public:
     // Shows the video alone on the whole screen, or the window as it was.
     void PresentFullScreen(bool On);
 
+    // The menu on the video and the wheel on the timeline: MainFormMenu.cpp.
+    // VideoMenuPopup fills the menu from the player and shows it at Where
+    // (global); each item names its key.
+    void VideoMenuPopup(const QPoint &Where);
+    void FillVideoMenu();
+    // The wheel turned over the timeline by Eighths of a degree (120 a notch).
+    void TimelineImageWheel(int Eighths);
+
 protected:
     // TMainForm.cpp: each runs its handler under the standard error report.
     void showEvent(QShowEvent *Event) override;
@@ -134,6 +142,8 @@ protected:
     void resizeEvent(QResizeEvent *Event) override;
     void keyPressEvent(QKeyEvent *Event) override;
     void keyReleaseEvent(QKeyEvent *Event) override;
+    // The wheel on the timeline: MainFormMenu.cpp.
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     friend struct TMainFormAccess;
@@ -197,4 +207,9 @@ private:
     StartupEnvironment Environment;
     bool Shown = false;        // the first showing has happened
     bool WasMaximized = false; // the window's state when full screen began
+
+    // The menu on the video, filled as it opens, and the part of a wheel notch
+    // turned but not yet used (fine-grained wheels and touchpads).
+    QMenu *VideoMenu = nullptr;
+    int WheelRest = 0;
 };
