@@ -91,7 +91,9 @@ void Player::PositionTimerTimer()
 
 void Player::SeekBy(double Seconds)
 {
-    if (PlayState <= PlayStates::Stopped)
+    // The engine's newest state: a key pressed right after an opening finds
+    // it opening, though the player has not heard so yet.
+    if (NewestPlayState() <= PlayStates::Stopped)
         return;
     Notice((Seconds < 0 ? QStringLiteral("\u2212") : QStringLiteral("+")) + QString::number(std::abs(Seconds))
            + QStringLiteral(" s"));
