@@ -96,6 +96,20 @@ QString LaunchHelpText(const QString &Program)
                           "  --check [DIR]      check the package in DIR (or the one that would play)\n"
                           "                     and list every problem; exit 1 when there is one\n"
                           "  --help             show this help and exit\n"
-                          "  --version          show the version and exit\n")
+                          "  --version          show the version and exit\n"
+                          "\n"
+                          "Keys:\n"
+                          "  Space              play and pause\n"
+                          "  Left, Right        previous and next video\n"
+                          "  Escape             leave full screen\n"
+                          "  F, F11             full screen on and off\n"
+                          "  M                  mute\n"
+                          "  Up, Down           volume up and down by 5\n"
+                          "  Home               back to the start\n"
+                          "  J, L               10 s back and forward\n"
+                          "  [, ], Backspace    slower, faster, normal speed\n"
+                          "  C                  captions on and off\n"
+                          "  Page Up, Page Down previous and next chapter\n"
+                          "  right click        the menu on the video\n")
         .arg(Program);
 }
