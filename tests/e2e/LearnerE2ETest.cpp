@@ -84,16 +84,7 @@ protected:
         }
         return Count;
     }
-    void TearDown() override
-    {
-        if (HasFailure()) {
-            const QString Name = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
-            Screenshot().save(QStringLiteral("/tmp/tovi-e2e-") + Name + QStringLiteral(".png"));
-        }
-        if (Player && Player->Process.state() != QProcess::NotRunning) {
-            EXPECT_EQ(Player->Close(), 0);
-        }
-    }
+    void TearDown() override { FinishTest(Player.get()); }
 
     std::unique_ptr<PlayerProcess> Player;
 };
