@@ -39,6 +39,9 @@ QList<MediaTrack> Player::AudioTracks() const
 // the learner chose, when the file has it).
 void Player::EngineTracksChanged()
 {
+    // A report on its way when the player closed.
+    if (!WMP)
+        return;
     const QList<MediaTrack> Tracks = CaptionTracks();
     const MediaTrack *Selected = SelectedOf(Tracks);
     if (ShowCaptions && !Selected && !Tracks.isEmpty()) {
