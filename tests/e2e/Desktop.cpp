@@ -7,8 +7,6 @@
 #include <QScreen>
 #include <QTest>
 
-#include <gtest/gtest.h>
-
 namespace Desktop {
 
 QImage Screenshot()
@@ -182,15 +180,4 @@ int PlayerProcess::Close()
     if (!Process.waitForFinished(10000))
         return -1;
     return Process.exitStatus() == QProcess::NormalExit ? Process.exitCode() : -1;
-}
-
-void FinishTest(PlayerProcess *Player)
-{
-    if (::testing::Test::HasFailure()) {
-        const QString Name = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        Desktop::Screenshot().save(QStringLiteral("/tmp/tovi-e2e-") + Name + QStringLiteral(".png"));
-    }
-    if (Player && Player->Process.state() != QProcess::NotRunning) {
-        EXPECT_EQ(Player->Close(), 0);
-    }
 }

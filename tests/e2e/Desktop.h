@@ -62,7 +62,3 @@ private:
     QTemporaryDir Log;
     qulonglong MainWindow = 0;
 };
-
-// A test's end: the screen saved to /tmp/tovi-e2e-<test>.png when it failed,
-// and the player, when it still runs, closed with exit code 0.
-void FinishTest(PlayerProcess *Player);

@@ -4,6 +4,7 @@
 // chapters where each colour begins. Each test prints what it measured.
 
 #include "Desktop.h"
+#include "FinishTest.h"
 
 #include <QDir>
 #include <QElapsedTimer>

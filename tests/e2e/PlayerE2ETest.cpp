@@ -2,6 +2,7 @@
 // driven with real X input and read from screenshots, its exit code and its files.
 
 #include "Desktop.h"
+#include "FinishTest.h"
 #include "support/BusyCores.h"
 #include "support/FolderDigests.h"
 
