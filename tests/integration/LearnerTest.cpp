@@ -77,6 +77,29 @@ TEST(LearningEngine, TheVoiceKeepsItsPitchThroughTheTempoFilter)
     EXPECT_TRUE(Media.AudioFilters().contains(QStringLiteral("scaletempo2"))) << Media.AudioFilters().toStdString();
 }
 
+// A sound track chosen in one file (a language, say) is kept by mpv for the
+// next files with the same tracks; a file with other tracks, here one, still
+// plays its sound.
+TEST(LearningEngine, ASoundTrackChosenNeverSilencesTheNextFile)
+{
+    MpvMediaControl Media(SurfaceKind::Software);
+    QWidget *Video = Media.VideoWidget(); // the control's own
+    Video->resize(320, 240);
+    Video->show();
+    const auto Open = [&](const char *Clip, qsizetype Tracks) {
+        Media.setURL(TestClip(QLatin1String(Clip)));
+        Media.play();
+        return WaitUntil([&] { return Media.tracks(TrackKind::Audio).size() == Tracks; });
+    };
+    ASSERT_TRUE(Open("two-sounds.mp4", 2));
+    EXPECT_TRUE(Media.tracks(TrackKind::Audio).first().Selected);
+    Media.setTrack(TrackKind::Audio, Media.tracks(TrackKind::Audio).last().Id);
+    QTest::qWait(300);
+    ASSERT_TRUE(Media.tracks(TrackKind::Audio).last().Selected);
+    ASSERT_TRUE(Open("magenta-long.mp4", 1));
+    EXPECT_TRUE(WaitUntil([&] { return Media.tracks(TrackKind::Audio).first().Selected; }, 2000));
+}
+
 // The speed set once holds for the next file: playback advances about twice
 // as fast as the clock on both.
 TEST_F(Learning, TheSpeedHoldsForTheNextVideo)
