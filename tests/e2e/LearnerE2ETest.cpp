@@ -113,6 +113,7 @@ TEST_F(Learner, SpeedKeysAndTheDesktopsRate)
     Key(QStringLiteral("bracketright"));
     Key(QStringLiteral("bracketright"));
     ASSERT_TRUE(WaitUntil([&] { return Property(QStringLiteral("Rate")) == QStringLiteral("d 1.5"); }));
+    Screenshot().save(QStringLiteral("/tmp/tovi-e2e-speed-notice.png"));
     const double From = Seconds();
     QElapsedTimer Clock;
     Clock.start();
@@ -164,8 +165,13 @@ TEST_F(Learner, ARightClickOnTheVideoOpensAMenu)
     };
     const int Before = Windows();
     Click(Player->VideoCentre(), 3);
-    EXPECT_TRUE(WaitUntil([&] { return Windows() > Before; }, 3000));
+    ASSERT_TRUE(WaitUntil([&] { return Windows() == Before + 1; }, 3000));
+    // The keyboard goes through it: the first item, Speed, opens its submenu.
+    Key(QStringLiteral("Down"));
+    Key(QStringLiteral("Right"));
+    EXPECT_TRUE(WaitUntil([&] { return Windows() == Before + 2; }, 3000));
     Screenshot().save(QStringLiteral("/tmp/tovi-e2e-video-menu.png"));
+    Key(QStringLiteral("Escape"));
     Key(QStringLiteral("Escape"));
     EXPECT_TRUE(WaitUntil([&] { return Windows() == Before; }, 3000));
 }
