@@ -1,15 +1,20 @@
 #include "check/PackageCheck.h"
 
 #include "controls/PicUtils.h"
+#include "player/Captions.h"
 #include "player/PackageRules.h"
 #include "player/PlayerServices.h"
+#include "player/Speeds.h"
 #include "settings/Paths.h"
 #include "settings/ProfileFile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -49,6 +54,8 @@ public:
     void Skin();
     void SplashAndAbout(const ProfileFile &Settings);
     void EngineDecoders();
+    // The learner's settings and the caption files beside the videos.
+    void Learning(const ProfileFile &Settings);
 
     QList<PackageProblem> Problems;
 
@@ -153,6 +160,7 @@ void Checker::Values(const ProfileFile &Settings)
         {"FullScreenEnabled", "1 (yes)", "write 1 for yes or 0 for no"},
         {"ShowFlyByHints", "1 (yes)", "write 1 for yes or 0 for no"},
         {"ShowSplashSec", "5", "write the seconds as a whole number, 0 for no splash"},
+        {"Captions", "1 when the package has caption files", "write 1 for yes or 0 for no"},
     };
     const QString Section = QStringLiteral("Settings");
     const QString Absent = QStringLiteral("\x01");
@@ -282,6 +290,49 @@ void Checker::EngineDecoders()
                                                     "recordings will not play; install an FFmpeg that has one")});
 }
 
+void Checker::Learning(const ProfileFile &Settings)
+{
+    const QString Absent = QStringLiteral("\x01");
+    const QString SpeedText = Settings.ReadString(QStringLiteral("Settings"), QStringLiteral("Speeds"), Absent);
+    if (SpeedText != Absent) {
+        for (const QString &Item : Speeds::Parse(SpeedText).Rejected)
+            Add(Settings.FileName(), QStringLiteral("[Settings] Speeds= lists %1, which is no speed from %2 to %3, "
+                                                    "so the player leaves it out; write speeds such as 0.75, 1.5")
+                                         .arg(Item)
+                                         .arg(Speeds::Slowest)
+                                         .arg(Speeds::Fastest));
+    }
+    // The videos of the catalogue by folder: a caption file in one of those
+    // folders shows with the video whose name it has, and with no other.
+    const QStringList Ids = Settings.ReadSection(QStringLiteral("Video"));
+    // Without a catalogue no caption can belong anywhere; that is told once.
+    if (Ids.isEmpty())
+        return;
+    QHash<QString, QStringList> VideosIn;
+    VideosIn.insert(AppDir + QStringLiteral("Video"), {});
+    for (const QString &Id : Ids) {
+        const Located File =
+            Locate(AppDir + QStringLiteral("Video/"), Settings.ReadString(QStringLiteral("Video"), Id, QString()));
+        // A missing video is a problem of its own: its captions still belong to it.
+        VideosIn[QFileInfo(File.Path).path()] << QFileInfo(File.Path).fileName();
+    }
+    for (auto Folder = VideosIn.cbegin(); Folder != VideosIn.cend(); ++Folder) {
+        for (const QString &Name : QDir(Folder.key()).entryList(QDir::Files, QDir::Name)) {
+            if (!IsCaptionFileName(Name))
+                continue;
+            const QString Path = Folder.key() + u'/' + Name;
+            const bool Belongs = std::any_of(Folder.value().cbegin(), Folder.value().cend(),
+                                             [&](const QString &Video) { return CaptionBelongsTo(Name, Video); });
+            if (!Belongs)
+                Add(Path, QStringLiteral("has the name of no video of the catalogue, so it never shows; name it as "
+                                         "its video, as lesson.srt or lesson.en.srt for lesson.mp4"));
+            else if (const QString Problem = CaptionFileProblem(Path); !Problem.isEmpty())
+                Add(Path, QStringLiteral("does not read as captions (%1); save it again from the captioning program")
+                              .arg(Problem));
+        }
+    }
+}
+
 } // namespace
 
 QString PackageFolderProblem(const QString &AppDir, const QString &ExeFileName)
@@ -320,6 +371,7 @@ QList<PackageProblem> CheckPackage(const QString &AppDir, const QString &ExeFile
         Check.Values(Settings);
         Check.Catalogue(Settings);
         Check.SplashAndAbout(Settings);
+        Check.Learning(Settings);
     }
     Check.Skin();
     Check.EngineDecoders();

@@ -52,8 +52,8 @@ class MprisPlayerAdaptor : public QDBusAbstractAdaptor
     Q_CLASSINFO("D-Bus Interface", "org.mpris.MediaPlayer2.Player")
     Q_PROPERTY(QString PlaybackStatus READ PlaybackStatus)
     Q_PROPERTY(double Rate READ Rate WRITE SetRate)
-    Q_PROPERTY(double MinimumRate READ Rate)
-    Q_PROPERTY(double MaximumRate READ Rate)
+    Q_PROPERTY(double MinimumRate READ MinimumRate)
+    Q_PROPERTY(double MaximumRate READ MaximumRate)
     Q_PROPERTY(QVariantMap Metadata READ Metadata)
     Q_PROPERTY(double Volume READ Volume WRITE SetVolume)
     Q_PROPERTY(qlonglong Position READ Position)
@@ -67,9 +67,11 @@ public:
     explicit MprisPlayerAdaptor(MprisService *Service) : QDBusAbstractAdaptor(Service), Service(Service) {}
 
     QString PlaybackStatus() const;
-    // The player plays at its one speed; a rate asked for is ignored.
-    double Rate() const { return 1.0; }
-    void SetRate(double) {}
+    // The speeds the package allows; one alone when it switched speed off.
+    double Rate() const { return Service->Current().Rate; }
+    void SetRate(double Value) { Service->SetRate(Value); }
+    double MinimumRate() const { return Service->Current().MinimumRate; }
+    double MaximumRate() const { return Service->Current().MaximumRate; }
     QVariantMap Metadata() const { return MprisMetadata(Service->Current()); }
     double Volume() const { return Service->Current().Volume / 100.0; }
     void SetVolume(double Value) { Service->SetVolume(Value); }

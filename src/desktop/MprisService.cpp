@@ -171,6 +171,21 @@ void MprisService::SetVolume(double Volume)
     Application::Guarded([&] { Playing.SetVolume(FractionOfVolume(Percent)); });
 }
 
+void MprisService::SetRate(double Rate)
+{
+    if (std::isnan(Rate))
+        return;
+    Application::Guarded([&] {
+        // As MPRIS asks, a rate of 0 pauses; others are held to the range.
+        if (Rate <= 0) {
+            Playing.PausePlayback();
+            return;
+        }
+        const PlayerStatus Status = Playing.Status();
+        Playing.SetSpeed(std::clamp(Rate, Status.MinimumRate, Status.MaximumRate));
+    });
+}
+
 void MprisService::Raise()
 {
     if (Window.Raise)

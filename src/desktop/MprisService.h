@@ -70,6 +70,7 @@ public:
     void Seek(qlonglong Offset);
     void SetPosition(const QDBusObjectPath &Track, qlonglong Position);
     void SetVolume(double Volume);
+    void SetRate(double Rate);
     void Raise();
     void Quit();
     void OpenUri(const QString &Uri);

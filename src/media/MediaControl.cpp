@@ -59,3 +59,49 @@ void MediaControl::DropQueuedReports()
     Pending.clear();
     State = Reported;
 }
+
+void MediaControl::PostTracksChanged()
+{
+    if (TracksChangePosted)
+        return;
+    TracksChangePosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            TracksChangePosted = false;
+            emit tracksChanged();
+        },
+        Qt::QueuedConnection);
+}
+
+void MediaControl::ReportTracks(TrackKind Kind, const QList<MediaTrack> &Tracks)
+{
+    QList<MediaTrack> &Known = Kind == TrackKind::Caption ? Captions : Sounds;
+    if (Known == Tracks)
+        return;
+    Known = Tracks;
+    PostTracksChanged();
+}
+
+void MediaControl::ReportChapters(const QList<MediaChapter> &Value)
+{
+    if (Chapters == Value)
+        return;
+    Chapters = Value;
+    PostTracksChanged();
+}
+
+void MediaControl::ReportTrackChosen(TrackKind Kind, int Id)
+{
+    QList<MediaTrack> Tracks = tracks(Kind);
+    for (MediaTrack &Track : Tracks)
+        Track.Selected = Track.Id == Id;
+    ReportTracks(Kind, Tracks);
+}
+
+void MediaControl::ForgetTracks()
+{
+    ReportTracks(TrackKind::Caption, {});
+    ReportTracks(TrackKind::Audio, {});
+    ReportChapters({});
+}

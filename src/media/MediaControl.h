@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -21,6 +22,31 @@ namespace HResults {
 inline constexpr HResult Ok = 0;
 inline constexpr HResult Fail = -2147467259; // 0x80004005, unspecified failure
 } // namespace HResults
+
+// A track of the current file: a caption track (its own, or a caption file
+// offered beside it) or a sound track.
+enum class TrackKind
+{
+    Caption,
+    Audio
+};
+struct MediaTrack
+{
+    int Id = 0;       // the engine's; 0 means none
+    QString Title;    // as the file or the caption file's name gives it; may be empty
+    QString Language; // as the file or the name gives it ("en"); may be empty
+    bool Selected = false;
+
+    bool operator==(const MediaTrack &) const = default;
+};
+// A chapter of the current file: where it starts, in seconds from the media start.
+struct MediaChapter
+{
+    double Time = 0;
+    QString Title;
+
+    bool operator==(const MediaChapter &) const = default;
+};
 
 // The published play-state numbers. Any state above Stopped counts as active.
 namespace PlayStates {
@@ -112,6 +138,27 @@ public:
     // separator: where a codec installer puts what the engine lacks.
     virtual QString LibraryFolder() const = 0;
 
+    // The learner's controls: speed, captions, sound tracks, chapters and a
+    // short notice on the video.
+    //
+    // Playback speed, a factor of normal; the voice keeps its pitch. It holds
+    // for the files opened afterwards too.
+    virtual void setRate(double Rate) = 0;
+    virtual HResult rate(double &Rate) = 0;
+    // The caption files offered with the files opened from now on, beside the
+    // file's own caption tracks; none are chosen by the engine itself.
+    virtual void setCaptionFiles(const QStringList &Files) = 0;
+    // The current file's tracks of a kind and its chapters, known once it has
+    // loaded and empty while nothing is open; each change of them is told by
+    // tracksChanged().
+    QList<MediaTrack> tracks(TrackKind Kind) const { return Kind == TrackKind::Caption ? Captions : Sounds; }
+    QList<MediaChapter> chapters() const { return Chapters; }
+    // Chooses a track of the current file by its Id; 0 shows no captions (a
+    // sound track is always chosen). The reads give the choice at once.
+    virtual void setTrack(TrackKind Kind, int Id) = 0;
+    // A short text over the video for about a second, in small letters.
+    virtual void ShowNotice(const QString &Text) = 0;
+
     // How the window around the video shows full screen, set by that window;
     // without one the video widget's own window goes full screen.
     std::function<void(bool On)> FullScreenPresenter;
@@ -141,6 +188,14 @@ protected:
     // The reports still queued: states, and StopPositionMark.
     QList<int> QueuedReports() const { return Pending; }
     static constexpr int StopPositionMark = -1; // no state has this number
+    // The current file's tracks and chapters as the engine learns them, and
+    // a track chosen; a change is told by tracksChanged(), queued once for
+    // all the changes of one turn of the event loop.
+    void ReportTracks(TrackKind Kind, const QList<MediaTrack> &Tracks);
+    void ReportChapters(const QList<MediaChapter> &Chapters);
+    void ReportTrackChosen(TrackKind Kind, int Id);
+    // A new file, a stop or an end: the last file's tracks are gone.
+    void ForgetTracks();
 
 signals:
     // On the GUI thread, in order. States are queued, never emitted from inside
@@ -159,6 +214,9 @@ signals:
     // Qt key codes, without modifiers.
     void keyDown(int Key);
     void keyUp(int Key);
+    // The current file's tracks or chapters changed: queued, never inside a
+    // call of the player.
+    void tracksChanged();
 
 private:
     void Enqueue(int Report); // a state or StopPositionMark
@@ -167,4 +225,9 @@ private:
     int Reported = PlayStates::Undefined; // the last state the player was told
     QList<int> Pending;                   // states and StopPositionMark, in order
     bool DeliveryPosted = false;
+    void PostTracksChanged();
+    QList<MediaTrack> Captions;
+    QList<MediaTrack> Sounds;
+    QList<MediaChapter> Chapters;
+    bool TracksChangePosted = false;
 };

@@ -21,6 +21,8 @@ Player::Player(Package Startup, MediaControl *Engine, QObject *Parent)
                 [this](int State) { Application::Guarded([&] { WMPPlayStateChange(State); }); });
         connect(WMP, &MediaControl::stopPositionReached, this,
                 [this] { Application::Guarded([this] { WMPStopPositionReached(); }); });
+        connect(WMP, &MediaControl::tracksChanged, this,
+                [this] { Application::Guarded([this] { EngineTracksChanged(); }); });
     }
 }
 
@@ -94,6 +96,9 @@ PlayerStatus Player::Status() const
     Status.CanSeek = Clip.Span(Duration) > 0;
     Status.FullScreenEnabled = FullScreenEnabled;
     Status.MovingOn = MovingOn;
+    Status.Rate = Rate;
+    Status.MinimumRate = SpeedList.first();
+    Status.MaximumRate = SpeedList.last();
     // Read without CheckHResult, which may ask the user: the status is read
     // often and nobody is waiting for an answer box. The engine is gone once
     // the player has closed.

@@ -165,6 +165,36 @@ public:
     bool ShowsHints() const { return ShowFlyByHints; }
     bool AutoPlays() const { return AutoPlay; }
 
+    // The learner's controls, each told on the video with a short notice.
+    // Seeking by steps, PlayerSeek.cpp: Seconds forward (back when below 0)
+    // from where playback is, kept within the video (the clip in clip mode);
+    // before the length is known, the seek waits for it as a press on the
+    // timeline's does. Nothing while stopped.
+    void SeekBy(double Seconds);
+    // Speed, PlayerSpeed.cpp: one of the package's speeds (Speeds.h), held for
+    // every video of the run and never saved. SetSpeed takes the allowed speed
+    // nearest to Rate; StepSpeed moves through them.
+    const QList<double> &AllowedSpeeds() const { return SpeedList; }
+    double Speed() const { return Rate; }
+    void SetSpeed(double Rate);
+    void StepSpeed(int Steps);
+    void ResetSpeed();
+    // Captions and sound tracks, PlayerTracks.cpp: the current file's own and
+    // the caption files beside it (Captions.h). Whether captions show is the
+    // player's wish, kept from video to video; a track chosen by Id, 0 for none.
+    QList<MediaTrack> CaptionTracks() const;
+    QList<MediaTrack> AudioTracks() const;
+    bool CaptionsWanted() const { return ShowCaptions; }
+    void ToggleCaptions();
+    void ChooseCaption(int Id);
+    void ChooseAudio(int Id);
+    // Chapters, PlayerTracks.cpp: those of the current file inside the clip
+    // window; going to one seeks as the timeline does.
+    QList<MediaChapter> Chapters() const;
+    void NextChapter();
+    void PreviousChapter();
+    void GoToChapter(int Index);
+
 signals:
     // What Status() gives may have changed: after each poll, change of state,
     // opening and seek, and after a change of the volume, the mute or full
@@ -239,4 +269,17 @@ private:
     // PositionTimer has fired for it.
     double PendingSeek = 0;
     int PositionTimerTicks = 0;
+
+    // The learner's controls.
+    // A seek by keys that waits for the length: seconds into the span.
+    std::optional<double> PendingStep;
+    QList<double> SpeedList{1.0};
+    double Rate = 1;
+    bool ShowCaptions = false;
+    int ChosenCaption = 0; // the caption track last chosen, shown again by C
+    // [Settings] Speeds= and Captions=, read with the other settings.
+    void LoadLearnerSettings(const class ProfileFile &Settings);
+    // Chooses captions as the wish says once the engine knows the tracks.
+    void EngineTracksChanged();
+    void Notice(const QString &Text);
 };

@@ -4,6 +4,7 @@
 #include "player/Player.h"
 
 #include "player/Application.h"
+#include "player/Captions.h"
 #include "settings/Paths.h"
 
 #include <QFileInfo>
@@ -53,6 +54,7 @@ void Player::OpenVideo(QString Name, int StartOffset, bool IsId)
         // The file opened now replaces whatever auto-play or auto-advance
         // was about to open, so at most one opening is ever pending.
         PlayTimer->stop();
+        WMP->setCaptionFiles(CaptionFilesOf(CurrentFile));
         WMP->setURL(CurrentFile);
         WMP->setCurrentPosition(StartOffset + Clip.StartPosition());
         WMP->setStopPosition(Clip.StopPosition());

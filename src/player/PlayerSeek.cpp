@@ -8,6 +8,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 double Player::TimelineFraction() const
 {
@@ -47,6 +49,11 @@ void Player::TimelinePressAt(double Seconds)
 
 void Player::TimelinePress(double Fraction)
 {
+    // A press while a step waits for the length names the place instead.
+    if (std::exchange(PendingStep, std::nullopt) && Duration == 0 && PositionTimer->isActive()) {
+        PendingSeek = Fraction;
+        return;
+    }
     SeekTo(Fraction);
     if (PlayState < PlayStates::Paused && !PositionTimer->isActive()) {
         Play();
@@ -84,11 +91,36 @@ void Player::MoveTo(double Seconds)
 
 void Player::PositionTimerTimer()
 {
-    if (Duration != 0)
+    if (Duration != 0 && PendingStep) {
+        const double Span = Clip.Span(Duration);
+        SeekTo(Span > 0 ? std::min(*PendingStep, Span) / Span : 0);
+    } else if (Duration != 0) {
         SeekTo(PendingSeek);
+    }
     if (PositionTimerTicks > 200 || Duration != 0) {
         PositionTimer->stop();
         PendingSeek = 0;
+        PendingStep.reset();
     }
     ++PositionTimerTicks;
+}
+
+void Player::SeekBy(double Seconds)
+{
+    // The engine's newest state: a key pressed right after an opening finds
+    // it opening, though the player has not heard so yet.
+    if (NewestPlayState() <= PlayStates::Stopped)
+        return;
+    Notice((Seconds < 0 ? QStringLiteral("\u2212") : QStringLiteral("+")) + QString::number(std::abs(Seconds))
+           + QStringLiteral(" s"));
+    if (Duration == 0) {
+        // Opening: the step waits for the length, from where the steps before
+        // it would land, as a press on the timeline waits.
+        PendingStep = std::max(0.0, PendingStep.value_or(Position) + Seconds);
+        PendingSeek = 0;
+        PositionTimer->start();
+        PositionTimerTicks = 0;
+        return;
+    }
+    TimelinePressAt(std::clamp(Position + Seconds, 0.0, Clip.Span(Duration)));
 }

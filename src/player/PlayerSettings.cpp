@@ -28,6 +28,7 @@ void Player::LoadSettings()
     Application::SetTitle(
         Settings.ReadString(QStringLiteral("Settings"), QStringLiteral("MainCaption"), Given.ExeFileName));
     ShowFlyByHints = Settings.ReadBool(QStringLiteral("Settings"), QStringLiteral("ShowFlyByHints"), true);
+    LoadLearnerSettings(Settings);
 
     CommandLineWords Words;
     Words.CmdLineVideo = Clip.CmdLineVideo;

@@ -26,6 +26,9 @@ struct PlayerStatus
     // A video has ended and the next one is on its way: the stopped state in
     // between is no stop of playback.
     bool MovingOn = false;
+    double Rate = 1; // the speed, and the range of speeds the package allows
+    double MinimumRate = 1;
+    double MaximumRate = 1;
 
     bool operator==(const PlayerStatus &) const = default;
 };

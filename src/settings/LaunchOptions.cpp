@@ -112,7 +112,23 @@ QString LaunchHelpText(const QString &Program)
                           "  --help             show this help and exit\n"
                           "  --version          show the version and exit\n"
                           "\n"
-                          "In the window, Ctrl+O opens files, dropping files plays them, and Ctrl+Q or\n"
-                          "Ctrl+W closes it.\n")
+                          "\n"
+                          "Files dropped on the window play as given on the command line.\n"
+                          "\n"
+                          "Keys:\n"
+                          "  Space              play and pause\n"
+                          "  Left, Right        previous and next video\n"
+                          "  Escape             leave full screen\n"
+                          "  F, F11             full screen on and off\n"
+                          "  M                  mute\n"
+                          "  Up, Down           volume up and down by 5\n"
+                          "  Home               back to the start\n"
+                          "  J, L               10 s back and forward\n"
+                          "  [, ], Backspace    slower, faster, normal speed\n"
+                          "  C                  captions on and off\n"
+                          "  Page Up, Page Down previous and next chapter\n"
+                          "  Ctrl+O             open files\n"
+                          "  Ctrl+Q, Ctrl+W     close\n"
+                          "  right click        the menu on the video\n")
         .arg(Program);
 }

@@ -14,6 +14,8 @@ namespace {
 
 // Up and Down move the volume by this many percent.
 constexpr int VolumeKeyStep = 5;
+// J and L seek back and forward by this many seconds.
+constexpr double SeekKeyStep = 10;
 
 } // namespace
 
@@ -41,6 +43,15 @@ void TMainForm::FormKeyUp(int Key)
     case Qt::Key_MediaStop: StopButtonClick(); break;
     case Qt::Key_MediaNext: NextButtonClick(); break;
     case Qt::Key_MediaPrevious: PrevButtonClick(); break;
+    // The learner's controls, on the keys web players use.
+    case Qt::Key_J: Playback->SeekBy(-SeekKeyStep); break;
+    case Qt::Key_L: Playback->SeekBy(SeekKeyStep); break;
+    case Qt::Key_BracketLeft: Playback->StepSpeed(-1); break;
+    case Qt::Key_BracketRight: Playback->StepSpeed(1); break;
+    case Qt::Key_Backspace: Playback->ResetSpeed(); break;
+    case Qt::Key_C: Playback->ToggleCaptions(); break;
+    case Qt::Key_PageUp: Playback->PreviousChapter(); break;
+    case Qt::Key_PageDown: Playback->NextChapter(); break;
     default: break;
     }
 }

@@ -239,6 +239,11 @@ void TMainForm::CreateComponents()
 
     PopupMenu = new QMenu(this);
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
+    VideoMenu = new QMenu(this);
+    VideoMenu->setObjectName(QStringLiteral("VideoMenu"));
+    VideoMenu->setAccessibleName(QStringLiteral("Player menu"));
+    WMPP->setContextMenuPolicy(Qt::CustomContextMenu);
+    TimelineImage->installEventFilter(this);
 
     ApplicationEvents1 = new TApplicationEvents(this);
     ApplicationEvents1->setObjectName(QStringLiteral("ApplicationEvents1"));
@@ -271,6 +276,8 @@ void TMainForm::WireEvents()
 
     connect(WMPUTimer, &QTimer::timeout, this, Guard([this] { WMPUTimerTimer(); }));
     connect(PopupMenu, &QMenu::aboutToShow, this, Guard([this] { PopupMenuPopup(); }));
+    connect(WMPP, &QWidget::customContextMenuRequested, this,
+            Guard([this](const QPoint &At) { VideoMenuPopup(WMPP->mapToGlobal(At)); }));
 
     // The engine's states go to the player; the panel shows what it makes of them.
     connect(Playback, &Player::Changed, this, Guard([this] { ShowPlayerStatus(); }));

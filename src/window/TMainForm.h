@@ -147,6 +147,13 @@ public:
     // What a menu may offer as well: open files (Ctrl+O), close (Ctrl+Q, Ctrl+W).
     QAction *OpenFilesAction() const { return OpenAction; }
     QAction *CloseWindowAction() const { return CloseAction; }
+    // The menu on the video and the wheel on the timeline: MainFormMenu.cpp.
+    // VideoMenuPopup fills the menu from the player and shows it at Where
+    // (global); each item names its key.
+    void VideoMenuPopup(const QPoint &Where);
+    void FillVideoMenu();
+    // The wheel turned over the timeline by Eighths of a degree (120 a notch).
+    void TimelineImageWheel(int Eighths);
 
 protected:
     // TMainForm.cpp: each runs its handler under the standard error report.
@@ -158,6 +165,8 @@ protected:
     // MainFormFiles.cpp.
     void dragEnterEvent(QDragEnterEvent *Event) override;
     void dropEvent(QDropEvent *Event) override;
+    // The wheel on the timeline: MainFormMenu.cpp.
+    bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
     friend struct TMainFormAccess;
@@ -226,4 +235,9 @@ private:
     StartupEnvironment Environment;
     bool Shown = false;        // the first showing has happened
     bool WasMaximized = false; // the window's state when full screen began
+
+    // The menu on the video, filled as it opens, and the part of a wheel notch
+    // turned but not yet used (fine-grained wheels and touchpads).
+    QMenu *VideoMenu = nullptr;
+    int WheelRest = 0;
 };

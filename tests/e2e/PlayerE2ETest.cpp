@@ -2,6 +2,7 @@
 // driven with real X input and read from screenshots, its exit code and its files.
 
 #include "Desktop.h"
+#include "FinishTest.h"
 #include "support/BusyCores.h"
 #include "support/FolderDigests.h"
 
@@ -66,16 +67,7 @@ protected:
     bool TimelineFilledAt(int X) const { return IsPanelGreen(Player->Pixel(TimelineLeft + X, TimelineTop + 4)); }
     bool PlayChecked() const { return GreenPixels(Player->Grab(PlayRect)) > 30; }
     bool PauseChecked() const { return GreenPixels(Player->Grab(PauseRect)) > 30; }
-    void TearDown() override
-    {
-        if (HasFailure()) {
-            const QString Name = QString::fromLatin1(::testing::UnitTest::GetInstance()->current_test_info()->name());
-            Screenshot().save(QStringLiteral("/tmp/tovi-e2e-") + Name + QStringLiteral(".png"));
-        }
-        if (Player && Player->Process.state() != QProcess::NotRunning) {
-            EXPECT_EQ(Player->Close(), 0);
-        }
-    }
+    void TearDown() override { FinishTest(Player.get()); }
 
     std::unique_ptr<PlayerProcess> Player;
 };

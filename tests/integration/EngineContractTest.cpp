@@ -3,6 +3,9 @@
 #include "support/EngineContract.h"
 #include "RealPackage.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <memory>
 
 // Not in an anonymous namespace: the tests are named after it.
@@ -28,8 +31,17 @@ public:
     QString LongClip() const { return TestClip(QStringLiteral("long.mp4")); }
     QString OtherClip() const { return TestClip(QStringLiteral("green.mp4")); }
     QString ShortClip() const { return TestClip(QStringLiteral("red.mp4")); }
+    QString CaptionFile()
+    {
+        const QString Path = Scratch.filePath(QStringLiteral("lesson.srt"));
+        QFile File(Path);
+        if (File.open(QIODevice::WriteOnly))
+            File.write("1\n00:00:00,000 --> 00:00:30,000\nHello\n");
+        return Path;
+    }
 
 private:
+    QTemporaryDir Scratch;
     MpvMediaControl Engine;
     QWidget *Video; // the engine's own
 };

@@ -14,6 +14,9 @@
 //   void EndAtStopPosition();       // the opened file reaches its stop position
 //   QString LongClip(), OtherClip(), ShortClip(); // a clip that plays for
 //                                   // seconds, another, one that ends within 2 s
+//   QString CaptionFile();          // a caption file that reads, named "lesson.srt"
+//                                   // (Open tells of it as a track once the file
+//                                   // has loaded)
 
 #include "media/MediaControl.h"
 
@@ -33,6 +36,10 @@ protected:
             ++DuringCall;
         });
         QObject::connect(&Engine.Media(), &MediaControl::stopPositionReached, [this] { Reports << StopReached; });
+        QObject::connect(&Engine.Media(), &MediaControl::tracksChanged, [this] {
+            ++TrackReports;
+            ++DuringCall;
+        });
     }
 
     // Opens the long clip and waits until it is reported playing.
@@ -57,6 +64,7 @@ protected:
     Driver Engine;
     QList<int> Reports;
     int DuringCall = 0;
+    int TrackReports = 0;
 };
 
 TYPED_TEST_SUITE_P(EngineContract);
@@ -129,9 +137,34 @@ TYPED_TEST_P(EngineContract, ContractTheStopPositionIsToldBeforeStoppedAndNeverA
                                          PlayStates::Stopped}));
 }
 
+// Caption files are offered as tracks of the file, not chosen; a choice reads
+// back at once and is told later, never inside the call; a stop forgets them.
+TYPED_TEST_P(EngineContract, ContractTracksAreOfferedToldQueuedAndGoneWithTheFile)
+{
+    MediaControl &Media = this->Engine.Media();
+    Media.setCaptionFiles({this->Engine.CaptionFile()});
+    this->Engine.Open(this->Engine.LongClip());
+    ASSERT_TRUE(this->Engine.WaitUntil([&] { return !Media.tracks(TrackKind::Caption).isEmpty(); }));
+    const QList<MediaTrack> Offered = Media.tracks(TrackKind::Caption);
+    ASSERT_EQ(Offered.size(), 1);
+    EXPECT_EQ(Offered.first().Title, QStringLiteral("lesson.srt"));
+    EXPECT_FALSE(Offered.first().Selected);
+    this->Settle();
+
+    const int Told = this->TrackReports;
+    EXPECT_EQ(this->ReportsInside([&] { Media.setTrack(TrackKind::Caption, Offered.first().Id); }), 0);
+    EXPECT_TRUE(Media.tracks(TrackKind::Caption).first().Selected);
+    ASSERT_TRUE(this->Engine.WaitUntil([&] { return this->TrackReports > Told; }));
+    EXPECT_TRUE(Media.tracks(TrackKind::Caption).first().Selected);
+
+    this->Engine.Media().stop();
+    EXPECT_TRUE(Media.tracks(TrackKind::Caption).isEmpty());
+}
+
 REGISTER_TYPED_TEST_SUITE_P(EngineContract, ContractStatesAreQueuedNeverReportedInsideACall,
                             ContractAStateIsReportedOnlyWhenItChanges,
                             ContractStopReportsStoppedBeforeItReturnsAndDropsWhatIsQueued,
                             ContractAStopBeforeAnythingOpenedSaysNothing,
                             ContractAnOpeningDropsWhatTheReplacedFileStillReports,
-                            ContractTheStopPositionIsToldBeforeStoppedAndNeverAsAnEnd);
+                            ContractTheStopPositionIsToldBeforeStoppedAndNeverAsAnEnd,
+                            ContractTracksAreOfferedToldQueuedAndGoneWithTheFile);

@@ -16,7 +16,7 @@ struct PlayerAccess
           CmdLineIsId(Core.Clip.CmdLineIsId), StartTime(Core.Clip.StartTime), EndTime(Core.Clip.EndTime),
           CurrentFile(Core.CurrentFile), CurrentVideo(Core.CurrentVideo), PlayState(Core.PlayState),
           Duration(Core.Duration), Position(Core.Position), Mute(Core.Mute), AutoAdvance(Core.AutoAdvance),
-          PendingSeek(Core.PendingSeek), PositionTimerTicks(Core.PositionTimerTicks)
+          PendingSeek(Core.PendingSeek), PositionTimerTicks(Core.PositionTimerTicks), PendingStep(Core.PendingStep)
     {}
 
     Player &Core;
@@ -40,6 +40,7 @@ struct PlayerAccess
     bool &AutoAdvance;
     double &PendingSeek;
     int &PositionTimerTicks;
+    std::optional<double> &PendingStep;
 };
 
 inline PlayerAccess Inside(Player &Core)

@@ -35,8 +35,10 @@ void ScriptedMediaControl::Record(const QString &Call)
 
 void ScriptedMediaControl::setURL(const QString &Path)
 {
-    // States of the replaced file still queued are dropped, as the engine does.
+    // States of the replaced file still queued are dropped, and its tracks
+    // forgotten, as the engine does.
     DropQueuedReports();
+    ForgetTracks();
     Url = Path;
     Record(QStringLiteral("setURL ") + Path);
 }
@@ -77,6 +79,7 @@ void ScriptedMediaControl::pause()
 void ScriptedMediaControl::stop()
 {
     Record(QStringLiteral("stop"));
+    ForgetTracks();
     ReportStoppedNow();
 }
 
@@ -138,4 +141,27 @@ void ScriptedMediaControl::RedrawVideo()
 bool ScriptedMediaControl::HasVideoDecoder(const QString &) const
 {
     return HasDecoderValue;
+}
+
+void ScriptedMediaControl::setRate(double Value)
+{
+    Rate = Value;
+    Record(QStringLiteral("setRate ") + QString::number(Value));
+}
+
+HResult ScriptedMediaControl::rate(double &Value)
+{
+    Value = Rate;
+    return HResults::Ok;
+}
+
+void ScriptedMediaControl::setTrack(TrackKind Kind, int Id)
+{
+    Record(QStringLiteral("setTrack %1 %2").arg(Kind == TrackKind::Caption ? "caption" : "audio").arg(Id));
+    ReportTrackChosen(Kind, Id);
+}
+
+void ScriptedMediaControl::ShowNotice(const QString &Text)
+{
+    Record(QStringLiteral("notice ") + Text);
 }

@@ -78,6 +78,20 @@ public:
     bool HasVideoDecoder(const QString &Codec) const override;
     QString LibraryFolder() const override { return Libraries; }
 
+    // The learner's controls. Test side: the current file's tracks and
+    // chapters, told by a queued tracksChanged() as the engine tells them.
+    void SetTracks(TrackKind Kind, const QList<MediaTrack> &Tracks) { ReportTracks(Kind, Tracks); }
+    void SetChapters(const QList<MediaChapter> &Chapters) { ReportChapters(Chapters); }
+    double RateValue() const { return Rate; }
+    // The caption files given for the files opened from then on (not in Calls,
+    // which lists what each operation asks).
+    QStringList CaptionFilesWritten;
+    void setRate(double Value) override;
+    HResult rate(double &Value) override;
+    void setCaptionFiles(const QStringList &Files) override { CaptionFilesWritten = Files; }
+    void setTrack(TrackKind Kind, int Id) override;
+    void ShowNotice(const QString &Text) override;
+
 private:
     void Record(const QString &Call);
 
@@ -94,4 +108,5 @@ private:
     bool FullScreen = false;
     HResult ReadResult = HResults::Ok;
     bool HasDecoderValue = true;
+    double Rate = 1;
 };

@@ -70,12 +70,21 @@ MpvMediaControl::MpvMediaControl(SurfaceKind Kind, QObject *Parent) : MediaContr
             {"input-vo-keyboard", "no"},
             {"volume", "50"},
             {"volume-max", "100"},
+            // Caption files are the player's choice, never found by mpv itself.
+            {"sub-auto", "no"},
+            // The voice keeps its pitch at every speed: the tempo filter is
+            // always in the chain, and mpv hands it the speed.
+            {"af", "scaletempo2"},
+            // The notices: small, and gone after a second.
+            {"osd-font-size", "26"},
+            {"osd-duration", "1000"},
         },
         StartError);
     if (!Mpv)
         return;
     mpv_observe_property(Mpv, ObserveTimePos, "time-pos", MPV_FORMAT_DOUBLE);
     mpv_observe_property(Mpv, ObserveDuration, "duration", MPV_FORMAT_DOUBLE);
+    ObserveTracks();
     mpv_set_wakeup_callback(Mpv, &MpvMediaControl::OnWakeup, this);
 }
 
@@ -147,6 +156,7 @@ void MpvMediaControl::HandleEvent(const mpv_event &Event)
     case MPV_EVENT_END_FILE: OnEndFile(Event); break;
     case MPV_EVENT_PROPERTY_CHANGE: OnPropertyChange(Event); break;
     case MPV_EVENT_PLAYBACK_RESTART: OnPlaybackRestart(); break;
+    case MPV_EVENT_GET_PROPERTY_REPLY: OnTracksProperty(Event); break;
     case MPV_EVENT_SHUTDOWN: mpv_set_wakeup_callback(Mpv, nullptr, nullptr); break;
     default: break;
     }
@@ -219,6 +229,10 @@ void MpvMediaControl::OnPlaybackRestart()
 void MpvMediaControl::OnPropertyChange(const mpv_event &Event)
 {
     const auto *Property = static_cast<const mpv_event_property *>(Event.data);
+    if (Property->format == MPV_FORMAT_NODE) {
+        OnTracksProperty(Event);
+        return;
+    }
     if (Property->format != MPV_FORMAT_DOUBLE)
         return;
     const double Value = *static_cast<double *>(Property->data);
@@ -239,6 +253,7 @@ void MpvMediaControl::OnPropertyChange(const mpv_event &Event)
 
 void MpvMediaControl::WantedFileLoaded()
 {
+    AddCaptionFiles();
     if (SeekAfterLoad >= 0) {
         const double Target = SeekAfterLoad;
         SeekAfterLoad = -1;
@@ -254,6 +269,7 @@ void MpvMediaControl::WantedFileEnded(int Reason)
     const bool AtStopPosition = StopPosition > 0 && (Duration <= 0 || StopPosition < Duration);
     Loads.WantNothing();
     Duration = 0;
+    ForgetTracks();
     switch (Reason) {
     case MPV_END_FILE_REASON_EOF:
         ShowBlack();
@@ -316,6 +332,7 @@ void MpvMediaControl::setURL(const QString &Path)
     // end read as the end of the new file would move the player on.
     Loads.WantNothing();
     DropQueuedReports();
+    ForgetTracks();
     // Auto-start: the file starts by itself unless a play, stop or pause of the
     // same turn of the event loop comes first.
     QMetaObject::invokeMethod(
@@ -345,6 +362,7 @@ void MpvMediaControl::StartLoad()
     Paused = false;
     SeekAfterLoad = -1;
     LoadFailed = false;
+    CaptionFilesOfWanted = CaptionFiles;
     if (Adopted) {
         Position = Start;
         Duration = PreparedDuration;
@@ -466,6 +484,7 @@ void MpvMediaControl::stop()
     Loads.WantNothing();
     Duration = 0;
     Paused = false;
+    ForgetTracks();
     ShowBlack();
     // The stopped state is reported before stop() returns, and states still on
     // their way are dropped.

@@ -60,6 +60,16 @@ public:
     bool HasVideoDecoder(const QString &Codec) const override;
     QString LibraryFolder() const override;
 
+    // The learner's controls: MpvTracks.cpp.
+    void setRate(double Rate) override;
+    HResult rate(double &Rate) override;
+    void setCaptionFiles(const QStringList &Files) override { CaptionFiles = Files; }
+    void setTrack(TrackKind Kind, int Id) override;
+    void ShowNotice(const QString &Text) override;
+    // mpv's audio filter list as set, for the tests: the tempo filter that
+    // keeps the voice's pitch at every speed is in it.
+    QString AudioFilters() const;
+
 private:
     static void OnWakeup(void *Context);
     void DrainEvents();
@@ -82,6 +92,11 @@ private:
     void SetFlag(const char *Name, bool Value);
     void SetDouble(const char *Name, double Value);
     void ShowBlack();
+    // MpvTracks.cpp: the track and chapter lists as mpv reports them, and the
+    // caption files added to the wanted file once it has loaded.
+    void ObserveTracks();
+    void OnTracksProperty(const mpv_event &Event);
+    void AddCaptionFiles();
 
     mpv_handle *Mpv = nullptr;
     QString StartError; // why libmpv did not start; empty when it did
@@ -107,4 +122,11 @@ private:
     int Volume = 50;
     bool Muted = false;
     bool FullScreen = false;
+
+    double Rate = 1;
+    QStringList CaptionFiles;         // for the loads from now on
+    QStringList CaptionFilesOfWanted; // those of the wanted file
+    QList<MediaTrack> Captions;
+    QList<MediaTrack> Sounds;
+    QList<MediaChapter> Chapters;
 };

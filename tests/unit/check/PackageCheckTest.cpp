@@ -40,6 +40,8 @@ protected:
         Package.WriteSettings(CleanSettings);
         Package.WriteFile(QStringLiteral("Video/intro.mp4"), "video");
         Package.WriteFile(QStringLiteral("Video/lessons/basics.mp4"), "video");
+        Package.WriteFile(QStringLiteral("Video/intro.en.srt"), "1\n00:00:01,000 --> 00:00:02,000\nHello\n");
+        Package.WriteFile(QStringLiteral("Video/lessons/Basics.vtt"), "WEBVTT\n\n00:01.000 --> 00:02.000\nHi\n");
         Package.WriteFile(QStringLiteral("Data/About.txt"), "About");
         WritePicture(QStringLiteral("Data/Splash.png"), QSize(20, 10));
         Engine.ProblemWith = [](const QString &File) {
@@ -197,6 +199,18 @@ INSTANTIATE_TEST_SUITE_P(
                   "Data/About.txt: missing, so the About window shows nothing"},
         BrokenRow{"engine_without_the_capture_decoder", [](Breaker &T) { T.HasDecoder = false; },
                   "video engine: has no decoder for the screen-capture codec (tscc)"},
+        BrokenRow{"caption_that_does_not_read", [](Breaker &T) { T.Write("Video/intro.srt", "no timings\n"); },
+                  "Video/intro.srt: does not read as captions (holds no timed caption)"},
+        BrokenRow{"caption_of_no_video",
+                  [](Breaker &T) { T.Write("Video/outro.srt", "1\n00:00:01,000 --> 00:00:02,000\nBye\n"); },
+                  "Video/outro.srt: has the name of no video of the catalogue"},
+        BrokenRow{"caption_beside_another_folders_video",
+                  [](Breaker &T) { T.Write("Video/lessons/intro.vtt", "WEBVTT\n\n00:01.000 --> 00:02.000\nHi\n"); },
+                  "Video/lessons/intro.vtt: has the name of no video of the catalogue"},
+        BrokenRow{"speed_out_of_range", [](Breaker &T) { T.Setting("Speeds=0.5, 4"); },
+                  "Data/tovi.ini: [Settings] Speeds= lists 4, which is no speed from 0.5 to 2"},
+        BrokenRow{"captions_as_a_word", [](Breaker &T) { T.Setting("Captions=yes"); },
+                  "Data/tovi.ini: [Settings] Captions=yes is not a number"},
         BrokenRow{"engine_that_did_not_start",
                   [](Breaker &T) { T.Engine.Error = QStringLiteral("libmpv could not start"); },
                   "video engine: libmpv could not start"}),

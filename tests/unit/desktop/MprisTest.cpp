@@ -18,9 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <tuple>
 
 namespace {
 
@@ -360,6 +362,36 @@ TEST_F(Mpris, ClientsHearWhatChangedAndNothingElse)
     EXPECT_TRUE(Heard.ChangedNames().contains(QStringLiteral("CanGoPrevious")));
     EXPECT_TRUE(Heard.ChangedNames().contains(QStringLiteral("Volume")));
     EXPECT_FALSE(Heard.ChangedNames().contains(QStringLiteral("Position")));
+}
+
+// The rate is the player's speed: held to the package's range and to the
+// speeds it offers, 0 pausing as MPRIS asks; clients hear every change.
+TEST_F(Mpris, TheRateIsTheSpeedWithinThePackagesRange)
+{
+    for (const auto &[Setting, Minimum, Maximum] :
+         {std::tuple{QByteArray(), 0.5, 2.0}, std::tuple{QByteArray("Speeds=0.75 1.5\n"), 0.75, 1.5},
+          std::tuple{QByteArray("Speeds=\n"), 1.0, 1.0}}) {
+        Serve({}, Setting);
+        EXPECT_DOUBLE_EQ(Get(PlayerInterface, "MinimumRate").toDouble(), Minimum);
+        EXPECT_DOUBLE_EQ(Get(PlayerInterface, "MaximumRate").toDouble(), Maximum);
+        for (const double Asked : {3.0, 0.1, 1.0, std::numeric_limits<double>::quiet_NaN()}) {
+            Set(PlayerInterface, "Rate", Asked);
+            const double Expected = std::isnan(Asked) ? 1.0 : std::clamp(Asked, Minimum, Maximum);
+            EXPECT_DOUBLE_EQ(Get(PlayerInterface, "Rate").toDouble(), Expected) << Setting.toStdString() << Asked;
+        }
+        Services.reset();
+    }
+    Serve();
+    Listener Heard(Client);
+    Playing(100, 10);
+    Media->TakeCalls();
+    Set(PlayerInterface, "Rate", 1.5);
+    Settle();
+    EXPECT_EQ(Media->TakeCalls().filter(QStringLiteral("setRate")), QStringList{"setRate 1.5"});
+    ASSERT_FALSE(Heard.Changes.isEmpty());
+    EXPECT_DOUBLE_EQ(Heard.Changes.last().value(QStringLiteral("Rate")).toDouble(), 1.5);
+    Set(PlayerInterface, "Rate", 0.0);
+    EXPECT_EQ(EngineCalls(), QStringList{"pause"});
 }
 
 TEST_F(Mpris, ASeekIsHeardWithTheNewPlace)

@@ -15,6 +15,11 @@ public:
         Engine.play();
         Engine.QueuePlayState(PlayStates::Transitioning);
         Engine.QueuePlayState(PlayStates::Playing);
+        // The caption files given for the opening, offered once it has loaded.
+        QList<MediaTrack> Offered;
+        for (const QString &File : Engine.CaptionFilesWritten)
+            Offered << MediaTrack{int(Offered.size()) + 1, File.section(u'/', -1), QString(), false};
+        Engine.SetTracks(TrackKind::Caption, Offered);
     }
     bool WaitUntil(const std::function<bool()> &Condition) { return QTest::qWaitFor(Condition, 5000); }
     void Pause()
@@ -31,6 +36,7 @@ public:
     QString LongClip() const { return QStringLiteral("/videos/long.mp4"); }
     QString OtherClip() const { return QStringLiteral("/videos/other.mp4"); }
     QString ShortClip() const { return QStringLiteral("/videos/short.mp4"); }
+    QString CaptionFile() const { return QStringLiteral("/videos/lesson.srt"); }
 
 private:
     ScriptedMediaControl Engine;

@@ -66,7 +66,7 @@ protected:
     void Step()
     {
         auto In = Inside(*Core);
-        switch (Pick(24)) {
+        switch (Pick(29)) {
         case 0: Do(QStringLiteral("play"), [&] { Core->Play(); }); break;
         case 1: Do(QStringLiteral("pause"), [&] { Core->Pause(); }); break;
         case 2: Do(QStringLiteral("stop"), [&] { Core->Stop(); }); break;
@@ -143,6 +143,46 @@ protected:
             QCoreApplication::sendPostedEvents();
             break;
         case 22: EngineMoves(*Media); break;
+        // The learner's controls, and the tracks and chapters they act on.
+        case 23: {
+            const double Seconds = Chance(50) ? 10 : (Chance(50) ? -10 : 5);
+            Do(QStringLiteral("step %1 s").arg(Seconds), [&] { Core->SeekBy(Seconds); });
+            break;
+        }
+        case 24: {
+            const int Steps = int(Pick(3)) - 1;
+            if (Chance(20))
+                Do(QStringLiteral("normal speed"), [&] { Core->ResetSpeed(); });
+            else if (Chance(20))
+                Do(QStringLiteral("desktop asks rate 3"), [&] { Core->SetSpeed(3); });
+            else
+                Do(QStringLiteral("speed by %1").arg(Steps), [&] { Core->StepSpeed(Steps); });
+            break;
+        }
+        case 25: {
+            const int Id = int(Pick(3));
+            if (Chance(50))
+                Do(QStringLiteral("captions on or off"), [&] { Core->ToggleCaptions(); });
+            else
+                Do(QStringLiteral("caption track %1").arg(Id), [&] { Core->ChooseCaption(Id); });
+            break;
+        }
+        case 26:
+            if (Chance(50))
+                Do(QStringLiteral("next chapter"), [&] { Core->NextChapter(); });
+            else
+                Do(QStringLiteral("previous chapter"), [&] { Core->PreviousChapter(); });
+            break;
+        case 27: {
+            QList<MediaTrack> Tracks;
+            for (int Id = 1; Id <= int(Pick(3)); ++Id)
+                Tracks << MediaTrack{Id, QString(), QString(), Chance(30)};
+            const QList<MediaChapter> Chapters{{0, {}}, {double(Pick(100)), {}}};
+            Note(QStringLiteral("engine knows %1 caption tracks").arg(Tracks.size()));
+            Media->SetTracks(TrackKind::Caption, Tracks);
+            Media->SetChapters(Chance(50) ? Chapters : QList<MediaChapter>());
+            break;
+        }
         default:
             if (Chance(5)) {
                 StartPackage();
@@ -188,6 +228,9 @@ protected:
         Expect(Media->MuteValue() == Now.Muted, "the engine plays muted exactly when the player is");
         Expect(Now.Volume >= 0 && Now.Volume <= 100, "the volume stays within 0..100");
         Expect(Now == Before || Changes > 0, "every change of the status is told");
+        Expect(Core->AllowedSpeeds().contains(Now.Rate), "the speed is one the package allows");
+        Expect(Media->RateValue() == Now.Rate, "the engine plays at the player's speed");
+        Expect(In.PositionTimer->isActive() || !In.PendingStep, "a waiting step has its timer");
     }
 };
 

@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -42,6 +43,10 @@ protected:
         Media->SetPosition(40);
         Media->EmitPlayState(PlayStates::Playing);
         Form->Core().ToggleFullScreen(true);
+        // With caption tracks and chapters, for the learner's controls.
+        Media->SetTracks(TrackKind::Caption, {{2, QStringLiteral("lesson.srt"), QString(), false}});
+        Media->SetChapters({{0, QStringLiteral("One")}, {30, QStringLiteral("Two")}, {60, QStringLiteral("Three")}});
+        QCoreApplication::processEvents();
         Media->TakeCalls();
         Act();
         return {Media->TakeCalls(), Form->Core().Status()};
@@ -72,6 +77,32 @@ TEST_P(Routing, ReachesItsOperation)
     EXPECT_FALSE(PlayerCalls.isEmpty());
     EXPECT_EQ(WindowCalls, PlayerCalls);
     EXPECT_TRUE(WindowStatus == PlayerStatus);
+}
+
+// The item of the menu on the video whose text begins with Text, in the
+// submenu named Submenu (none: the menu itself), as the menu shows it.
+void TriggerMenuItem(TMainForm &Form, const char *Submenu, const QString &Text)
+{
+    Form.FillVideoMenu();
+    auto *Menu = Form.findChild<QMenu *>(QStringLiteral("VideoMenu"));
+    if (Submenu)
+        Menu = Menu->findChild<QMenu *>(QLatin1String(Submenu));
+    ASSERT_TRUE(Menu);
+    for (QAction *Item : Menu->actions()) {
+        if (Item->text().startsWith(Text)) {
+            Item->trigger();
+            return;
+        }
+    }
+    FAIL() << "no item " << Text.toStdString();
+}
+
+void Wheel(TMainForm &Form, int Eighths)
+{
+    TImage *Bar = Inside(Form).TimelineImage;
+    QWheelEvent Turn(QPointF(10, 4), Bar->mapToGlobal(QPointF(10, 4)), QPoint(), QPoint(0, Eighths), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(Bar, &Turn);
 }
 
 // clang-format off
@@ -121,7 +152,30 @@ INSTANTIATE_TEST_SUITE_P(Rows, Routing, ::testing::Values(
                  QTest::mousePress(Slider, Qt::LeftButton, {}, QPoint(0, 4));
                  QTest::mouseRelease(Slider, Qt::LeftButton, {}, QPoint(0, 4));
              },
-             [](Player &P) { P.SetVolume(0); }}),
+             [](Player &P) { P.SetVolume(0); }},
+    RouteRow{"j", [](TMainForm &F) { Key(F, Qt::Key_J); }, [](Player &P) { P.SeekBy(-10); }},
+    RouteRow{"l", [](TMainForm &F) { Key(F, Qt::Key_L); }, [](Player &P) { P.SeekBy(10); }},
+    RouteRow{"bracket_left", [](TMainForm &F) { Key(F, Qt::Key_BracketLeft); }, [](Player &P) { P.StepSpeed(-1); }},
+    RouteRow{"bracket_right", [](TMainForm &F) { Key(F, Qt::Key_BracketRight); }, [](Player &P) { P.StepSpeed(1); }},
+    RouteRow{"backspace", [](TMainForm &F) { Key(F, Qt::Key_Backspace); }, [](Player &P) { P.ResetSpeed(); }},
+    RouteRow{"c", [](TMainForm &F) { Key(F, Qt::Key_C); }, [](Player &P) { P.ToggleCaptions(); }},
+    RouteRow{"page_up", [](TMainForm &F) { Key(F, Qt::Key_PageUp); }, [](Player &P) { P.PreviousChapter(); }},
+    RouteRow{"page_down", [](TMainForm &F) { Key(F, Qt::Key_PageDown); }, [](Player &P) { P.NextChapter(); }},
+    RouteRow{"wheel_up_a_notch", [](TMainForm &F) { Wheel(F, 120); }, [](Player &P) { P.SeekBy(5); }},
+    RouteRow{"wheel_down_two_half_notches", [](TMainForm &F) { Wheel(F, -60); Wheel(F, -60); },
+             [](Player &P) { P.SeekBy(-5); }},
+    RouteRow{"menu_slower", [](TMainForm &F) { TriggerMenuItem(F, "SpeedMenu", "Slower"); },
+             [](Player &P) { P.StepSpeed(-1); }},
+    RouteRow{"menu_speed", [](TMainForm &F) { TriggerMenuItem(F, "SpeedMenu", "1.75"); },
+             [](Player &P) { P.SetSpeed(1.75); }},
+    RouteRow{"menu_caption_track", [](TMainForm &F) { TriggerMenuItem(F, "CaptionsMenu", "lesson.srt"); },
+             [](Player &P) { P.ChooseCaption(2); }},
+    RouteRow{"menu_next_chapter", [](TMainForm &F) { TriggerMenuItem(F, "ChaptersMenu", "Next"); },
+             [](Player &P) { P.NextChapter(); }},
+    RouteRow{"menu_chapter", [](TMainForm &F) { TriggerMenuItem(F, "ChaptersMenu", "Two"); },
+             [](Player &P) { P.GoToChapter(1); }},
+    RouteRow{"menu_full_screen", [](TMainForm &F) { TriggerMenuItem(F, nullptr, "Full screen"); },
+             [](Player &P) { P.SwitchFullScreen(); }}),
     RowName());
 // clang-format on
 

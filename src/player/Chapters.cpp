@@ -1,0 +1,60 @@
+#include "player/Chapters.h"
+
+namespace {
+
+// A chapter that starts this close after Now is the one playing (the seek
+// that went to it lands a little later or earlier).
+constexpr double Closeness = 0.1;
+// Within this many seconds of a chapter's start, "previous" means the one
+// before it, as in other players.
+constexpr double BackThreshold = 5.0;
+
+} // namespace
+
+QList<MediaChapter> ChaptersInside(const QList<MediaChapter> &Chapters, double From, double To)
+{
+    QList<MediaChapter> Inside;
+    for (const MediaChapter &Chapter : Chapters) {
+        if (Chapter.Time >= From && (To <= 0 || Chapter.Time < To))
+            Inside << Chapter;
+    }
+    return Inside;
+}
+
+QString ChapterName(const MediaChapter &Chapter, qsizetype Index)
+{
+    return Chapter.Title.isEmpty() ? QStringLiteral("Chapter %1").arg(Index + 1) : Chapter.Title;
+}
+
+qsizetype NextChapterIndex(const QList<MediaChapter> &Chapters, double Now)
+{
+    qsizetype Best = -1;
+    for (qsizetype Index = 0; Index < Chapters.size(); ++Index) {
+        const MediaChapter &Chapter = Chapters.at(Index);
+        if (Chapter.Time > Now + Closeness && (Best < 0 || Chapter.Time < Chapters.at(Best).Time))
+            Best = Index;
+    }
+    return Best;
+}
+
+qsizetype PreviousChapterIndex(const QList<MediaChapter> &Chapters, double Now)
+{
+    // The chapters that began before Now, latest first: the one playing and
+    // the one before it.
+    qsizetype Playing = -1;
+    qsizetype Before = -1;
+    for (qsizetype Index = 0; Index < Chapters.size(); ++Index) {
+        const MediaChapter &Chapter = Chapters.at(Index);
+        if (Chapter.Time > Now + Closeness)
+            continue;
+        if (Playing < 0 || Chapter.Time > Chapters.at(Playing).Time) {
+            Before = Playing;
+            Playing = Index;
+        } else if (Before < 0 || Chapter.Time > Chapters.at(Before).Time) {
+            Before = Index;
+        }
+    }
+    if (Playing >= 0 && Now - Chapters.at(Playing).Time < BackThreshold && Before >= 0)
+        return Before;
+    return Playing;
+}

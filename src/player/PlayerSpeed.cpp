@@ -1,0 +1,62 @@
+// Player: the playback speed, and the settings of the learner's controls.
+// The speed is the player's, held from video to video (the engine keeps it
+// for every file it opens) and never written anywhere.
+
+#include "player/Player.h"
+
+#include "player/Captions.h"
+#include "player/Speeds.h"
+#include "settings/Paths.h"
+#include "settings/ProfileFile.h"
+
+void Player::LoadLearnerSettings(const ProfileFile &Settings)
+{
+    // Missing, the standard speeds; present but empty, normal speed only.
+    const QString Unset(QChar(0));
+    const QString SpeedText = Settings.ReadString(QStringLiteral("Settings"), QStringLiteral("Speeds"), Unset);
+    SpeedList = SpeedText == Unset ? Speeds::Standard() : Speeds::Parse(SpeedText).Values;
+    bool AnyCaptionFile = false;
+    for (const QString &Id : VideoIds.Ids) {
+        const QString File = JoinPackagePath(Given.AppDir + QStringLiteral("Video/"),
+                                             Settings.ReadString(QStringLiteral("Video"), Id, QString()));
+        if (!CaptionFilesOf(File).isEmpty()) {
+            AnyCaptionFile = true;
+            break;
+        }
+    }
+    ShowCaptions = Settings.ReadBool(QStringLiteral("Settings"), QStringLiteral("Captions"), AnyCaptionFile);
+}
+
+void Player::SetSpeed(double Asked)
+{
+    const double New = Speeds::Nearest(SpeedList, Asked);
+    if (New == Rate)
+        return;
+    Rate = New;
+    if (WMP)
+        WMP->setRate(Rate);
+    Notice(Speeds::Name(Rate));
+    emit Changed();
+}
+
+void Player::StepSpeed(int Steps)
+{
+    // With one speed there is nothing to step through.
+    if (SpeedList.size() < 2)
+        return;
+    const double New = Speeds::Step(SpeedList, Rate, Steps);
+    if (New != Rate)
+        SetSpeed(New);
+    else
+        Notice(Speeds::Name(Rate));
+}
+
+void Player::ResetSpeed()
+{
+    if (SpeedList.size() < 2)
+        return;
+    if (Rate != 1.0)
+        SetSpeed(1.0);
+    else
+        Notice(Speeds::Name(Rate));
+}

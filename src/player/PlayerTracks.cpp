@@ -1,0 +1,117 @@
+// Player: captions, sound tracks and chapters of the current file, and the
+// notice on the video that tells each learner's control.
+
+#include "player/Player.h"
+
+#include "player/Captions.h"
+#include "player/Chapters.h"
+
+#include <algorithm>
+
+namespace {
+
+const MediaTrack *SelectedOf(const QList<MediaTrack> &Tracks)
+{
+    const auto Found = std::find_if(Tracks.cbegin(), Tracks.cend(), [](const MediaTrack &T) { return T.Selected; });
+    return Found == Tracks.cend() ? nullptr : &*Found;
+}
+
+} // namespace
+
+void Player::Notice(const QString &Text)
+{
+    if (WMP)
+        WMP->ShowNotice(Text);
+}
+
+QList<MediaTrack> Player::CaptionTracks() const
+{
+    return WMP ? WMP->tracks(TrackKind::Caption) : QList<MediaTrack>();
+}
+
+QList<MediaTrack> Player::AudioTracks() const
+{
+    return WMP ? WMP->tracks(TrackKind::Audio) : QList<MediaTrack>();
+}
+
+// The engine chooses no captions itself: each file it opens shows them, or
+// not, as the player's wish says, from its first caption track (or the one
+// the learner chose, when the file has it).
+void Player::EngineTracksChanged()
+{
+    // A report on its way when the player closed.
+    if (!WMP)
+        return;
+    const QList<MediaTrack> Tracks = CaptionTracks();
+    const MediaTrack *Selected = SelectedOf(Tracks);
+    if (ShowCaptions && !Selected && !Tracks.isEmpty()) {
+        const bool HasChosen =
+            std::any_of(Tracks.cbegin(), Tracks.cend(), [&](const MediaTrack &T) { return T.Id == ChosenCaption; });
+        WMP->setTrack(TrackKind::Caption, HasChosen ? ChosenCaption : Tracks.first().Id);
+    } else if (!ShowCaptions && Selected) {
+        WMP->setTrack(TrackKind::Caption, 0);
+    }
+    emit Changed();
+}
+
+void Player::ToggleCaptions()
+{
+    ShowCaptions = !ShowCaptions;
+    EngineTracksChanged();
+    const QList<MediaTrack> Tracks = CaptionTracks();
+    if (const MediaTrack *Selected = SelectedOf(Tracks))
+        Notice(QStringLiteral("Captions: ") + TrackName(*Selected, Selected - Tracks.constData()));
+    else
+        Notice(ShowCaptions ? QStringLiteral("Captions on (none in this video)") : QStringLiteral("Captions off"));
+}
+
+void Player::ChooseCaption(int Id)
+{
+    const QList<MediaTrack> Tracks = CaptionTracks();
+    const auto Found = std::find_if(Tracks.cbegin(), Tracks.cend(), [&](const MediaTrack &T) { return T.Id == Id; });
+    ShowCaptions = Found != Tracks.cend();
+    if (ShowCaptions)
+        ChosenCaption = Id;
+    if (WMP)
+        WMP->setTrack(TrackKind::Caption, ShowCaptions ? Id : 0);
+    Notice(ShowCaptions ? QStringLiteral("Captions: ") + TrackName(*Found, Found - Tracks.cbegin())
+                        : QStringLiteral("Captions off"));
+    emit Changed();
+}
+
+void Player::ChooseAudio(int Id)
+{
+    const QList<MediaTrack> Tracks = AudioTracks();
+    const auto Found = std::find_if(Tracks.cbegin(), Tracks.cend(), [&](const MediaTrack &T) { return T.Id == Id; });
+    if (Found == Tracks.cend())
+        return;
+    WMP->setTrack(TrackKind::Audio, Id);
+    Notice(QStringLiteral("Sound: ") + TrackName(*Found, Found - Tracks.cbegin()));
+    emit Changed();
+}
+
+QList<MediaChapter> Player::Chapters() const
+{
+    if (!WMP)
+        return {};
+    return ChaptersInside(WMP->chapters(), Clip.StartPosition(), Clip.StopPosition());
+}
+
+void Player::NextChapter()
+{
+    GoToChapter(int(NextChapterIndex(Chapters(), Position + Clip.StartPosition())));
+}
+
+void Player::PreviousChapter()
+{
+    GoToChapter(int(PreviousChapterIndex(Chapters(), Position + Clip.StartPosition())));
+}
+
+void Player::GoToChapter(int Index)
+{
+    const QList<MediaChapter> List = Chapters();
+    if (Index < 0 || Index >= List.size() || PlayState <= PlayStates::Stopped || Clip.Span(Duration) <= 0)
+        return;
+    TimelinePressAt(List.at(Index).Time - Clip.StartPosition());
+    Notice(ChapterName(List.at(Index), Index));
+}

@@ -1,0 +1,153 @@
+// TMainForm: the menu on the video, for what the skin has no button for, and
+// the wheel on the timeline. Every item does what its key does, through the
+// same operation of the player, and names that key.
+
+#include "window/TMainForm.h"
+
+#include "controls/TImage.h"
+#include "player/Application.h"
+#include "player/Captions.h"
+#include "player/Chapters.h"
+#include "player/Speeds.h"
+
+#include <QActionGroup>
+#include <QMenu>
+#include <QWheelEvent>
+
+#include <functional>
+
+namespace {
+
+// The wheel seeks this many seconds a notch.
+constexpr double WheelStep = 5;
+constexpr int EighthsPerNotch = 120;
+
+// An item that runs Do under the standard error report. Key, when given, is
+// shown at the item's right as the key that does the same.
+QAction *AddItem(QMenu *Menu, const QString &Text, const QString &Key, std::function<void()> Do,
+                 QActionGroup *Group = nullptr)
+{
+    // Menus take '&' for a hot key; names from files are shown as they are.
+    QString Label = QString(Text).replace(u'&', QStringLiteral("&&"));
+    if (!Key.isEmpty())
+        Label += u'\t' + Key;
+    auto *Item = new QAction(Label, Menu);
+    QObject::connect(Item, &QAction::triggered, Menu, [Do = std::move(Do)] { Application::Guarded(Do); });
+    if (Group) {
+        Item->setCheckable(true);
+        Group->addAction(Item);
+    }
+    Menu->addAction(Item);
+    return Item;
+}
+
+QActionGroup *ChoiceGroup(QMenu *Menu)
+{
+    auto *Group = new QActionGroup(Menu);
+    Group->setExclusive(true);
+    return Group;
+}
+
+} // namespace
+
+void TMainForm::VideoMenuPopup(const QPoint &Where)
+{
+    FillVideoMenu();
+    VideoMenu->popup(Where);
+}
+
+void TMainForm::FillVideoMenu()
+{
+    VideoMenu->clear();
+    // The submenus and their groups are children of the menu: gone with them.
+    qDeleteAll(VideoMenu->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly));
+    Player &Core = *Playback;
+    const PlayerStatus Status = Core.Status();
+
+    if (Core.AllowedSpeeds().size() > 1) {
+        QMenu *Speed = VideoMenu->addMenu(QStringLiteral("Speed"));
+        Speed->setObjectName(QStringLiteral("SpeedMenu"));
+        AddItem(Speed, QStringLiteral("Slower"), QStringLiteral("["), [&Core] { Core.StepSpeed(-1); });
+        AddItem(Speed, QStringLiteral("Faster"), QStringLiteral("]"), [&Core] { Core.StepSpeed(1); });
+        AddItem(Speed, QStringLiteral("Normal speed"), QStringLiteral("Backspace"), [&Core] { Core.ResetSpeed(); });
+        Speed->addSeparator();
+        QActionGroup *Group = ChoiceGroup(Speed);
+        for (const double Rate : Core.AllowedSpeeds())
+            AddItem(
+                Speed, Speeds::Name(Rate), QString(), [&Core, Rate] { Core.SetSpeed(Rate); }, Group)
+                ->setChecked(Rate == Core.Speed());
+    }
+
+    const QList<MediaTrack> Captions = Core.CaptionTracks();
+    QMenu *CaptionMenu = VideoMenu->addMenu(QStringLiteral("Captions"));
+    CaptionMenu->setObjectName(QStringLiteral("CaptionsMenu"));
+    CaptionMenu->setEnabled(!Captions.isEmpty());
+    QActionGroup *CaptionGroup = ChoiceGroup(CaptionMenu);
+    AddItem(
+        CaptionMenu, QStringLiteral("Off"), QStringLiteral("C"), [&Core] { Core.ChooseCaption(0); }, CaptionGroup)
+        ->setChecked(true);
+    for (qsizetype Index = 0; Index < Captions.size(); ++Index) {
+        const int Id = Captions.at(Index).Id;
+        AddItem(
+            CaptionMenu, TrackName(Captions.at(Index), Index), QString(), [&Core, Id] { Core.ChooseCaption(Id); },
+            CaptionGroup)
+            ->setChecked(Captions.at(Index).Selected);
+    }
+
+    const QList<MediaTrack> Sounds = Core.AudioTracks();
+    if (Sounds.size() > 1) {
+        QMenu *Audio = VideoMenu->addMenu(QStringLiteral("Audio"));
+        Audio->setObjectName(QStringLiteral("AudioMenu"));
+        QActionGroup *Group = ChoiceGroup(Audio);
+        for (qsizetype Index = 0; Index < Sounds.size(); ++Index) {
+            const int Id = Sounds.at(Index).Id;
+            AddItem(
+                Audio, TrackName(Sounds.at(Index), Index), QString(), [&Core, Id] { Core.ChooseAudio(Id); }, Group)
+                ->setChecked(Sounds.at(Index).Selected);
+        }
+    }
+
+    const QList<MediaChapter> Chapters = Core.Chapters();
+    if (!Chapters.isEmpty()) {
+        QMenu *ChapterMenu = VideoMenu->addMenu(QStringLiteral("Chapters"));
+        ChapterMenu->setObjectName(QStringLiteral("ChaptersMenu"));
+        AddItem(ChapterMenu, QStringLiteral("Previous chapter"), QStringLiteral("PgUp"),
+                [&Core] { Core.PreviousChapter(); });
+        AddItem(ChapterMenu, QStringLiteral("Next chapter"), QStringLiteral("PgDown"), [&Core] { Core.NextChapter(); });
+        ChapterMenu->addSeparator();
+        for (qsizetype Index = 0; Index < Chapters.size(); ++Index)
+            AddItem(ChapterMenu, ChapterName(Chapters.at(Index), Index), QString(),
+                    [&Core, Index] { Core.GoToChapter(int(Index)); });
+    }
+
+    VideoMenu->addSeparator();
+    if (Status.FullScreenEnabled) {
+        QAction *Full = AddItem(VideoMenu, QStringLiteral("Full screen"), QStringLiteral("F"),
+                                [&Core] { Core.SwitchFullScreen(); });
+        Full->setCheckable(true);
+        Full->setChecked(Status.FullScreen);
+    }
+    AddItem(VideoMenu, QStringLiteral("Open files..."), QStringLiteral("Ctrl+O"), [this] { OpenFileDialog(); });
+    // The user's own files come with no About document.
+    if (!Playback->PlaysFiles())
+        AddItem(VideoMenu, QStringLiteral("About"), QString(), [this] { AboutButtonClick(); });
+}
+
+void TMainForm::TimelineImageWheel(int Eighths)
+{
+    WheelRest += Eighths;
+    const int Notches = WheelRest / EighthsPerNotch;
+    WheelRest %= EighthsPerNotch;
+    if (Notches != 0)
+        Playback->SeekBy(WheelStep * Notches);
+}
+
+bool TMainForm::eventFilter(QObject *Watched, QEvent *Event)
+{
+    if (Watched == TimelineImage && Event->type() == QEvent::Wheel) {
+        auto *Wheel = static_cast<QWheelEvent *>(Event);
+        Application::Guarded([&] { TimelineImageWheel(Wheel->angleDelta().y()); });
+        return true;
+    }
+    return QWidget::eventFilter(Watched, Event);
+}

@@ -1,0 +1,137 @@
+// The menu on the video: what it offers for the player's state, the key each
+// item names, and that a right click opens it as screen readers expect.
+
+#include "support/MainFormAccess.h"
+#include "support/PlayerFixture.h"
+#include "support/RowName.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QMenu>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+class VideoContextMenu : public PlayerFixture
+{
+protected:
+    QMenu *Menu() const { return Form->findChild<QMenu *>(QStringLiteral("VideoMenu")); }
+    // The texts of a menu's items, separators left out.
+    static QStringList Texts(const QMenu *Of)
+    {
+        QStringList Items;
+        for (const QAction *Item : Of->actions()) {
+            if (!Item->isSeparator())
+                Items << Item->text();
+        }
+        return Items;
+    }
+};
+
+struct OfferRow
+{
+    const char *Name;
+    QByteArray Settings;
+    int SoundTracks;
+    bool Chapters;
+    QStringList Items;
+
+    friend void PrintTo(const OfferRow &Row, std::ostream *Out) { *Out << Row.Name; }
+};
+
+class MenuOffers : public VideoContextMenu, public ::testing::WithParamInterface<OfferRow>
+{};
+
+TEST_P(MenuOffers, WhatThePlayerCanDoNow)
+{
+    const OfferRow &Row = GetParam();
+    Start({}, ThreeIds, Row.Settings);
+    Playing(100, 40);
+    QList<MediaTrack> Sounds;
+    for (int Id = 1; Id <= Row.SoundTracks; ++Id)
+        Sounds << MediaTrack{Id, QString(), QString(), Id == 1};
+    Media->SetTracks(TrackKind::Audio, Sounds);
+    if (Row.Chapters)
+        Media->SetChapters({{0, QStringLiteral("Start")}, {50, QStringLiteral("End")}});
+    QCoreApplication::processEvents();
+    Form->FillVideoMenu();
+    EXPECT_EQ(Texts(Menu()), Row.Items);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, MenuOffers,
+    ::testing::Values(
+        OfferRow{"plain", {}, 1, false, {"Speed", "Captions", "Full screen\tF", "Open files...\tCtrl+O", "About"}},
+        OfferRow{"two_sound_tracks_and_chapters",
+                 {},
+                 2,
+                 true,
+                 {"Speed", "Captions", "Audio", "Chapters", "Full screen\tF", "Open files...\tCtrl+O", "About"}},
+        OfferRow{"speed_off_and_no_full_screen",
+                 "[Settings]\nSpeeds=\nFullScreenEnabled=0\n",
+                 0,
+                 false,
+                 {"Captions", "Open files...\tCtrl+O", "About"}}),
+    RowName());
+
+TEST_F(VideoContextMenu, ItemsNameTheirKeysAndShowTheChoiceMade)
+{
+    Start({}, ThreeIds, "[Settings]\nCaptions=1\n");
+    Playing(100, 40);
+    Form->Core().SetSpeed(1.5);
+    Media->SetTracks(TrackKind::Caption, {{5, QStringLiteral("lesson.srt"), QString(), true}});
+    Media->SetChapters({{0, QString()}, {50, QStringLiteral("Second half")}});
+    QCoreApplication::processEvents();
+    Form->FillVideoMenu();
+
+    const auto *Speed = Menu()->findChild<QMenu *>(QStringLiteral("SpeedMenu"));
+    ASSERT_TRUE(Speed);
+    EXPECT_EQ(Texts(Speed), (QStringList{"Slower\t[", "Faster\t]", "Normal speed\tBackspace", "0.5×", "0.75×", "1×",
+                                         "1.25×", "1.5×", "1.75×", "2×"}));
+    EXPECT_TRUE(Speed->actions().at(8)->isChecked());
+
+    const auto *Captions = Menu()->findChild<QMenu *>(QStringLiteral("CaptionsMenu"));
+    ASSERT_TRUE(Captions);
+    EXPECT_EQ(Texts(Captions), (QStringList{"Off\tC", "lesson.srt"}));
+    EXPECT_FALSE(Captions->actions().at(0)->isChecked());
+    EXPECT_TRUE(Captions->actions().at(1)->isChecked());
+
+    const auto *Chapters = Menu()->findChild<QMenu *>(QStringLiteral("ChaptersMenu"));
+    ASSERT_TRUE(Chapters);
+    EXPECT_EQ(Texts(Chapters),
+              (QStringList{"Previous chapter\tPgUp", "Next chapter\tPgDown", "Chapter 1", "Second half"}));
+}
+
+TEST_F(VideoContextMenu, CaptionsWithoutTracksAreShownButCannotBeChosen)
+{
+    Start();
+    Form->FillVideoMenu();
+    const auto *Captions = Menu()->findChild<QMenu *>(QStringLiteral("CaptionsMenu"));
+    ASSERT_TRUE(Captions);
+    EXPECT_FALSE(Captions->isEnabled());
+}
+
+TEST_F(VideoContextMenu, ARightClickOnTheVideoOpensItForScreenReadersToo)
+{
+    Start();
+    QWidget *Video = Inside(Form).WMPP;
+    QContextMenuEvent Click(QContextMenuEvent::Mouse, QPoint(20, 20), Video->mapToGlobal(QPoint(20, 20)));
+    QApplication::sendEvent(Video, &Click);
+    ASSERT_TRUE(Menu()->isVisible());
+    QAccessibleInterface *Seen = QAccessible::queryAccessibleInterface(Menu());
+    ASSERT_TRUE(Seen);
+    EXPECT_EQ(Seen->role(), QAccessible::PopupMenu);
+    EXPECT_EQ(Seen->text(QAccessible::Name), QStringLiteral("Player menu"));
+    Menu()->hide();
+    // Filled afresh at each opening: nothing is left over from the last one.
+    QApplication::sendEvent(Video, &Click);
+    EXPECT_EQ(Menu()->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly).size(), 2);
+    Menu()->hide();
+}
+
+} // namespace
