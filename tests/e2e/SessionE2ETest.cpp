@@ -58,6 +58,7 @@ TEST(Splash, ALaterStartHandsItsLinkOverWhileTheSplashShows)
     PrivateBus Bus;
     ASSERT_TRUE(Bus.Running());
     QDBusConnection Client = Bus.Connect(QStringLiteral("client"));
+    ASSERT_TRUE(Client.isConnected() && Client.interface());
     PlayerProcess Player(Longs, "ShowSplashSec=8\nSplashImage=Splash.png");
     ASSERT_TRUE(Player.Launch({}, Bus.Environment()));
     ASSERT_TRUE(WaitUntil([&] {
@@ -85,7 +86,12 @@ TEST(Splash, ALaterStartHandsItsLinkOverWhileTheSplashShows)
     const QList<int> Shown = Widths();
     EXPECT_TRUE(std::all_of(Shown.begin(), Shown.end(), [](int Width) { return Width < 800; }))
         << "the main window showed before the link was handed over: the test proves less";
-    ASSERT_TRUE(WaitUntil([&] { return Widths().size() == 1 && Widths().first() >= 800; }, 15000));
+    ASSERT_TRUE(WaitUntil(
+        [&] {
+            const QList<int> Now = Widths();
+            return Now.size() == 1 && Now.first() >= 800;
+        },
+        15000));
 
     // Once the splash has gone, the first player plays the link's video.
     ASSERT_TRUE(Player.WaitForWindow());
