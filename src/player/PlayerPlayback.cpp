@@ -43,7 +43,9 @@ void Player::WMPPlayStateChange(int NewState)
         Application::ShowException(QStringLiteral("%1 cannot play from %2 s: the video ends before that")
                                        .arg(CurrentVideo, QString::number(Clip.StartTime)));
     }
-    if (NewState == PlayStates::Ready && PlainFiles)
+    // A file the engine cannot open is said once, and what would follow its
+    // end follows (in clip mode that would be the same file again).
+    if (NewState == PlayStates::Ready && (PlainFiles || !Clip.ClipMode))
         CurrentFileFailed(QStringLiteral("it is not a video that Tovi can play"));
 }
 

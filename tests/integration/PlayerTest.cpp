@@ -217,22 +217,26 @@ TEST_F(Player, AMissingMediaFileOpensNothingAndReportsNothing)
     EXPECT_TRUE(Dialogs.Asked.isEmpty());
 }
 
-TEST_F(Player, ADamagedFileNeitherCrashesNorLoops)
+// A damaged video of the catalogue is said once, and the next one plays as
+// after an end.
+TEST_F(Player, ADamagedFileIsSaidOnceAndTheNextVideoPlays)
 {
     QByteArray Bytes(48 * 1024, 0);
     QRandomGenerator Random(99);
     for (char &Byte : Bytes)
         Byte = char(Random.bounded(256));
-    Package.WriteFile(QStringLiteral("Video/broken.mp4"), Bytes);
     Package.WriteCatalogueOf({{"Broken", "broken.mp4"}, {"Two", "green.mp4"}});
     Package.WriteFile(QStringLiteral("Video/broken.mp4"), Bytes);
     Start({QStringLiteral("autoplay")});
-    ASSERT_TRUE(WaitForState(PlayStates::Ready));
-    QTest::qWait(1000);
-    EXPECT_EQ(Log->States, (QList<int>{PlayStates::Transitioning, PlayStates::Ready}));
-    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Broken"));
+    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).CurrentVideo == QStringLiteral("Two"); }));
+    ASSERT_TRUE(WaitForState(PlayStates::Playing));
+    ASSERT_EQ(Dialogs.Asked.size(), 1);
+    EXPECT_EQ(Dialogs.Asked[0].Text, QStringLiteral("Broken cannot be played: it is not a video that Tovi can play."));
+    EXPECT_EQ(Log->States.mid(0, 2), (QList<int>{PlayStates::Transitioning, PlayStates::Ready}));
+    ASSERT_TRUE(WaitForState(PlayStates::Stopped));
+    QTest::qWait(500);
+    EXPECT_EQ(Dialogs.Asked.size(), 1);
     EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
-    EXPECT_TRUE(Dialogs.Asked.isEmpty());
 }
 
 TEST_F(Player, AClickOnTheTimelineWhileStoppedStartsTheVideoAndLandsThere)

@@ -6,6 +6,7 @@
 #include "DesktopTestSupport.h"
 #include "support/PlayerAccess.h"
 #include "support/RowName.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -410,6 +411,7 @@ TEST_F(Mpris, ASeekIsHeardWithTheNewPlace)
 // stopped; the desktop keeps seeing it play.
 TEST_F(Mpris, PassingStatesLeaveThePlaybackStatusAsItWas)
 {
+    ScriptedDialogs CannotPlay;
     Serve();
     Playing(100);
     const struct

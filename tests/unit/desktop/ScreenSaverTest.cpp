@@ -4,6 +4,7 @@
 
 #include "DesktopTestSupport.h"
 #include "support/PlayerAccess.h"
+#include "support/ScriptedDialogs.h"
 #include "support/ScriptedScreenSaver.h"
 
 #include <gtest/gtest.h>
@@ -21,6 +22,7 @@ protected:
 
 TEST_F(ScreenSaver, HeldWhilePlayingAndReleasedOnEveryWayOut)
 {
+    ScriptedDialogs CannotPlay;
     Saver = std::make_unique<ScriptedScreenSaver>(Bus.Connect(QStringLiteral("saver")));
     Serve();
     const struct

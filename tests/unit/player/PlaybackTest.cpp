@@ -64,9 +64,39 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(StateRow{"undefined", 0, 1, false, false, 0}, StateRow{"stopped_by_itself", 1, 1, true, false, 0},
                       StateRow{"stopped_by_the_user", 1, 0, false, false, 0}, StateRow{"paused", 2, 0, false, true, 1},
                       StateRow{"playing", 3, 0, false, true, 1}, StateRow{"buffering", 6, 0, false, true, 1},
-                      StateRow{"media_ended", 8, 1, false, true, 1}, StateRow{"transitioning", 9, 0, false, true, 1},
-                      StateRow{"ready", 10, 1, false, true, 1}),
+                      StateRow{"media_ended", 8, 1, false, true, 1}, StateRow{"transitioning", 9, 0, false, true, 1}),
     RowName());
+
+// Ready is the engine's word for a file it cannot open: said once, and the
+// next video follows as after an end; a clip, which would only open the same
+// file again, is left as it is.
+TEST_F(Playback, AFileTheEngineCannotOpenIsSaidOnceAndTheNextFollows)
+{
+    const struct
+    {
+        const char *Name;
+        QStringList Parameters;
+        int Told;
+        QString Then; // the video current afterwards
+    } Rows[] = {
+        {"in_the_catalogue", {}, 1, QStringLiteral("Basics")},
+        {"in_a_clip", {QStringLiteral("video=Intro"), QStringLiteral("starttime=5")}, 0, QStringLiteral("Intro")},
+    };
+    for (const auto &Row : Rows) {
+        ScriptedDialogs Dialogs;
+        Start(Row.Parameters);
+        Core->Play();
+        Media->EmitPlayState(PlayStates::Transitioning);
+        Media->EmitPlayState(PlayStates::Ready);
+        ASSERT_EQ(Dialogs.Asked.size(), Row.Told) << Row.Name;
+        if (Row.Told > 0) {
+            EXPECT_EQ(Dialogs.Asked[0].Text,
+                      QStringLiteral("Intro cannot be played: it is not a video that Tovi can play."));
+        }
+        EXPECT_EQ(Inside(*Core).CurrentVideo, Row.Then) << Row.Name;
+        EXPECT_FALSE(Inside(*Core).PlayTimer->isActive()) << Row.Name;
+    }
+}
 
 TEST_F(Playback, AVideoThatEndsByItselfIsFollowedByTheNextUntilTheLast)
 {
