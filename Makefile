@@ -10,17 +10,21 @@ ifeq ($(CI),true)
 CMAKE_FLAGS += -DTOVI_WERROR=ON
 endif
 
-.PHONY: deps build run test test-sanitize fuzz package test-package bench clean
+.PHONY: deps configure build run test test-sanitize fuzz package test-package bench clean
 .PHONY: portable test-portable
 
 deps:
 	@tools/install-deps
 
-build: deps
+configure: deps
 	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) > $(BUILD).configure.log || { cat $(BUILD).configure.log; exit 1; }
+
+build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The player and the demo package only; the tests are built by `make test`.
+run: configure
+	@cmake --build $(BUILD) -j $(JOBS) --target demo
 	@tools/run-demo $(BUILD)
 
 test: build
