@@ -335,26 +335,35 @@ void Checker::Learning(const ProfileFile &Settings)
 
 } // namespace
 
-QString PackageFolderProblem(const QString &AppDir, const QString &ExeFileName)
+namespace {
+
+// What stands in the way of checking AppDir at all; empty when nothing does.
+QString FolderProblemText(const QString &AppDir, const QString &ExeFileName)
 {
     const QFileInfo Folder(AppDir);
     if (!Folder.exists())
-        return QStringLiteral("%1: there is no such folder").arg(AppDir);
+        return QStringLiteral("there is no such folder");
     if (!Folder.isDir())
-        return QStringLiteral("%1: is not a folder; name the folder that holds Data/ and Video/").arg(AppDir);
+        return QStringLiteral("is not a folder; name the folder that holds Data/ and Video/");
     const bool HasSettings = QFileInfo(SettingsFileName(AppDir, ExeFileName)).exists();
     if (!HasSettings && !QFileInfo(AppDir + QStringLiteral("Data")).isDir()
         && !QFileInfo(AppDir + QStringLiteral("Video")).isDir())
-        return QStringLiteral("%1: is not a package: it has neither Data/ nor Video/; name the folder that holds "
-                              "them")
-            .arg(AppDir);
+        return QStringLiteral("is not a package: it has neither Data/ nor Video/; name the folder that holds them");
     return {};
+}
+
+} // namespace
+
+QString PackageFolderProblem(const QString &AppDir, const QString &ExeFileName)
+{
+    const QString Text = FolderProblemText(AppDir, ExeFileName);
+    return Text.isEmpty() ? Text : ProblemLine({AppDir, Text});
 }
 
 QList<PackageProblem> CheckPackage(const QString &AppDir, const QString &ExeFileName, const EngineProbe &Engine)
 {
-    if (const QString Problem = PackageFolderProblem(AppDir, ExeFileName); !Problem.isEmpty())
-        return {{AppDir, Problem.mid(AppDir.size() + 2)}};
+    if (const QString Problem = FolderProblemText(AppDir, ExeFileName); !Problem.isEmpty())
+        return {{AppDir, Problem}};
     Checker Check(AppDir, Engine);
     QString Name = FileNamePart(ExeFileName);
     if (const qsizetype Dot = Name.lastIndexOf(u'.'); Dot >= 0)
