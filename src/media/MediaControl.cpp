@@ -74,6 +74,20 @@ void MediaControl::PostTracksChanged()
         Qt::QueuedConnection);
 }
 
+void MediaControl::ReportTiming()
+{
+    if (TimingPosted)
+        return;
+    TimingPosted = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            TimingPosted = false;
+            emit timingChanged();
+        },
+        Qt::QueuedConnection);
+}
+
 void MediaControl::ReportTracks(TrackKind Kind, const QList<MediaTrack> &Tracks)
 {
     QList<MediaTrack> &Known = Kind == TrackKind::Caption ? Captions : Sounds;

@@ -91,6 +91,12 @@ public:
     // effect when it starts.
     virtual void setCurrentPosition(double Seconds) = 0;
     virtual HResult currentPosition(double &Seconds) = 0;
+    // A quick look at Seconds, for a hand moving along the timeline: the
+    // engine may show a nearby frame that is quick to reach (a keyframe)
+    // instead of the exact one. A seek after it, quick or exact, takes its
+    // place at once instead of waiting for it. Nothing before the media has
+    // loaded.
+    virtual void previewPosition(double Seconds) = 0;
     // Where playback of the files opened from now on ends, in seconds from the
     // media start; 0 for the media's own end. No frame at or after it is shown.
     // Reaching it is reported as stopPositionReached() and then Stopped, never
@@ -196,6 +202,10 @@ protected:
     void ReportTrackChosen(TrackKind Kind, int Id);
     // A new file, a stop or an end: the last file's tracks are gone.
     void ForgetTracks();
+    // The position or the length changed of the engine's own doing: told by
+    // timingChanged(), queued once for all the changes of one turn of the
+    // event loop.
+    void ReportTiming();
 
 signals:
     // On the GUI thread, in order. States are queued, never emitted from inside
@@ -217,6 +227,12 @@ signals:
     // The current file's tracks or chapters changed: queued, never inside a
     // call of the player.
     void tracksChanged();
+    // The position or the length of the current file changed of the engine's
+    // own doing: the length became known, a seek landed, playback moved on.
+    // Queued, never inside a call of the player. An engine that is paused or
+    // stopped, with no seek under way, tells nothing: the player may leave
+    // its display alone until this or a state comes.
+    void timingChanged();
 
 private:
     void Enqueue(int Report); // a state or StopPositionMark
@@ -230,4 +246,5 @@ private:
     QList<MediaTrack> Sounds;
     QList<MediaChapter> Chapters;
     bool TracksChangePosted = false;
+    bool TimingPosted = false;
 };

@@ -23,6 +23,8 @@ Player::Player(Package Startup, MediaControl *Engine, QObject *Parent)
                 [this] { Application::Guarded([this] { WMPStopPositionReached(); }); });
         connect(WMP, &MediaControl::tracksChanged, this,
                 [this] { Application::Guarded([this] { EngineTracksChanged(); }); });
+        connect(WMP, &MediaControl::timingChanged, this,
+                [this] { Application::Guarded([this] { EngineTimingChanged(); }); });
     }
 }
 

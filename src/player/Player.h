@@ -127,6 +127,12 @@ public:
     // The same press at Seconds into the video (into the clip in clip mode);
     // nothing while the span is unknown.
     void TimelinePressAt(double Seconds);
+    // A hand dragging along the timeline, at Fraction of its span: each place
+    // on the way shows quickly (the keyframe before it, where no clip window
+    // could be left) and the timeline follows the hand; the release seeks to
+    // its place exactly.
+    void ScrubTo(double Fraction);
+    void ScrubEnd(double Fraction);
     // Back to the start of the video (of the clip in clip mode) while one is open.
     void SeekToStart();
     // Another program's seek to Seconds into the video (into the clip): moves
@@ -257,10 +263,8 @@ private:
     // Counts the openings handed to the engine.
     int Openings = 0;
     // In clip mode: whether the video opened last is known to reach into its
-    // clip (it is longer than the clip's start), and whether it was said that
-    // it does not.
+    // clip (it is longer than the clip's start).
     bool ReachedClip = false;
-    bool ToldClipUnreachable = false;
     // Whether Next and Previous lead somewhere from the place last opened.
     bool NextEnabled = false;
     bool PrevEnabled = false;
@@ -269,6 +273,12 @@ private:
     // PositionTimer has fired for it.
     double PendingSeek = 0;
     int PositionTimerTicks = 0;
+    // Where a hand dragging along the timeline is, in seconds into the span,
+    // while the engine shows a keyframe near it.
+    std::optional<double> ScrubPlace;
+    // The engine's news of the position or the length, read while the poll
+    // sleeps.
+    void EngineTimingChanged();
 
     // The learner's controls.
     // A seek by keys that waits for the length: seconds into the span.

@@ -36,7 +36,6 @@ void Player::OpenVideo(QString Name, int StartOffset, bool IsId)
 {
     Duration = 0;
     ReachedClip = false;
-    ToldClipUnreachable = false;
     Position = StartOffset;
     const int Index = NameToOpen(Name, IsId);
     SetNextPrevEnabled(Index);

@@ -1,6 +1,8 @@
 // Player: the transport, the reaction to the engine's play states, and the
 // poll that keeps Duration and Position current and holds clip playback inside
-// its window.
+// its window. The poll runs only while the position can move by itself; paused,
+// the engine's news of a landed seek or a length now known is read instead, and
+// nothing runs meanwhile.
 
 #include "player/Player.h"
 
@@ -9,6 +11,26 @@
 #include "player/StartupTrace.h"
 
 #include <QTimer>
+
+namespace {
+
+// Whether the position can move without the player asking: playing, or on
+// the way to it.
+bool PositionCanMove(int State)
+{
+    switch (State) {
+    case PlayStates::Playing:
+    case PlayStates::ScanForward:
+    case PlayStates::ScanReverse:
+    case PlayStates::Buffering:
+    case PlayStates::Waiting:
+    case PlayStates::Transitioning:
+    case PlayStates::Reconnecting: return true;
+    default: return false;
+    }
+}
+
+} // namespace
 
 void Player::WMPPlayStateChange(int NewState)
 {
@@ -27,10 +49,13 @@ void Player::WMPPlayStateChange(int NewState)
         MovingOn = false;
     if (NewState == PlayStates::Stopped && AutoAdvance && !Unreachable)
         StartPlayTimer();
-    if (NewState > PlayStates::Stopped)
+    if (PositionCanMove(NewState))
         UpdateDisplayTimer->start();
     else
         UpdateDisplayTimer->stop();
+    // The video a hand was dragging along is gone.
+    if (NewState <= PlayStates::Stopped)
+        ScrubPlace.reset();
     PlayState = NewState;
     AutoAdvance = NewState > PlayStates::Stopped && !Unreachable;
     // Written at every change, so a newly opened video takes the current setting.
@@ -38,8 +63,8 @@ void Player::WMPPlayStateChange(int NewState)
         WMP->setMute(Mute);
     UpdateDisplay();
     // Last: the box's own event loop may deliver the states that follow.
-    if (Unreachable && !ToldClipUnreachable) {
-        ToldClipUnreachable = true;
+    // (Once: AutoAdvance is clear now, so the Stopped after it is no end.)
+    if (Unreachable) {
         Application::ShowException(QStringLiteral("%1 cannot play from %2 s: the video ends before that")
                                        .arg(CurrentVideo, QString::number(Clip.StartTime)));
     }
@@ -141,6 +166,14 @@ void Player::UpdateDisplayTimerTimer()
     UpdateDisplay();
 }
 
+void Player::EngineTimingChanged()
+{
+    // While the poll runs it reads the news itself.
+    if (UpdateDisplayTimer->isActive() || PlayState <= PlayStates::Stopped)
+        return;
+    UpdateDisplay();
+}
+
 void Player::UpdateDisplay()
 {
     PollPlayback();
@@ -165,7 +198,9 @@ void Player::PollPlayback()
                 ReachedClip = true;
             double Now = 0;
             HRCHECK(WMP->currentPosition(Now));
-            Position = Now;
+            // A hand on the timeline: the display is where the hand is, not
+            // at the keyframe the engine shows meanwhile.
+            Position = ScrubPlace.value_or(Now);
             if (!Clip.ClipMode)
                 return;
             // The flag is already clear while a stop is under way: the engine

@@ -66,6 +66,31 @@ void Player::TimelinePress(double Fraction)
     }
 }
 
+void Player::ScrubTo(double Fraction)
+{
+    const double Span = Clip.Span(Duration);
+    // A keyframe may lie before a clip's start or past its end, and no frame
+    // from outside the clip window may show: a clip is sought exactly.
+    if (Clip.ClipMode || Span <= 0) {
+        SeekTo(Fraction);
+        return;
+    }
+    ScrubPlace = std::clamp(Fraction, 0.0, 1.0) * Span;
+    try {
+        WMP->previewPosition(*ScrubPlace);
+    } catch (...) {
+        // A failed look is dropped; the release seeks anyway.
+    }
+    UpdateDisplay();
+}
+
+void Player::ScrubEnd(double Fraction)
+{
+    if (!std::exchange(ScrubPlace, std::nullopt))
+        return;
+    SeekTo(Fraction);
+}
+
 void Player::SeekToStart()
 {
     // A press on the timeline while stopped would start the video.

@@ -8,6 +8,8 @@
 
 #include <QPainter>
 
+#include <utility>
+
 void TMainForm::DrawTimeline()
 {
     QImage &Bar = TimelineImage->Picture;
@@ -33,10 +35,11 @@ void TMainForm::TimelineImageMouseDown(int X)
 void TMainForm::TimelineImageMouseMove(int X)
 {
     if (TimelineDragging)
-        Playback->SeekTo(double(X) / TimelinePanel->width());
+        Playback->ScrubTo(double(X) / TimelinePanel->width());
 }
 
-void TMainForm::TimelineImageMouseUp()
+void TMainForm::TimelineImageMouseUp(int X)
 {
-    TimelineDragging = false;
+    if (std::exchange(TimelineDragging, false))
+        Playback->ScrubEnd(double(X) / TimelinePanel->width());
 }

@@ -262,7 +262,7 @@ void TMainForm::WireEvents()
             Guard([this](Qt::MouseButton, int X, int) { TimelineImageMouseDown(X); }));
     connect(TimelineImage, &TImage::MouseMove, this, Guard([this](int X, int) { TimelineImageMouseMove(X); }));
     connect(TimelineImage, &TImage::MouseUp, this,
-            Guard([this](Qt::MouseButton, int, int) { TimelineImageMouseUp(); }));
+            Guard([this](Qt::MouseButton, int X, int) { TimelineImageMouseUp(X); }));
     connect(VolSliderImage, &TImage::MouseDown, this,
             Guard([this](Qt::MouseButton, int X, int) { VolSliderImageMouseDown(X); }));
     connect(VolSliderImage, &TImage::MouseMove, this, Guard([this](int X, int) { VolSliderImageMouseMove(X); }));

@@ -110,7 +110,7 @@ public:
     void DrawTimeline();
     void TimelineImageMouseDown(int X);
     void TimelineImageMouseMove(int X);
-    void TimelineImageMouseUp();
+    void TimelineImageMouseUp(int X);
 
     // Time readout: MainFormTime.cpp.
     void DrawTime();

@@ -245,7 +245,7 @@ TEST_F(Player, AClickOnTheTimelineWhileStoppedStartsTheVideoAndLandsThere)
     Start({});
     ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Shown; }));
     Form->TimelineImageMouseDown(283); // half of 6 seconds
-    Form->TimelineImageMouseUp();
+    Form->TimelineImageMouseUp(283);
     ASSERT_TRUE(WaitForState(PlayStates::Playing));
     ASSERT_TRUE(WaitUntil([&] { return !Inside(Form).PositionTimer->isActive(); }));
     ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Position >= 2.9; }, 3000));
@@ -260,13 +260,40 @@ TEST_F(Player, AClickOnTheTimelineWhilePausedMovesAndStaysPaused)
     ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Position > 0.5 && Inside(Form).Duration > 0; }));
     Form->PauseButtonClick();
     ASSERT_TRUE(WaitForState(PlayStates::Paused));
+    // Paused, nothing polls.
+    EXPECT_FALSE(Inside(Form).UpdateDisplayTimer->isActive());
     Form->TimelineImageMouseDown(566 * 3 / 4);
-    Form->TimelineImageMouseUp();
+    Form->TimelineImageMouseUp(566 * 3 / 4);
     EXPECT_NEAR(Inside(Form).Position, 4.5, 0.05);
     QTest::qWait(600);
-    Form->Core().UpdateDisplay();
+    EXPECT_FALSE(Inside(Form).UpdateDisplayTimer->isActive());
     EXPECT_EQ(Inside(Form).PlayState, PlayStates::Paused);
     EXPECT_NEAR(Inside(Form).Position, 4.5, 0.1);
+}
+
+// A drag along the timeline of a paused real video: the timeline follows the
+// hand all along, and the release lands on its exact place.
+TEST_F(Player, ADragWhilePausedLandsExactlyWhereTheButtonComesUp)
+{
+    Package.WriteCatalogueOf({{"One", "long.mp4"}});
+    Start({QStringLiteral("autoplay")});
+    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Position > 0.5 && Inside(Form).Duration > 0; }));
+    Form->PauseButtonClick();
+    ASSERT_TRUE(WaitForState(PlayStates::Paused));
+    Form->TimelineImageMouseDown(566 / 10);
+    for (int X = 566 / 10; X <= 566 * 7 / 10; X += 566 / 20) {
+        Form->TimelineImageMouseMove(X);
+        EXPECT_NEAR(Inside(Form).Position, 6.0 * X / 566, 0.01);
+        QTest::qWait(50);
+    }
+    const int Release = 566 * 7 / 10 + 3;
+    Form->TimelineImageMouseUp(Release);
+    QTest::qWait(800);
+    EXPECT_EQ(Inside(Form).PlayState, PlayStates::Paused);
+    double Landed = 0;
+    Inside(Form).WMP->currentPosition(Landed);
+    EXPECT_NEAR(Landed, 6.0 * Release / 566, 0.05);
+    EXPECT_NEAR(Inside(Form).Position, 6.0 * Release / 566, 0.05);
 }
 
 } // namespace

@@ -7,7 +7,8 @@
 //
 // A driver has:
 //   MediaControl &Media();
-//   void Open(const QString &Clip); // setURL and play, as the player opens
+//   void Open(const QString &Clip); // setURL and play, as the player opens;
+//                                   // the clip's length becomes known
 //   bool WaitUntil(std::function<bool()> Condition); // runs the event loop
 //   void Pause(); void Resume();    // pause() and play(), and what the engine
 //                                   // then reports
@@ -40,6 +41,10 @@ protected:
             ++TrackReports;
             ++DuringCall;
         });
+        QObject::connect(&Engine.Media(), &MediaControl::timingChanged, [this] {
+            ++TimingReports;
+            ++DuringCall;
+        });
     }
 
     // Opens the long clip and waits until it is reported playing.
@@ -59,12 +64,24 @@ protected:
     }
     // Turns of the event loop, for anything queued to arrive.
     void Settle() { QTest::qWait(300); }
+    // Until the position and length have been still for a while (a seek has
+    // landed), for at most 6 s.
+    void SettleTiming()
+    {
+        for (int Round = 0; Round < 20; ++Round) {
+            const int Before = TimingReports;
+            Settle();
+            if (TimingReports == Before)
+                return;
+        }
+    }
 
     static constexpr int StopReached = -1; // in Reports: stopPositionReached()
     Driver Engine;
     QList<int> Reports;
     int DuringCall = 0;
     int TrackReports = 0;
+    int TimingReports = 0;
 };
 
 TYPED_TEST_SUITE_P(EngineContract);
@@ -161,10 +178,66 @@ TYPED_TEST_P(EngineContract, ContractTracksAreOfferedToldQueuedAndGoneWithTheFil
     EXPECT_TRUE(Media.tracks(TrackKind::Caption).isEmpty());
 }
 
-REGISTER_TYPED_TEST_SUITE_P(EngineContract, ContractStatesAreQueuedNeverReportedInsideACall,
-                            ContractAStateIsReportedOnlyWhenItChanges,
-                            ContractStopReportsStoppedBeforeItReturnsAndDropsWhatIsQueued,
-                            ContractAStopBeforeAnythingOpenedSaysNothing,
-                            ContractAnOpeningDropsWhatTheReplacedFileStillReports,
-                            ContractTheStopPositionIsToldBeforeStoppedAndNeverAsAnEnd,
-                            ContractTracksAreOfferedToldQueuedAndGoneWithTheFile);
+// The length is told once known, and a seek when it lands; a paused engine
+// with no seek under way tells nothing, so the player can sleep meanwhile.
+TYPED_TEST_P(EngineContract, ContractTimingIsToldQueuedAndAPausedEngineIsQuiet)
+{
+    MediaControl &Media = this->Engine.Media();
+    this->OpenPlaying();
+    double Length = 0;
+    ASSERT_TRUE(this->Engine.WaitUntil([&] {
+        Media.duration(Length);
+        return Length > 2 && this->TimingReports > 0;
+    }));
+    this->Engine.Pause();
+    ASSERT_TRUE(this->Engine.WaitUntil([&] { return this->Reports.contains(PlayStates::Paused); }));
+    this->SettleTiming();
+    const int Paused = this->TimingReports;
+    this->Settle();
+    EXPECT_EQ(this->TimingReports, Paused);
+
+    const double Place = Length / 2 + 0.37;
+    EXPECT_EQ(this->ReportsInside([&] { Media.setCurrentPosition(Place); }), 0);
+    ASSERT_TRUE(this->Engine.WaitUntil([&] { return this->TimingReports > Paused; }));
+    this->SettleTiming();
+    double Now = 0;
+    Media.currentPosition(Now);
+    EXPECT_NEAR(Now, Place, 0.05);
+    const int Landed = this->TimingReports;
+    this->Settle();
+    EXPECT_EQ(this->TimingReports, Landed);
+}
+
+// A quick look along the way never lands after the place it looks at, and
+// the exact seek that follows at once takes its place.
+TYPED_TEST_P(EngineContract, ContractAPreviewGivesWayToTheSeekAfterIt)
+{
+    MediaControl &Media = this->Engine.Media();
+    this->OpenPlaying();
+    double Length = 0;
+    ASSERT_TRUE(this->Engine.WaitUntil([&] { return Media.duration(Length) >= 0 && Length > 2; }));
+    this->Engine.Pause();
+    ASSERT_TRUE(this->Engine.WaitUntil([&] { return this->Reports.contains(PlayStates::Paused); }));
+
+    const double Look = Length * 0.6;
+    EXPECT_EQ(this->ReportsInside([&] { Media.previewPosition(Look); }), 0);
+    this->SettleTiming();
+    double Now = -1;
+    Media.currentPosition(Now);
+    EXPECT_GE(Now, 0);
+    EXPECT_LE(Now, Look + 0.05);
+
+    const double Place = Length * 0.3 + 0.21;
+    Media.previewPosition(Length * 0.8);
+    Media.setCurrentPosition(Place);
+    this->SettleTiming();
+    Media.currentPosition(Now);
+    EXPECT_NEAR(Now, Place, 0.05);
+}
+
+REGISTER_TYPED_TEST_SUITE_P(
+    EngineContract, ContractStatesAreQueuedNeverReportedInsideACall, ContractAStateIsReportedOnlyWhenItChanges,
+    ContractStopReportsStoppedBeforeItReturnsAndDropsWhatIsQueued, ContractAStopBeforeAnythingOpenedSaysNothing,
+    ContractAnOpeningDropsWhatTheReplacedFileStillReports, ContractTheStopPositionIsToldBeforeStoppedAndNeverAsAnEnd,
+    ContractTracksAreOfferedToldQueuedAndGoneWithTheFile, ContractTimingIsToldQueuedAndAPausedEngineIsQuiet,
+    ContractAPreviewGivesWayToTheSeekAfterIt);

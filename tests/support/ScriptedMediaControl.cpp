@@ -43,10 +43,33 @@ void ScriptedMediaControl::setURL(const QString &Path)
     Record(QStringLiteral("setURL ") + Path);
 }
 
+void ScriptedMediaControl::SetPosition(double Seconds)
+{
+    if (PositionValue != Seconds)
+        ReportTiming();
+    PositionValue = Seconds;
+}
+
+void ScriptedMediaControl::SetDuration(double Seconds)
+{
+    if (DurationValue != Seconds)
+        ReportTiming();
+    DurationValue = Seconds;
+}
+
 void ScriptedMediaControl::setCurrentPosition(double Seconds)
 {
     PositionValue = Seconds;
     Record(QStringLiteral("setCurrentPosition ") + QString::number(Seconds));
+    // The seek lands later, and is told then.
+    ReportTiming();
+}
+
+void ScriptedMediaControl::previewPosition(double Seconds)
+{
+    PositionValue = Seconds;
+    Record(QStringLiteral("previewPosition ") + QString::number(Seconds));
+    ReportTiming();
 }
 
 void ScriptedMediaControl::setStopPosition(double Seconds)

@@ -4,7 +4,9 @@
 // says so, through MediaControl's delivery as the real engine does: stop()
 // reports Stopped before it returns and drops states still queued, setURL drops
 // them too, a state is reported only when it changes, and queued states reach
-// the player from the event loop, in order (the contract suite holds it to it).
+// the player from the event loop, in order; a seek lands, and a new position or
+// length is told, by a queued timingChanged() (the contract suite holds it to
+// it).
 
 #include "media/MediaControl.h"
 #include "support/QtPrinters.h"
@@ -17,10 +19,12 @@ class ScriptedMediaControl final : public MediaControl
 public:
     explicit ScriptedMediaControl(QObject *Parent = nullptr);
 
-    // Test side: the values reads give, set without any report.
+    // Test side: the values reads give. A state is set without any report; a
+    // new position or length is the engine's news, told by a queued
+    // timingChanged() as the engine tells it.
     void SetPlayState(int Value) { SetNewestState(Value); }
-    void SetPosition(double Seconds) { PositionValue = Seconds; }
-    void SetDuration(double Seconds) { DurationValue = Seconds; }
+    void SetPosition(double Seconds);
+    void SetDuration(double Seconds);
     void SetHasItem(bool Value) { HasItemValue = Value; }
     void SetVolumeValue(int Value) { VolumeValue = Value; }
     void SetReadResult(HResult Value) { ReadResult = Value; }   // of every checked read
@@ -61,6 +65,7 @@ public:
     QString URL() const override { return Url; }
     void setCurrentPosition(double Seconds) override;
     HResult currentPosition(double &Seconds) override;
+    void previewPosition(double Seconds) override;
     void setStopPosition(double Seconds) override;
     void PrepareOpening(const QString &Path, double Start, double Stop) override;
     void play() override;

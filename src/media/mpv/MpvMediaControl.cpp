@@ -245,10 +245,13 @@ void MpvMediaControl::OnPropertyChange(const mpv_event &Event)
     // Values while another file is still playing or opening are not this file's.
     if (!Loads.ReportsWanted())
         return;
-    if (Event.reply_userdata == ObserveTimePos)
-        Position = Value;
-    else if (Event.reply_userdata == ObserveDuration)
-        Duration = Value;
+    if (Event.reply_userdata != ObserveTimePos && Event.reply_userdata != ObserveDuration)
+        return;
+    double &Timing = Event.reply_userdata == ObserveTimePos ? Position : Duration;
+    if (Timing == Value)
+        return;
+    Timing = Value;
+    ReportTiming();
 }
 
 void MpvMediaControl::WantedFileLoaded()
@@ -505,11 +508,26 @@ void MpvMediaControl::setCurrentPosition(double Seconds)
         Position = Seconds;
         return;
     }
+    Seek(Seconds, "absolute");
+}
+
+void MpvMediaControl::previewPosition(double Seconds)
+{
+    if (!Mpv || LoadPending || LoadWhenReady || !Loads.Wanting() || !Loads.FileLoaded())
+        return;
+    // To the keyframe before the place: one frame to decode. mpv runs only the
+    // newest of the seeks it has been sent, and a new one ends a seek still
+    // decoding its way to an exact place.
+    Seek(Seconds, "absolute+keyframes");
+}
+
+void MpvMediaControl::Seek(double Seconds, const QByteArray &How)
+{
     // Positions before the start or past the end go to the start or the end.
     double Target = qMax(0.0, Seconds);
     if (Duration > 0)
         Target = qMin(Target, Duration);
-    Command({"seek", QByteArray::number(Target, 'f', 3), "absolute"});
+    Command({"seek", QByteArray::number(Target, 'f', 3), How});
     Position = Target;
 }
 

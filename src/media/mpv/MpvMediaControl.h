@@ -37,6 +37,7 @@ public:
     QString URL() const override { return Url; }
     void setCurrentPosition(double Seconds) override;
     HResult currentPosition(double &Seconds) override;
+    void previewPosition(double Seconds) override;
     void setStopPosition(double Seconds) override;
     void PrepareOpening(const QString &Path, double Start, double Stop) override;
     void play() override;
@@ -88,6 +89,8 @@ private:
     void Act(const LoadBook::Answer &Answer);
     // Sends a loadfile, paused or not; returns its serial, which its reply carries.
     uint64_t LoadFile(const QString &File, double Start, double Stop, bool Pause);
+    // A seek of the loaded file to Seconds, kept within it; How is mpv's flags.
+    void Seek(double Seconds, const QByteArray &How);
     void Command(std::initializer_list<QByteArray> Words);
     void SetFlag(const char *Name, bool Value);
     void SetDouble(const char *Name, double Value);

@@ -15,6 +15,8 @@ public:
         Engine.play();
         Engine.QueuePlayState(PlayStates::Transitioning);
         Engine.QueuePlayState(PlayStates::Playing);
+        Engine.SetPosition(0);
+        Engine.SetDuration(30);
         // The caption files given for the opening, offered once it has loaded.
         QList<MediaTrack> Offered;
         for (const QString &File : Engine.CaptionFilesWritten)

@@ -62,9 +62,9 @@ TEST_P(PlayStateChange, SetsTimersAndTheFlag)
 INSTANTIATE_TEST_SUITE_P(
     Rows, PlayStateChange,
     ::testing::Values(StateRow{"undefined", 0, 1, false, false, 0}, StateRow{"stopped_by_itself", 1, 1, true, false, 0},
-                      StateRow{"stopped_by_the_user", 1, 0, false, false, 0}, StateRow{"paused", 2, 0, false, true, 1},
+                      StateRow{"stopped_by_the_user", 1, 0, false, false, 0}, StateRow{"paused", 2, 0, false, false, 1},
                       StateRow{"playing", 3, 0, false, true, 1}, StateRow{"buffering", 6, 0, false, true, 1},
-                      StateRow{"media_ended", 8, 1, false, true, 1}, StateRow{"transitioning", 9, 0, false, true, 1}),
+                      StateRow{"media_ended", 8, 1, false, false, 1}, StateRow{"transitioning", 9, 0, false, true, 1}),
     RowName());
 
 // Ready is the engine's word for a file it cannot open: said once, and the
@@ -200,6 +200,32 @@ TEST_F(Playback, PlayResumesWhenPausedAndRestartsOtherwise)
     EXPECT_TRUE(Calls.contains(QStringLiteral("setURL ") + Package.PathOf(QStringLiteral("Video/Intro.mp4"))));
     EXPECT_TRUE(Calls.contains(QStringLiteral("setCurrentPosition 0")));
     EXPECT_DOUBLE_EQ(Inside(*Core).Position, 0);
+}
+
+// Paused, nothing runs: no poll, and the display changes on the engine's news
+// only (a seek that landed, a length known at last), each told once.
+TEST_F(Playback, PausedThePollSleepsAndTheEnginesNewsIsShown)
+{
+    Start();
+    Playing(100, 10);
+    Media->EmitPlayState(PlayStates::Paused);
+    EXPECT_FALSE(Inside(*Core).UpdateDisplayTimer->isActive());
+    // The news of the opening, still on its way.
+    QCoreApplication::processEvents();
+    int Told = 0;
+    QObject::connect(Core.get(), &Player::Changed, [&] { ++Told; });
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Told, 0);
+
+    Media->SetPosition(42);
+    Media->SetDuration(120);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Told, 1);
+    EXPECT_DOUBLE_EQ(Inside(*Core).Position, 42);
+    EXPECT_DOUBLE_EQ(Inside(*Core).Duration, 120);
+
+    Media->EmitPlayState(PlayStates::Playing);
+    EXPECT_TRUE(Inside(*Core).UpdateDisplayTimer->isActive());
 }
 
 TEST_F(Playback, PauseToggles)

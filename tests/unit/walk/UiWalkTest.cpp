@@ -237,8 +237,10 @@ protected:
         Expect(In.PauseButton->Checked() == (In.PlayState == PlayStates::Paused),
                "Pause is checked exactly while paused");
         Expect(!In.AutoAdvance || In.PlayState > PlayStates::Stopped, "the auto-advance flag is clear when stopped");
-        Expect(In.UpdateDisplayTimer->isActive() == (In.PlayState > PlayStates::Stopped),
-               "the display is polled exactly while playback is active");
+        Expect(In.UpdateDisplayTimer->isActive()
+                   == (In.PlayState > PlayStates::Stopped && In.PlayState != PlayStates::Paused
+                       && In.PlayState != PlayStates::MediaEnded && In.PlayState != PlayStates::Ready),
+               "the display is polled exactly while the position can move");
         Expect(In.PositionTimer->isActive() || In.PendingSeek == 0, "a pending seek has its timer");
         Expect(!In.PositionTimer->isActive() || In.PositionTimerTicks <= 201, "a pending seek ends after 202 ticks");
         Expect(!In.PlayTimer->isActive() || In.PlayState <= PlayStates::Stopped,

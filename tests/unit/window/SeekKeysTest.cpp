@@ -88,7 +88,7 @@ TEST_F(Seeking, AClickWhileStoppedStartsPlaybackAndLandsOnceTheDurationIsKnown)
     // Shown from the first state the engine reports, before playback gets there.
     Report(PlayStates::Transitioning);
     EXPECT_EQ(Inside(Form).TimelineImage->Picture.pixel(282, 4), qRgb(20, 255, 20));
-    Form->TimelineImageMouseUp();
+    Form->TimelineImageMouseUp(283);
 
     Form->Core().PositionTimerTimer();
     EXPECT_TRUE(Inside(Form).PositionTimer->isActive());
@@ -120,11 +120,11 @@ TEST_F(Seeking, FurtherClicksWhileArmedOnlyDragAndAClickWhilePlayingDisarms)
 {
     Start();
     Form->TimelineImageMouseDown(283);
-    Form->TimelineImageMouseUp();
+    Form->TimelineImageMouseUp(283);
     Form->TimelineImageMouseDown(100);
     EXPECT_EQ(Opened(), 1);
     EXPECT_DOUBLE_EQ(Inside(Form).PendingSeek, 0.5);
-    Form->TimelineImageMouseUp();
+    Form->TimelineImageMouseUp(100);
 
     Media->SetDuration(100);
     Report(PlayStates::Playing);
@@ -152,21 +152,47 @@ TEST_F(Seeking, AClickWhilePausedMovesAndStaysPaused)
     Playing(100);
     Report(PlayStates::Paused);
     Form->TimelineImageMouseDown(283);
-    Form->TimelineImageMouseUp();
+    Form->TimelineImageMouseUp(283);
     EXPECT_EQ(Media->Calls, QStringList{QStringLiteral("setCurrentPosition 50")});
     EXPECT_DOUBLE_EQ(Inside(Form).Position, 50);
 }
 
-TEST_F(Seeking, DraggingSeeksBeyondBothEndsUntilTheButtonIsUp)
+// A drag looks quickly at each place on the way, within the bar, with the
+// timeline at the hand and not at the keyframe the engine shows; the release
+// lands exactly, and nothing moves once the button is up.
+TEST_F(Seeking, ADragLooksQuicklyOnTheWayAndLandsExactlyAtTheRelease)
 {
     Start();
     Playing(100);
     Form->TimelineImageMouseDown(0);
     Form->TimelineImageMouseMove(-283);
     Form->TimelineImageMouseMove(849);
-    Form->TimelineImageMouseUp();
     Form->TimelineImageMouseMove(283);
-    EXPECT_EQ(Media->Calls, (QStringList{"setCurrentPosition 0", "setCurrentPosition -50", "setCurrentPosition 150"}));
+    Media->SetPosition(48);
+    Form->Core().UpdateDisplay();
+    EXPECT_DOUBLE_EQ(Inside(Form).Position, 50);
+    EXPECT_EQ(Inside(Form).TimelineImage->Picture.pixel(282, 4), qRgb(20, 255, 20));
+    Form->TimelineImageMouseUp(283);
+    Form->TimelineImageMouseMove(100);
+    EXPECT_EQ(Media->Calls, (QStringList{"setCurrentPosition 0", "previewPosition 0", "previewPosition 100",
+                                         "previewPosition 50", "setCurrentPosition 50"}));
+    Media->SetPosition(50.5);
+    Form->Core().UpdateDisplay();
+    EXPECT_DOUBLE_EQ(Inside(Form).Position, 50.5);
+}
+
+// A keyframe may lie outside the clip window: in a clip, every place of a drag
+// is sought exactly.
+TEST_F(Seeking, InAClipADragSeeksExactlyAllAlong)
+{
+    Start({QStringLiteral("video=Intro"), QStringLiteral("starttime=30"), QStringLiteral("endtime=80")});
+    Playing(100);
+    Media->SetPosition(30);
+    Media->TakeCalls();
+    Form->TimelineImageMouseDown(0);
+    Form->TimelineImageMouseMove(283);
+    Form->TimelineImageMouseUp(283);
+    EXPECT_EQ(Media->Calls, (QStringList{"setCurrentPosition 30", "setCurrentPosition 55"}));
 }
 
 // Found by the random walk: in clip mode without a start time the position
@@ -296,7 +322,7 @@ TEST_F(Seeking, HomeDropsASeekThatWaitsForTheLength)
 {
     Start();
     Form->TimelineImageMouseDown(283);
-    Form->TimelineImageMouseUp();
+    Form->TimelineImageMouseUp(283);
     Media->EmitPlayState(PlayStates::Transitioning);
     Form->FormKeyUp(Qt::Key_Home);
     EXPECT_DOUBLE_EQ(Inside(Form).PendingSeek, 0);
