@@ -1,64 +1,34 @@
 // Seek latency as a user sees it: from the seek request to the new frame on the
-// screen, for the player (a click on its timeline) and for mpv (a seek command on
-// its IPC socket), both paused, on a clip whose first half is red and second half
-// blue; mpv's window is the size of the player's video area. Both seeks are exact,
-// as a click on mpv's own seek bar is: a plain percent seek lands on the keyframe
-// before the place (2.0 s for 2.5 s here), which needs less decoding. Runs
+// screen, both programs driven alike through the X server: the player by a
+// click on its timeline, mpv by a key bound (with --input-conf) to an exact seek
+// to the same place, as a click on its own seek bar is. A plain percent seek
+// would land on the keyframe before the place (2.0 s for 2.5 s here), which
+// needs less decoding. On a clip whose first half is red and second half blue,
+// paused or playing; mpv's window is the size of the player's video area. Runs
 // under an X server (bench/player-costs starts Xvfb); prints medians in ms.
-//   seek_latency CLIP [RUNS]
+//   seek_latency CLIP [RUNS [paused|playing]]
 
+#include "MpvProcess.h"
 #include "e2e/Desktop.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
-#include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
+// Xlib last: it defines names that Qt's headers use.
+#include "XDirect.h"
+
 #include <X11/keysym.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 namespace {
-
-// A click straight through the XTest extension: no helper process between the
-// request and the X server, as with mpv's socket.
-class DirectPointer
-{
-public:
-    DirectPointer() : Connection(XOpenDisplay(nullptr)) {}
-    ~DirectPointer()
-    {
-        if (Connection)
-            XCloseDisplay(Connection);
-    }
-    void MoveTo(const QPoint &Where)
-    {
-        XTestFakeMotionEvent(Connection, -1, Where.x(), Where.y(), CurrentTime);
-        XSync(Connection, False);
-    }
-    void Click()
-    {
-        XTestFakeButtonEvent(Connection, 1, True, CurrentTime);
-        XTestFakeButtonEvent(Connection, 1, False, CurrentTime);
-        XFlush(Connection);
-    }
-    void Press(KeySym Key)
-    {
-        const KeyCode Code = XKeysymToKeycode(Connection, Key);
-        XTestFakeKeyEvent(Connection, Code, True, CurrentTime);
-        XTestFakeKeyEvent(Connection, Code, False, CurrentTime);
-        XFlush(Connection);
-    }
-
-private:
-    Display *Connection;
-};
 
 double Median(std::vector<double> Values)
 {
@@ -81,7 +51,7 @@ double TimeUntil(const QPoint &Where, const QString &Colour, const std::function
     return Clock.nsecsElapsed() / 1e6;
 }
 
-std::vector<double> PlayerLatencies(int Runs)
+std::vector<double> PlayerLatencies(int Runs, bool Paused)
 {
     PlayerProcess Player(QList<QPair<QString, QString>>{{"Halves", "halves.mp4"}});
     std::vector<double> Times;
@@ -89,10 +59,11 @@ std::vector<double> PlayerLatencies(int Runs)
         return Times;
     const QPoint Centre = Player.VideoCentre();
     Desktop::WaitUntil([&] { return ColourName(Desktop::PixelAt(Centre)) == QLatin1String("red"); });
-    DirectPointer Pointer;
-    // Paused, as a user looking for a place in the video: Space pauses.
+    XDirect Pointer;
     Pointer.MoveTo(Centre);
-    Pointer.Press(XK_space);
+    // Paused, as a user looking for a place in the video: Space pauses.
+    if (Paused)
+        Pointer.Press(XK_space);
     QTest::qWait(500);
     for (int Run = 0; Run < Runs; ++Run) {
         const bool ToBlue = Run % 2 == 0;
@@ -108,37 +79,31 @@ std::vector<double> PlayerLatencies(int Runs)
     return Times;
 }
 
-std::vector<double> MpvLatencies(const QString &Clip, int Runs)
+std::vector<double> MpvLatencies(const QString &Clip, int Runs, bool Paused)
 {
     std::vector<double> Times;
     QTemporaryDir Dir;
-    const QString Socket = Dir.filePath(QStringLiteral("mpv.sock"));
+    // b and r: exact seeks to the places the player's clicks name.
+    const QString Keys = Dir.filePath(QStringLiteral("input.conf"));
+    QFile KeyFile(Keys);
+    if (!KeyFile.open(QIODevice::WriteOnly))
+        return Times;
+    KeyFile.write("b seek 75 absolute-percent+exact\nr seek 12.5 absolute-percent+exact\n");
+    KeyFile.close();
     QProcess Mpv;
-    Mpv.setProcessChannelMode(QProcess::MergedChannels);
-    Mpv.setStandardOutputFile(QProcess::nullDevice());
-    Mpv.start(QStringLiteral("mpv"), {"--no-config", "--audio-fallback-to-null=yes", "--vo=x11", "--keep-open=yes",
-                                      "--pause", "--geometry=804x419", "--input-ipc-server=" + Socket, Clip});
-    QString Window;
-    Desktop::WaitUntil([&] {
-        Window = Desktop::Run(QStringLiteral("xdotool"),
-                              {"search", "--onlyvisible", "--pid", QString::number(Mpv.processId())})
-                     .section('\n', 0, 0);
-        return !Window.isEmpty();
-    });
-    QLocalSocket Ipc;
-    Desktop::WaitUntil([&] {
-        Ipc.connectToServer(Socket);
-        return Ipc.waitForConnected(100);
-    });
+    const QString Window = StartMpv(Mpv, Paused ? QStringList{"--pause", "--input-conf=" + Keys, Clip}
+                                                : QStringList{"--input-conf=" + Keys, Clip});
+    if (Window.isEmpty())
+        return Times;
     const QPoint Centre = Desktop::WindowRect(Window).center();
+    XDirect Keyboard;
+    Keyboard.MoveTo(Centre);
     Desktop::WaitUntil([&] { return ColourName(Desktop::PixelAt(Centre)) == QLatin1String("red"); });
+    QTest::qWait(500);
     for (int Run = 0; Run < Runs; ++Run) {
         const bool ToBlue = Run % 2 == 0;
-        const QByteArray Percent = ToBlue ? "75" : "12.5";
-        const double Ms = TimeUntil(Centre, ToBlue ? QStringLiteral("blue") : QStringLiteral("red"), [&] {
-            Ipc.write("{\"command\":[\"seek\",\"" + Percent + "\",\"absolute-percent+exact\"]}\n");
-            Ipc.flush();
-        });
+        const double Ms = TimeUntil(Centre, ToBlue ? QStringLiteral("blue") : QStringLiteral("red"),
+                                    [&] { Keyboard.Press(ToBlue ? XK_b : XK_r); });
         if (Ms >= 0)
             Times.push_back(Ms);
         QTest::qWait(300);
@@ -155,13 +120,14 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "xcb");
     QGuiApplication App(argc, argv);
     if (argc < 2) {
-        std::fprintf(stderr, "usage: seek_latency CLIP [RUNS]\n");
+        std::fprintf(stderr, "usage: seek_latency CLIP [RUNS [paused|playing]]\n");
         return 2;
     }
     const QString Clip = QString::fromLocal8Bit(argv[1]);
     const int Runs = argc > 2 ? std::max(2, atoi(argv[2])) : 10;
-    const std::vector<double> Player = PlayerLatencies(Runs);
-    const std::vector<double> Mpv = MpvLatencies(Clip, Runs);
+    const bool Paused = argc <= 3 || std::strcmp(argv[3], "playing") != 0;
+    const std::vector<double> Player = PlayerLatencies(Runs, Paused);
+    const std::vector<double> Mpv = MpvLatencies(Clip, Runs, Paused);
     if (Player.empty() || Mpv.empty()) {
         std::fprintf(stderr, "seek_latency: no seek was seen (player %zu, mpv %zu)\n", Player.size(), Mpv.size());
         return 1;

@@ -1,0 +1,203 @@
+// Scrubbing as a user sees it: a drag along the timeline from 10 % to 90 % of
+// a paused video over 2 s, 20 moves a second through XTest, on a 720p clip
+// with a keyframe every 5 s, while the screen is read back from the X server.
+// The clip shows each frame's number in bands down its middle. Measured: the
+// new frames shown during the drag (per second), and the time from the
+// release to the frame the picture then settles on, which should be the exact
+// frame of the release point. mpv is driven the same way in the same run: a
+// key for each place of the drag, bound (with --input-conf) to a percent seek
+// to the keyframe there, and at the release one to the exact place. Runs
+// under an X server (bench/player-costs starts Xvfb).
+//   scrub CLIP
+// prints: tovi frames/s, tovi release ms, tovi settled frame, mpv frames/s,
+// mpv release ms, mpv settled frame, the frame of the release point.
+
+#include "MpvProcess.h"
+#include "e2e/Desktop.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Xlib last: it defines names that Qt's headers use.
+#include "XDirect.h"
+
+#include <X11/keysym.h>
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int Moves = 40;    // over the 2 s of the drag
+constexpr int MoveMs = 50;   // 20 moves a second
+constexpr double From = 0.1; // of the timeline
+constexpr double To = 0.9;
+constexpr double ClipSeconds = 60;
+constexpr double FramesPerSecond = 25;
+constexpr int VideoHeight = 419; // the player's video area; mpv's window is its size
+constexpr int Bits = 11;
+constexpr int TimelineLeft = 168, TimelineWidth = 566, TimelineY = 70; // in the player's window
+
+struct Result
+{
+    double FramesPerSecond = 0; // new frames shown during the drag
+    double ReleaseMs = -1;      // release to the settled frame
+    int Settled = -1;           // the frame the picture settled on
+};
+
+// The frame number the clip shows in the column at Centre's x; -1 before any
+// video is there.
+int FrameShown(XDirect &X, const QPoint &Centre)
+{
+    const std::vector<QRgb> Column = X.Column(Centre.x(), Centre.y() - VideoHeight / 2, VideoHeight);
+    if (Column.size() != size_t(VideoHeight))
+        return -1;
+    int Number = 0;
+    for (int Bit = 0; Bit < Bits; ++Bit) {
+        const QRgb Pixel = Column[size_t((Bit * 2 + 1) * VideoHeight / (2 * Bits))];
+        const int Light = qRed(Pixel) + qGreen(Pixel) + qBlue(Pixel);
+        if (Light > 3 * 200)
+            Number |= 1 << Bit;
+        else if (Light > 3 * 60)
+            return -1; // neither black nor white: no frame of the clip
+    }
+    return Number;
+}
+
+// Drives one drag: Press() at the start, Move(I) for each of the moves, then
+// Release(); reads the screen all along.
+Result Drag(XDirect &X, const QPoint &Centre, const std::function<void()> &Press, const std::function<void(int)> &Move,
+            const std::function<void()> &Release)
+{
+    Result Out;
+    QElapsedTimer Clock;
+    Press();
+    Clock.start();
+    int Last = FrameShown(X, Centre);
+    int Changes = 0;
+    for (int Step = 1; Step <= Moves; ++Step) {
+        Move(Step);
+        while (Clock.elapsed() < Step * MoveMs) {
+            const int Now = FrameShown(X, Centre);
+            if (Now >= 0 && Now != Last) {
+                ++Changes;
+                Last = Now;
+            }
+            QTest::qWait(3);
+        }
+    }
+    Out.FramesPerSecond = Changes / (Moves * MoveMs / 1000.0);
+    Release();
+    Clock.restart();
+    // Settled: the same frame for a whole second (at most 8 s).
+    qint64 SameSince = 0;
+    qint64 FirstOfLast = 0;
+    Last = -2;
+    while (Clock.elapsed() < 8000) {
+        const qint64 At = Clock.nsecsElapsed();
+        const int Now = FrameShown(X, Centre);
+        if (Now != Last) {
+            Last = Now;
+            SameSince = At;
+            FirstOfLast = At;
+        } else if (Now >= 0 && At - SameSince > 1000000000LL) {
+            Out.Settled = Now;
+            Out.ReleaseMs = FirstOfLast / 1e6;
+            break;
+        }
+        QTest::qWait(2);
+    }
+    return Out;
+}
+
+Result Player(const QString &)
+{
+    PlayerProcess Tovi(QList<QPair<QString, QString>>{{"Scrub", "scrub.mp4"}});
+    if (!Tovi.Start({QStringLiteral("video=Scrub"), QStringLiteral("autoplay")}))
+        return {};
+    XDirect X;
+    const QPoint Centre = Tovi.VideoCentre();
+    Desktop::WaitUntil([&] { return FrameShown(X, Centre) > 10; });
+    X.MoveTo(Centre);
+    X.Press(XK_space);
+    QTest::qWait(800);
+    const auto Place = [&](double Fraction) {
+        return Tovi.At(TimelineLeft + int(TimelineWidth * Fraction + 0.5), TimelineY);
+    };
+    X.MoveTo(Place(From));
+    QTest::qWait(300);
+    const Result Out = Drag(
+        X, Centre, [&] { X.Button(true); }, [&](int Step) { X.MoveTo(Place(From + (To - From) * Step / Moves)); },
+        [&] { X.Button(false); });
+    Tovi.Close();
+    return Out;
+}
+
+Result Mpv(const QString &Clip)
+{
+    QTemporaryDir Dir;
+    // A key for each place of the drag: a-z, 0-9, F1-F4; Return for the release.
+    std::vector<KeySym> Keys;
+    for (KeySym Key = XK_a; Key <= XK_z; ++Key)
+        Keys.push_back(Key);
+    for (KeySym Key = XK_0; Key <= XK_9; ++Key)
+        Keys.push_back(Key);
+    for (KeySym Key = XK_F1; Key <= XK_F4; ++Key)
+        Keys.push_back(Key);
+    QFile Bindings(Dir.filePath(QStringLiteral("input.conf")));
+    if (!Bindings.open(QIODevice::WriteOnly))
+        return {};
+    for (int Step = 1; Step <= Moves; ++Step) {
+        const double Percent = 100 * (From + (To - From) * Step / Moves);
+        Bindings.write(QByteArray(XKeysymToString(Keys[size_t(Step - 1)])) + " seek "
+                       + QByteArray::number(Percent, 'f', 3) + " absolute-percent+keyframes\n");
+    }
+    const double Release = 100.0 * int(TimelineWidth * To + 0.5) / TimelineWidth;
+    Bindings.write("ENTER seek " + QByteArray::number(Release, 'f', 3) + " absolute-percent+exact\n");
+    Bindings.close();
+    QProcess Process;
+    const QString Window = StartMpv(Process, {"--pause", "--input-conf=" + Bindings.fileName(),
+                                              "--start=" + QString::number(From * ClipSeconds), Clip});
+    if (Window.isEmpty())
+        return {};
+    XDirect X;
+    const QPoint Centre = Desktop::WindowRect(Window).center();
+    X.MoveTo(Centre);
+    Desktop::WaitUntil([&] { return FrameShown(X, Centre) >= 0; });
+    QTest::qWait(800);
+    const Result Out = Drag(
+        X, Centre, [] {}, [&](int Step) { X.Press(Keys[size_t(Step - 1)]); }, [&] { X.Press(XK_Return); });
+    Process.kill();
+    Process.waitForFinished(5000);
+    return Out;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QGuiApplication App(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: scrub CLIP\n");
+        return 2;
+    }
+    const QString Clip = QString::fromLocal8Bit(argv[1]);
+    const Result Tovi = Player(Clip);
+    const Result Other = Mpv(Clip);
+    if (Tovi.Settled < 0 || Other.Settled < 0) {
+        std::fprintf(stderr, "scrub: a picture never settled (player %d, mpv %d)\n", Tovi.Settled, Other.Settled);
+        return 1;
+    }
+    // The frame of the release point: the player's timeline maps its pixels to
+    // the clip's span.
+    const double Fraction = double(int(TimelineWidth * To + 0.5)) / TimelineWidth;
+    const int Expected = int(Fraction * ClipSeconds * FramesPerSecond);
+    std::printf("%.1f %.0f %d %.1f %.0f %d %d\n", Tovi.FramesPerSecond, Tovi.ReleaseMs, Tovi.Settled,
+                Other.FramesPerSecond, Other.ReleaseMs, Other.Settled, Expected);
+    return 0;
+}
