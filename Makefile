@@ -6,18 +6,22 @@ FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
+# The main build's logic and pixel tests; under CI they are built and run in
+# the sanitizer build instead.
+UNIT_TESTS ?= ON
 ifeq ($(CI),true)
 CMAKE_FLAGS += -DTOVI_WERROR=ON
+UNIT_TESTS = OFF
 endif
 
 .PHONY: deps configure build run test test-sanitize fuzz package test-package bench clean
-.PHONY: portable test-portable
+.PHONY: portable test-portable roots-in-background roots-wait
 
 deps:
 	@tools/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) > $(BUILD).configure.log || { cat $(BUILD).configure.log; exit 1; }
+	@cmake -S . -B $(BUILD) -DTOVI_UNIT_TESTS=$(UNIT_TESTS) $(CMAKE_FLAGS) > $(BUILD).configure.log || { cat $(BUILD).configure.log; exit 1; }
 
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
@@ -27,10 +31,18 @@ run: configure
 	@cmake --build $(BUILD) -j $(JOBS) --target demo
 	@tools/run-demo $(BUILD)
 
-test: build
+# Under CI also the package, the portable folder in its Debian roots (made
+# meanwhile: they wait on the network more than on the processor), the logic
+# and pixel tests with the sanitizers, and the fuzz targets.
+test: deps
+ifeq ($(CI),true)
+	@$(MAKE) --no-print-directory roots-in-background
+endif
+	@$(MAKE) --no-print-directory build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 600
 ifeq ($(CI),true)
 	@$(MAKE) --no-print-directory test-package
+	@$(MAKE) --no-print-directory roots-wait
 	@$(MAKE) --no-print-directory test-portable
 	@$(MAKE) --no-print-directory test-sanitize
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60
@@ -59,6 +71,16 @@ portable: package
 # under CI).
 test-portable: portable
 	@PORTABLE_SUITES="$(PORTABLE_SUITES)" tests/packaging/check-portable $(BUILD)
+
+# The roots made in the background (their log in BUILD/roots.log), and the
+# wait for them; `make portable` makes any root that is still missing itself.
+roots-in-background: deps
+	@mkdir -p $(BUILD)/roots && rm -f $(BUILD)/roots.done && touch $(BUILD)/roots.started
+	@{ for suite in $(PORTABLE_SUITES); do packaging/base-root path $(BUILD)/roots $$suite || break; done; \
+	  touch $(BUILD)/roots.done; } < /dev/null > $(BUILD)/roots.log 2>&1 &
+roots-wait:
+	@while [ -e $(BUILD)/roots.started ] && [ ! -e $(BUILD)/roots.done ]; do sleep 2; done
+	@rm -f $(BUILD)/roots.started
 
 # The logic and pixel tests again, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (run by `make test` under CI).
