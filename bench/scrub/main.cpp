@@ -26,6 +26,7 @@
 
 #include <X11/keysym.h>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -196,7 +197,8 @@ int main(int argc, char **argv)
     // The frame of the release point: the player's timeline maps its pixels to
     // the clip's span.
     const double Fraction = double(int(TimelineWidth * To + 0.5)) / TimelineWidth;
-    const int Expected = int(Fraction * ClipSeconds * FramesPerSecond);
+    // An exact seek shows the first frame that starts at or after the place.
+    const int Expected = int(std::ceil(Fraction * ClipSeconds * FramesPerSecond - 1e-6));
     std::printf("%.1f %.0f %d %.1f %.0f %d %d\n", Tovi.FramesPerSecond, Tovi.ReleaseMs, Tovi.Settled,
                 Other.FramesPerSecond, Other.ReleaseMs, Other.Settled, Expected);
     return 0;

@@ -508,26 +508,31 @@ void MpvMediaControl::setCurrentPosition(double Seconds)
         Position = Seconds;
         return;
     }
-    Seek(Seconds, "absolute");
+    Seek(Seconds, true);
 }
 
 void MpvMediaControl::previewPosition(double Seconds)
 {
     if (!Mpv || LoadPending || LoadWhenReady || !Loads.Wanting() || !Loads.FileLoaded())
         return;
-    // To the keyframe before the place: one frame to decode. mpv runs only the
-    // newest of the seeks it has been sent, and a new one ends a seek still
-    // decoding its way to an exact place.
-    Seek(Seconds, "absolute+keyframes");
+    Seek(Seconds, false);
 }
 
-void MpvMediaControl::Seek(double Seconds, const QByteArray &How)
+void MpvMediaControl::Seek(double Seconds, bool Exact)
 {
     // Positions before the start or past the end go to the start or the end.
     double Target = qMax(0.0, Seconds);
     if (Duration > 0)
         Target = qMin(Target, Duration);
-    Command({"seek", QByteArray::number(Target, 'f', 3), How});
+    // mpv runs only the newest of the seeks it has been sent. Its seek
+    // command waits (up to 0.3 s) for the seek before it to show a frame: a
+    // look along the way at the keyframe before the place, one frame to
+    // decode, so that each shows. An exact seek is a write of the position
+    // instead, which takes the place of whatever seek is under way at once.
+    if (Exact)
+        SetDouble("time-pos", Target);
+    else
+        Command({"seek", QByteArray::number(Target, 'f', 3), "absolute+keyframes"});
     Position = Target;
 }
 

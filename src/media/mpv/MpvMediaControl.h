@@ -89,8 +89,9 @@ private:
     void Act(const LoadBook::Answer &Answer);
     // Sends a loadfile, paused or not; returns its serial, which its reply carries.
     uint64_t LoadFile(const QString &File, double Start, double Stop, bool Pause);
-    // A seek of the loaded file to Seconds, kept within it; How is mpv's flags.
-    void Seek(double Seconds, const QByteArray &How);
+    // A seek of the loaded file to Seconds, kept within it: exact, or to the
+    // keyframe before it.
+    void Seek(double Seconds, bool Exact);
     void Command(std::initializer_list<QByteArray> Words);
     void SetFlag(const char *Name, bool Value);
     void SetDouble(const char *Name, double Value);
