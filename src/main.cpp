@@ -5,6 +5,7 @@
 #include "check/PackageCheck.h"
 #include "controls/ForeignPictures.h"
 #include "controls/PicUtils.h"
+#include "controls/ScreenScale.h"
 #include "desktop/DesktopServices.h"
 #include "desktop/LinkHandoff.h"
 #include "desktop/TerminationSignals.h"
@@ -283,8 +284,9 @@ int Play(int argc, char **argv)
 int main(int argc, char **argv)
 {
     StartupTrace::Mark("main");
-    // Before any thread exists: it sets an environment variable.
+    // Before any thread exists: they set environment variables.
     UseBundledFontMap(argv[0]);
+    KeepRatioAtLeastOne();
     // A child started to decode one picture does only that.
     if (argc == 3 && qstrcmp(argv[1], ForeignPictures::Option) == 0)
         return ForeignPictures::DecodeToStandardOutput(QString::fromLocal8Bit(argv[2]));

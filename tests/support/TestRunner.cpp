@@ -4,6 +4,7 @@
 #include "support/TestRunner.h"
 
 #include "controls/PicUtils.h"
+#include "controls/ScreenScale.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -27,6 +28,7 @@ void QuietMessages(QtMsgType Type, const QMessageLogContext &Context, const QStr
 int RunAllTests(int argc, char **argv)
 {
     UseBundledFontMap(argv[0]);
+    KeepRatioAtLeastOne();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     ::testing::InitGoogleTest(&argc, argv);

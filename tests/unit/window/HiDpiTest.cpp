@@ -1,8 +1,9 @@
-// The control panel on screens of device pixel ratio 1, 1.5 and 2 (the program
+// The control panel on screens of device pixel ratio 0.5 to 3 (the program
 // runs once per ratio, QT_SCALE_FACTOR telling which). The layout stays in
 // logical pixels; what is composed is composed in device pixels, so text is
 // as sharp as the screen, a high-resolution skin picture shows one to one, and
-// no control shows a seam against the panel behind it.
+// no control shows a seam against the panel behind it. A ratio below 1 is
+// raised to 1 before the application starts.
 
 #include "controls/Lumopanel.h"
 #include "controls/TImage.h"
@@ -155,6 +156,28 @@ TEST_F(HiDpi, ControlsShowNoSeamAgainstThePanel)
             Seams << Row.Control->objectName() + QStringLiteral(": ") + QString::number(Different);
     }
     EXPECT_TRUE(Seams.isEmpty()) << Seams.join(QStringLiteral(", ")).toStdString();
+}
+
+// Every control shows on the panel, at every ratio: below 1 too, where Qt
+// would draw the children of a window only where their logical and device
+// rectangles overlap. The ratio is never below 1.
+TEST_F(HiDpi, EveryControlShowsOnThePanel)
+{
+    Start();
+    QWidget *Panel = Inside(Form).ControlPanel;
+    const QImage With = Grab(Panel);
+    QStringList Missing;
+    for (QWidget *Control :
+         {static_cast<QWidget *>(Inside(Form).PlayButton), static_cast<QWidget *>(Inside(Form).StopButton),
+          static_cast<QWidget *>(Inside(Form).NextButton), static_cast<QWidget *>(Inside(Form).AboutButton),
+          static_cast<QWidget *>(Inside(Form).MuteButton), static_cast<QWidget *>(Inside(Form).TimePanel)}) {
+        Control->hide();
+        if (Grab(Panel) == With)
+            Missing << Control->objectName();
+        Control->show();
+    }
+    EXPECT_TRUE(Missing.isEmpty()) << Missing.join(QStringLiteral(", ")).toStdString();
+    EXPECT_GE(Ratio(), 1);
 }
 
 // The smallest window fits a 1366x768 laptop screen at ratio 1 and a
