@@ -60,32 +60,34 @@ void MediaControl::DropQueuedReports()
     State = Reported;
 }
 
-void MediaControl::PostTracksChanged()
+namespace {
+
+// Queues a signal of Owner's for the event loop, once however often asked
+// before it goes out: Posted says whether it is on its way.
+void PostOnce(MediaControl *Owner, bool &Posted, void (MediaControl::*Signal)())
 {
-    if (TracksChangePosted)
+    if (Posted)
         return;
-    TracksChangePosted = true;
+    Posted = true;
     QMetaObject::invokeMethod(
-        this,
-        [this] {
-            TracksChangePosted = false;
-            emit tracksChanged();
+        Owner,
+        [Owner, &Posted, Signal] {
+            Posted = false;
+            emit(Owner->*Signal)();
         },
         Qt::QueuedConnection);
 }
 
+} // namespace
+
+void MediaControl::PostTracksChanged()
+{
+    PostOnce(this, TracksChangePosted, &MediaControl::tracksChanged);
+}
+
 void MediaControl::ReportTiming()
 {
-    if (TimingPosted)
-        return;
-    TimingPosted = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            TimingPosted = false;
-            emit timingChanged();
-        },
-        Qt::QueuedConnection);
+    PostOnce(this, TimingPosted, &MediaControl::timingChanged);
 }
 
 void MediaControl::ReportTracks(TrackKind Kind, const QList<MediaTrack> &Tracks)
