@@ -30,6 +30,15 @@ protected:
     {
         return WaitUntil([&] { return Inside(Form).PlayState == State; }, TimeoutMs);
     }
+    // The 6-second long.mp4 playing past its first half second, then paused.
+    void StartPausedInLongClip()
+    {
+        Package.WriteCatalogueOf({{"One", "long.mp4"}});
+        Start({QStringLiteral("autoplay")});
+        ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Position > 0.5 && Inside(Form).Duration > 0; }));
+        Form->PauseButtonClick();
+        ASSERT_TRUE(WaitForState(PlayStates::Paused));
+    }
 
     ScriptedDialogs Dialogs;
     RealPackage Package;
@@ -255,11 +264,7 @@ TEST_F(Player, AClickOnTheTimelineWhileStoppedStartsTheVideoAndLandsThere)
 
 TEST_F(Player, AClickOnTheTimelineWhilePausedMovesAndStaysPaused)
 {
-    Package.WriteCatalogueOf({{"One", "long.mp4"}});
-    Start({QStringLiteral("autoplay")});
-    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Position > 0.5 && Inside(Form).Duration > 0; }));
-    Form->PauseButtonClick();
-    ASSERT_TRUE(WaitForState(PlayStates::Paused));
+    ASSERT_NO_FATAL_FAILURE(StartPausedInLongClip());
     // Paused, nothing polls.
     EXPECT_FALSE(Inside(Form).UpdateDisplayTimer->isActive());
     Form->TimelineImageMouseDown(566 * 3 / 4);
@@ -275,11 +280,7 @@ TEST_F(Player, AClickOnTheTimelineWhilePausedMovesAndStaysPaused)
 // hand all along, and the release lands on its exact place.
 TEST_F(Player, ADragWhilePausedLandsExactlyWhereTheButtonComesUp)
 {
-    Package.WriteCatalogueOf({{"One", "long.mp4"}});
-    Start({QStringLiteral("autoplay")});
-    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Position > 0.5 && Inside(Form).Duration > 0; }));
-    Form->PauseButtonClick();
-    ASSERT_TRUE(WaitForState(PlayStates::Paused));
+    ASSERT_NO_FATAL_FAILURE(StartPausedInLongClip());
     Form->TimelineImageMouseDown(566 / 10);
     for (int X = 566 / 10; X <= 566 * 7 / 10; X += 566 / 20) {
         Form->TimelineImageMouseMove(X);
