@@ -287,12 +287,14 @@ int main(int argc, char **argv)
     // Before any thread exists: they set environment variables.
     UseBundledFontMap(argv[0]);
     KeepRatioAtLeastOne();
-    // A child started to decode one picture does only that.
-    if (argc == 3 && qstrcmp(argv[1], ForeignPictures::Option) == 0)
-        return ForeignPictures::DecodeToStandardOutput(QString::fromLocal8Bit(argv[2]));
+    // A child started to decode pictures does only that.
+    if (argc == 2 && qstrcmp(argv[1], ForeignPictures::Option) == 0)
+        return ForeignPictures::ServeStandardStreams();
     // The pictures Qt cannot read are decoded by children of this program.
-    if (const QString Self = QFile::symLinkTarget(QStringLiteral("/proc/self/exe")); !Self.isEmpty())
-        ForeignPictures::UseChildProcess(Self);
+    const QString Self = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    ForeignPictures::ChildDecoder Pictures(Self);
+    if (!Self.isEmpty())
+        Pictures.Install();
     // What needs no window is answered before Qt looks for a display.
     const LaunchOptions Options = ParseLaunchOptions(ArgumentsOf(argc, argv));
     switch (Options.What) {

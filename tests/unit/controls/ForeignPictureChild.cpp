@@ -1,14 +1,12 @@
-// The child that decodes one picture, as the player starts itself for it.
+// The child that decodes pictures, as the player starts itself for them.
 
 #include "controls/ForeignPictures.h"
-
-#include <QString>
 
 #include <cstring>
 
 int main(int argc, char **argv)
 {
-    if (argc != 3 || std::strcmp(argv[1], ForeignPictures::Option) != 0)
+    if (argc != 2 || std::strcmp(argv[1], ForeignPictures::Option) != 0)
         return 2;
-    return ForeignPictures::DecodeToStandardOutput(QString::fromLocal8Bit(argv[2]));
+    return ForeignPictures::ServeStandardStreams();
 }
