@@ -9,9 +9,12 @@ CMAKE_FLAGS ?=
 # The main build's logic and pixel tests; under CI they are built and run in
 # the sanitizer build instead.
 UNIT_TESTS ?= ON
+# The portable archive's xz level; CI checks only what the archive holds.
+PORTABLE_XZ_LEVEL ?= 6
 ifeq ($(CI),true)
 CMAKE_FLAGS += -DTOVI_WERROR=ON
 UNIT_TESTS = OFF
+PORTABLE_XZ_LEVEL = 1
 endif
 
 .PHONY: deps configure build run test test-sanitize fuzz package test-package bench clean
@@ -64,7 +67,7 @@ test-package: package
 # made once with debootstrap (as root or with sudo) and kept in build/roots/.
 PORTABLE_SUITES ?= bookworm trixie
 portable: package
-	@PORTABLE_SUITES="$(PORTABLE_SUITES)" packaging/make-portable $(BUILD)
+	@PORTABLE_SUITES="$(PORTABLE_SUITES)" PORTABLE_XZ_LEVEL=$(PORTABLE_XZ_LEVEL) packaging/make-portable $(BUILD)
 
 # The portable folder in those roots, as root: every library found, the
 # command line, the player on Xvfb, Wayland and offscreen (run by `make test`
