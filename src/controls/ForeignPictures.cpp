@@ -216,7 +216,12 @@ void ChildDecoder::End()
 QImage ChildDecoder::Decode(const QString &FileName)
 {
     const QByteArray Name = FileName.toUtf8();
-    if (quint32(Name.size()) > MaxNameBytes || (!Child && !Start()))
+    if (quint32(Name.size()) > MaxNameBytes)
+        return {};
+    // A child that ended while it waited is replaced before it is asked.
+    if (Child && (Child->state() == QProcess::NotRunning || Child->waitForFinished(0)))
+        Child.reset();
+    if (!Child && !Start())
         return {};
     char Length[4];
     qToLittleEndian<quint32>(quint32(Name.size()), Length);

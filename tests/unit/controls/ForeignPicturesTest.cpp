@@ -11,6 +11,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,18 @@ INSTANTIATE_TEST_SUITE_P(
                                READY "printf 'TOVIPIC2\\377\\377\\377\\377\\377\\377\\377\\377'; sleep 30"},
                       ChildRow{"is_killed", "kill -9 $$"}),
     RowName());
+
+// A child that answers one picture and ends, as one killed while it waits.
+TEST(ForeignPictures, AChildThatEndedWhileItWaitedIsReplaced)
+{
+    QTemporaryDir Dir;
+    const QString Script = Executable(Dir, QStringLiteral("child"),
+                                      READY "head -c 13 >/dev/null; printf " TWO_BY_TWO "; head -c 16 /dev/zero");
+    ForeignPictures::ChildDecoder Decoder(Script);
+    EXPECT_EQ(Decoder.Decode(QStringLiteral("/dev/null")).size(), QSize(2, 2));
+    QThread::msleep(300);
+    EXPECT_EQ(Decoder.Decode(QStringLiteral("/dev/null")).size(), QSize(2, 2));
+}
 
 TEST(ForeignPictures, AProgramThatIsNotThereGivesNoPicture)
 {
