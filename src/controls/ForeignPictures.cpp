@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -108,8 +109,9 @@ bool ReadFromChild(QProcess &Child, char *Data, qint64 Size, const QDeadlineTime
 int ServeStandardStreams()
 {
     // The answers have the standard output to themselves: whatever a library
-    // prints goes to the standard error instead.
-    const int Answers = dup(STDOUT_FILENO);
+    // prints goes to the standard error instead, and nothing started from here
+    // inherits the answers.
+    const int Answers = fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
     if (Answers < 0 || dup2(STDERR_FILENO, STDOUT_FILENO) < 0)
         return 1;
     if (!WriteAll(Answers, Mark, sizeof(Mark)))
