@@ -183,16 +183,11 @@ bool ChildDecoder::Start()
         return false;
     }
     // Pictures asked for before the event loop turns again share this child.
-    if (QCoreApplication::instance() && !EndPosted) {
-        EndPosted = true;
+    // A child started again after one was killed posts its own end: ending
+    // is done once, whoever asks.
+    if (QCoreApplication::instance())
         QMetaObject::invokeMethod(
-            &EndContext,
-            [this] {
-                EndPosted = false;
-                End();
-            },
-            Qt::QueuedConnection);
-    }
+            &EndContext, [this] { End(); }, Qt::QueuedConnection);
     return true;
 }
 

@@ -58,7 +58,6 @@ private:
     std::unique_ptr<QProcess> Child;
     // Receives the queued end of a child once the event loop turns.
     QObject EndContext;
-    bool EndPosted = false;
     bool Installed = false;
 };
 
