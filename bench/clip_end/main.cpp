@@ -68,7 +68,7 @@ int main(int argc, char **argv)
             Engine->currentPosition(LastFrameAt);
             LateFrames += LastFrameAt >= EndTime ? 1 : 0;
         };
-        QObject::connect(Engine, &MediaControl::playStateChange, &Form, [&](int State) {
+        QObject::connect(Engine, &MediaControl::playStateChange, &Form, [&](PlayStates State) {
             if (State == PlayStates::Stopped && StoppedAt < 0)
                 Engine->currentPosition(StoppedAt);
         });

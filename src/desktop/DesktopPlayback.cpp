@@ -2,7 +2,7 @@
 
 #include "media/MediaControl.h"
 
-DesktopPlayback DesktopPlaybackOf(int PlayState, DesktopPlayback Before, bool MovingOn)
+DesktopPlayback DesktopPlaybackOf(PlayStates PlayState, DesktopPlayback Before, bool MovingOn)
 {
     if (MovingOn)
         return Before;

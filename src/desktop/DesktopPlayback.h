@@ -1,6 +1,8 @@
 #pragma once
 // How the desktop sees playback: playing, paused or stopped.
 
+#include "media/MediaControl.h"
+
 // The engine's passing states (opening, buffering, scanning, waiting) leave
 // the desktop's view as it was: a move to the next video neither flickers the
 // desktop's media controls nor lets the screen saver in between two videos.
@@ -14,4 +16,4 @@ enum class DesktopPlayback
 
 // MovingOn: a video has ended and the next one is on its way; the stop in
 // between leaves the view as it was too.
-DesktopPlayback DesktopPlaybackOf(int PlayState, DesktopPlayback Before, bool MovingOn = false);
+DesktopPlayback DesktopPlaybackOf(PlayStates PlayState, DesktopPlayback Before, bool MovingOn = false);

@@ -136,7 +136,7 @@ void MprisService::Seek(qlonglong Offset)
     Application::Guarded([&] {
         const PlayerStatus Status = Playing.Status();
         // Stopped, there is nothing to move, and no next track to go on to.
-        if (!Status.CanSeek || Status.PlayState <= PlayStates::Stopped)
+        if (!Status.CanSeek || !IsOpen(Status.PlayState))
             return;
         const double Target = Status.Position + double(Offset) / 1e6;
         // As MPRIS asks: a seek past the end goes on to the next track, where

@@ -1,6 +1,6 @@
 #include "media/MediaControl.h"
 
-void MediaControl::PostState(int NewState)
+void MediaControl::PostState(PlayStates NewState)
 {
     if (NewState == State)
         return;
@@ -10,12 +10,12 @@ void MediaControl::PostState(int NewState)
 
 void MediaControl::PostStopPositionReached()
 {
-    Enqueue(StopPositionMark);
+    Enqueue(std::nullopt);
 }
 
-void MediaControl::Enqueue(int Report)
+void MediaControl::Enqueue(Report Next)
 {
-    Pending.append(Report);
+    Pending.append(Next);
     // Queued, so a report does not reach the player inside one of its own
     // calls; one posted delivery takes everything queued, in order.
     if (!DeliveryPosted) {
@@ -29,12 +29,12 @@ void MediaControl::DeliverQueuedReports()
     DeliveryPosted = false;
     // A handler may stop the engine, which empties the queue.
     while (!Pending.isEmpty()) {
-        const int Next = Pending.takeFirst();
-        if (Next == StopPositionMark) {
+        const Report Next = Pending.takeFirst();
+        if (!Next) {
             emit stopPositionReached();
         } else {
-            Reported = Next;
-            emit playStateChange(Next);
+            Reported = *Next;
+            emit playStateChange(*Next);
         }
     }
 }

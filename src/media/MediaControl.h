@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -48,9 +49,10 @@ struct MediaChapter
     bool operator==(const MediaChapter &) const = default;
 };
 
-// The published play-state numbers. Any state above Stopped counts as active.
-namespace PlayStates {
-enum : int
+// The engine's play state. The values are the published play-state numbers,
+// kept for logs and for what the desktop and the tests compare against; the
+// code asks the questions below and never compares states by their order.
+enum class PlayStates : int
 {
     Undefined = 0,
     Stopped = 1,
@@ -65,6 +67,47 @@ enum : int
     Ready = 10, // the file opened last cannot be played
     Reconnecting = 11,
 };
+// States are not ordered: ask one of the questions below.
+bool operator<(PlayStates, PlayStates) = delete;
+bool operator>(PlayStates, PlayStates) = delete;
+bool operator<=(PlayStates, PlayStates) = delete;
+bool operator>=(PlayStates, PlayStates) = delete;
+
+// Whether the position can move without the player asking: playing, or on
+// the way to it.
+constexpr bool CanMove(PlayStates State)
+{
+    switch (State) {
+    case PlayStates::Playing:
+    case PlayStates::ScanForward:
+    case PlayStates::ScanReverse:
+    case PlayStates::Buffering:
+    case PlayStates::Waiting:
+    case PlayStates::Transitioning:
+    case PlayStates::Reconnecting: return true;
+    default: return false;
+    }
+}
+// Whether a file is open that plays or can play on: moving, or paused. An
+// ended file, and one that cannot be played (Ready), are not open.
+constexpr bool IsOpen(PlayStates State)
+{
+    return State == PlayStates::Paused || CanMove(State);
+}
+// Whether the engine holds nothing: never started, or stopped.
+constexpr bool IsIdle(PlayStates State)
+{
+    return State == PlayStates::Undefined || State == PlayStates::Stopped;
+}
+// Whether playback ended: the engine stopped, or reached the media's end.
+constexpr bool HasEnded(PlayStates State)
+{
+    return State == PlayStates::Stopped || State == PlayStates::MediaEnded;
+}
+// The published number, for logs.
+constexpr int StateNumber(PlayStates State)
+{
+    return static_cast<int>(State);
 }
 
 class MediaControl : public QObject
@@ -116,7 +159,7 @@ public:
     virtual void pause() = 0;
     virtual void stop() = 0;
 
-    virtual HResult playState(int &State) = 0;
+    virtual HResult playState(PlayStates &State) = 0;
 
     // Whether there is a current media item, and its duration in seconds
     // (0 until known).
@@ -176,7 +219,7 @@ protected:
     //
     // A new state of the engine: queued for the event loop, and dropped when
     // it is the newest state already.
-    void PostState(int NewState);
+    void PostState(PlayStates NewState);
     // The stop position was reached: queued with the states, in order.
     void PostStopPositionReached();
     // For stop(): drops what is queued and reports Stopped before returning,
@@ -188,12 +231,13 @@ protected:
     // Delivers what is queued now, as the event loop would.
     void DeliverQueuedReports();
     // The newest state, reported or still queued, for playState().
-    int NewestState() const { return State; }
+    PlayStates NewestState() const { return State; }
     // Sets the newest state without reporting it.
-    void SetNewestState(int NewState) { State = NewState; }
-    // The reports still queued: states, and StopPositionMark.
-    QList<int> QueuedReports() const { return Pending; }
-    static constexpr int StopPositionMark = -1; // no state has this number
+    void SetNewestState(PlayStates NewState) { State = NewState; }
+    // The reports still queued, in order: a state, or none for the stop
+    // position reached.
+    using Report = std::optional<PlayStates>;
+    QList<Report> QueuedReports() const { return Pending; }
     // The current file's tracks and chapters as the engine learns them, and
     // a track chosen; a change is told by tracksChanged(), queued once for
     // all the changes of one turn of the event loop.
@@ -216,14 +260,9 @@ signals:
     // new file. A state is reported only when it changes. (The delivery above
     // keeps these promises; tests/support/EngineContract.h holds every engine
     // to them.)
-    void playStateChange(int NewState);
+    void playStateChange(PlayStates NewState);
     // Queued with the states, in order, just before the Stopped it leads to.
     void stopPositionReached();
-    void click();
-    void doubleClick();
-    // Qt key codes, without modifiers.
-    void keyDown(int Key);
-    void keyUp(int Key);
     // The current file's tracks or chapters changed: queued, never inside a
     // call of the player.
     void tracksChanged();
@@ -235,11 +274,11 @@ signals:
     void timingChanged();
 
 private:
-    void Enqueue(int Report); // a state or StopPositionMark
+    void Enqueue(Report Next);
 
-    int State = PlayStates::Undefined;    // the newest state, delivered or not
-    int Reported = PlayStates::Undefined; // the last state the player was told
-    QList<int> Pending;                   // states and StopPositionMark, in order
+    PlayStates State = PlayStates::Undefined;    // the newest state, delivered or not
+    PlayStates Reported = PlayStates::Undefined; // the last state the player was told
+    QList<Report> Pending;                       // in order
     bool DeliveryPosted = false;
     void PostTracksChanged();
     QList<MediaTrack> Captions;

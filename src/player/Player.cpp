@@ -18,7 +18,7 @@ Player::Player(Package Startup, MediaControl *Engine, QObject *Parent)
     PositionTimer->setTimerType(Qt::PreciseTimer);
     if (WMP) {
         connect(WMP, &MediaControl::playStateChange, this,
-                [this](int State) { Application::Guarded([&] { WMPPlayStateChange(State); }); });
+                [this](PlayStates State) { Application::Guarded([&] { WMPPlayStateChange(State); }); });
         connect(WMP, &MediaControl::stopPositionReached, this,
                 [this] { Application::Guarded([this] { WMPStopPositionReached(); }); });
         connect(WMP, &MediaControl::tracksChanged, this,
@@ -57,7 +57,7 @@ void Player::Close()
     // As a stop by the user: the engine's Stopped, reported inside stop(), is
     // no end of a video, and nothing opens on the way out.
     AutoAdvance = false;
-    MovingOn = false;
+    Ending.reset();
     PlayTimer->stop();
     try {
         if (WMP)
@@ -89,7 +89,7 @@ PlayerStatus Player::Status() const
     Status.Video = VideoTitle(Status.Video);
     Status.File = CurrentFile;
     // The stopped state leaves Position as it was; the timeline shows the start.
-    Status.Position = PlayState > PlayStates::Stopped ? Position : 0;
+    Status.Position = IsOpen(PlayState) ? Position : 0;
     Status.Length = Clip.Length(Duration);
     Status.Muted = Mute;
     Status.CanPlay = !VideoIds.isEmpty();
@@ -97,7 +97,7 @@ PlayerStatus Player::Status() const
     Status.CanGoPrevious = PrevEnabled;
     Status.CanSeek = Clip.Span(Duration) > 0;
     Status.FullScreenEnabled = FullScreenEnabled;
-    Status.MovingOn = MovingOn;
+    Status.MovingOn = Ending && MovesOn(*Ending);
     Status.Rate = Rate;
     Status.MinimumRate = SpeedList.first();
     Status.MaximumRate = SpeedList.last();

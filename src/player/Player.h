@@ -13,6 +13,7 @@
 #include "media/MediaControl.h"
 #include "player/Catalogue.h"
 #include "player/ClipWindow.h"
+#include "player/EndAction.h"
 #include "player/PlayerStatus.h"
 
 #include <QObject>
@@ -96,7 +97,7 @@ public:
     void UpdateButtonStates();
 
     // Playback and the clip window: PlayerPlayback.cpp.
-    void WMPPlayStateChange(int NewState);
+    void WMPPlayStateChange(PlayStates NewState);
     void WMPStopPositionReached();
     // The Play button: resumes a paused video, else opens the current one
     // (the clip's in clip mode) from its start.
@@ -117,7 +118,7 @@ public:
     void UpdateDisplayTimerTimer();
     // The engine's newest state, which a pause, a resume or an end asked for
     // or met just before may have changed without having been reported yet.
-    int NewestPlayState() const;
+    PlayStates NewestPlayState() const;
 
     // Seeking: PlayerSeek.cpp.
     void SeekTo(double Fraction);
@@ -250,16 +251,16 @@ private:
     // What plays.
     QString CurrentFile;
     QString CurrentVideo;
-    int PlayState = PlayStates::Undefined;
+    PlayStates PlayState = PlayStates::Undefined;
     double Duration = 0;
     double Position = 0;
     bool Mute = false;
     // Set while a video plays and cleared by a stop: a stopped state with the
     // flag still set is the end of a video, and the next one follows.
     bool AutoAdvance = false;
-    // From the end of a video until the engine reports on the next one that
-    // auto-advance opens (or nothing follows).
-    bool MovingOn = false;
+    // What follows the video that ended, from its end until the engine
+    // reports on the next one (or nothing follows).
+    std::optional<EndAction> Ending;
     // Counts the openings handed to the engine.
     int Openings = 0;
     // In clip mode: whether the video opened last is known to reach into its

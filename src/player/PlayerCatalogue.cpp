@@ -117,13 +117,13 @@ void Player::PlayTimerTimer()
     } catch (...) {
         // One report, and no second try by the timer.
         PlayTimer->stop();
-        MovingOn = false;
+        Ending.reset();
         throw;
     }
     PlayTimer->stop();
     // Nothing followed: playback has stopped after all.
     if (Openings == Before)
-        MovingOn = false;
+        Ending.reset();
     UpdateDisplay();
 }
 

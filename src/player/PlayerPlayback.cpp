@@ -12,59 +12,39 @@
 
 #include <QTimer>
 
-namespace {
-
-// Whether the position can move without the player asking: playing, or on
-// the way to it.
-bool PositionCanMove(int State)
-{
-    switch (State) {
-    case PlayStates::Playing:
-    case PlayStates::ScanForward:
-    case PlayStates::ScanReverse:
-    case PlayStates::Buffering:
-    case PlayStates::Waiting:
-    case PlayStates::Transitioning:
-    case PlayStates::Reconnecting: return true;
-    default: return false;
-    }
-}
-
-} // namespace
-
-void Player::WMPPlayStateChange(int NewState)
+void Player::WMPPlayStateChange(PlayStates NewState)
 {
     if (NewState == PlayStates::Playing)
         StartupTrace::Mark("playing");
-    // The auto-advance flag still set means playback ended by itself. From
-    // there until the engine reports on the next video, if one follows,
-    // playback is moving on rather than stopped.
-    const bool Ended = (NewState == PlayStates::Stopped || NewState == PlayStates::MediaEnded) && AutoAdvance;
-    // A video that ended without reaching into its clip (which starts at or
-    // past its end) showed nothing of it, and would show nothing again.
-    const bool Unreachable = Ended && Clip.ClipMode && !ReachedClip;
-    if (Ended)
-        MovingOn = !Unreachable && VideoIds.NextAfter(CurrentVideo).has_value();
-    else if (NewState > PlayStates::Stopped)
-        MovingOn = false;
-    if (NewState == PlayStates::Stopped && AutoAdvance && !Unreachable)
+    // The auto-advance flag still set means playback ended by itself: what
+    // follows is decided here, once, and holds until the engine reports on the
+    // next video (or nothing follows).
+    std::optional<EndAction> Decided;
+    if (HasEnded(NewState) && AutoAdvance)
+        Ending = Decided = ActionAtEnd(Clip.ClipMode, ReachedClip, VideoIds.NextAfter(CurrentVideo).has_value());
+    else if (!IsIdle(NewState))
+        Ending.reset();
+    // Every end but an unreachable clip's runs PlayTimer, which opens what
+    // follows, if anything does.
+    if (NewState == PlayStates::Stopped && Decided && Decided != EndAction::ReportUnreachable)
         StartPlayTimer();
-    if (PositionCanMove(NewState))
+    if (CanMove(NewState))
         UpdateDisplayTimer->start();
     else
         UpdateDisplayTimer->stop();
     // The video a hand was dragging along is gone.
-    if (NewState <= PlayStates::Stopped)
+    if (IsIdle(NewState))
         ScrubPlace.reset();
     PlayState = NewState;
-    AutoAdvance = NewState > PlayStates::Stopped && !Unreachable;
+    // Once reported, an unreachable clip is no end again.
+    AutoAdvance = !IsIdle(NewState) && Decided != EndAction::ReportUnreachable;
     // Written at every change, so a newly opened video takes the current setting.
     if (WMP)
         WMP->setMute(Mute);
     UpdateDisplay();
-    // Last: the box's own event loop may deliver the states that follow.
-    // (Once: AutoAdvance is clear now, so the Stopped after it is no end.)
-    if (Unreachable) {
+    // The state is settled: a box's own event loop may deliver the states
+    // that follow.
+    if (Decided == EndAction::ReportUnreachable) {
         Application::ShowException(QStringLiteral("%1 cannot play from %2 s: the video ends before that")
                                        .arg(CurrentVideo, QString::number(Clip.StartTime)));
     }
@@ -80,9 +60,9 @@ void Player::WMPStopPositionReached()
     Stop();
 }
 
-int Player::NewestPlayState() const
+PlayStates Player::NewestPlayState() const
 {
-    int State = PlayState;
+    PlayStates State = PlayState;
     if (WMP)
         WMP->playState(State);
     return State;
@@ -91,7 +71,7 @@ int Player::NewestPlayState() const
 void Player::Play()
 {
     UpdateDisplay();
-    int State = PlayStates::Undefined;
+    PlayStates State = PlayStates::Undefined;
     if (WMP)
         WMP->playState(State);
     if (State == PlayStates::Paused) {
@@ -110,7 +90,7 @@ void Player::Pause()
     if (!WMP)
         return;
     try {
-        int State = PlayStates::Undefined;
+        PlayStates State = PlayStates::Undefined;
         WMP->playState(State);
         if (State != PlayStates::Paused)
             WMP->pause();
@@ -127,7 +107,7 @@ void Player::Stop()
     // the clip window) never leads to the next video; a next video already
     // on its way is cancelled too.
     AutoAdvance = false;
-    MovingOn = false;
+    Ending.reset();
     PlayTimer->stop();
     if (!WMP)
         return;
@@ -141,10 +121,11 @@ void Player::Stop()
 
 void Player::TogglePlayback()
 {
-    if (PlayState <= PlayStates::Stopped)
-        Play();
-    else
+    // A file that ended or cannot be played is opened again, as while stopped.
+    if (IsOpen(PlayState))
         Pause();
+    else
+        Play();
 }
 
 void Player::ResumePlayback()
@@ -157,7 +138,7 @@ void Player::ResumePlayback()
 void Player::PausePlayback()
 {
     // Pause resumes a paused video and asks a stopped engine to pause.
-    if (PlayState > PlayStates::Stopped && PlayState != PlayStates::Paused)
+    if (CanMove(PlayState))
         Pause();
 }
 
@@ -169,7 +150,7 @@ void Player::UpdateDisplayTimerTimer()
 void Player::EngineTimingChanged()
 {
     // While the poll runs it reads the news itself.
-    if (UpdateDisplayTimer->isActive() || PlayState <= PlayStates::Stopped)
+    if (UpdateDisplayTimer->isActive() || !IsOpen(PlayState))
         return;
     UpdateDisplay();
 }

@@ -55,12 +55,12 @@ void Player::TimelinePress(double Fraction)
         return;
     }
     SeekTo(Fraction);
-    if (PlayState < PlayStates::Paused && !PositionTimer->isActive()) {
+    if (!IsOpen(PlayState) && !PositionTimer->isActive()) {
         Play();
         PendingSeek = Fraction;
         PositionTimer->start();
         PositionTimerTicks = 0;
-    } else if (PlayState > PlayStates::Paused && PendingSeek != 0) {
+    } else if (CanMove(PlayState) && PendingSeek != 0) {
         PendingSeek = 0;
         PositionTimer->stop();
     }
@@ -94,14 +94,14 @@ void Player::ScrubEnd(double Fraction)
 void Player::SeekToStart()
 {
     // A press on the timeline while stopped would start the video.
-    if (PlayState > PlayStates::Stopped)
+    if (IsOpen(PlayState))
         TimelinePress(0);
 }
 
 void Player::MoveTo(double Seconds)
 {
     const double Span = Clip.Span(Duration);
-    if (PlayState <= PlayStates::Stopped || Span <= 0)
+    if (!IsOpen(PlayState) || Span <= 0)
         return;
     if (Duration != 0) {
         TimelinePressAt(Seconds);
@@ -134,7 +134,7 @@ void Player::SeekBy(double Seconds)
 {
     // The engine's newest state: a key pressed right after an opening finds
     // it opening, though the player has not heard so yet.
-    if (NewestPlayState() <= PlayStates::Stopped)
+    if (!IsOpen(NewestPlayState()))
         return;
     Notice((Seconds < 0 ? QStringLiteral("\u2212") : QStringLiteral("+")) + QString::number(std::abs(Seconds))
            + QStringLiteral(" s"));

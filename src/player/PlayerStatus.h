@@ -8,7 +8,7 @@
 
 struct PlayerStatus
 {
-    int PlayState = PlayStates::Undefined;
+    PlayStates PlayState = PlayStates::Undefined;
     QString Title;       // the package's caption, the window's title
     QString Video;       // the current video's ID, or its file's name outside the catalogue
     int VideoIndex = -1; // its place in the catalogue, -1 outside it

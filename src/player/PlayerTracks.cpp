@@ -110,7 +110,7 @@ void Player::PreviousChapter()
 void Player::GoToChapter(int Index)
 {
     const QList<MediaChapter> List = Chapters();
-    if (Index < 0 || Index >= List.size() || PlayState <= PlayStates::Stopped || Clip.Span(Duration) <= 0)
+    if (Index < 0 || Index >= List.size() || !IsOpen(PlayState) || Clip.Span(Duration) <= 0)
         return;
     TimelinePressAt(List.at(Index).Time - Clip.StartPosition());
     Notice(ChapterName(List.at(Index), Index));

@@ -1,9 +1,12 @@
 #include "window/TMainForm.h"
 
+#include "controls/VideoInput.h"
+
 #include "controls/Lumocomponentutils.h"
 #include "controls/Lumopanel.h"
 #include "controls/TApplicationEvents.h"
 #include "controls/TImage.h"
+#include "controls/VideoInput.h"
 #include "player/Application.h"
 #include "player/PackageRules.h"
 #include "player/StartupTrace.h"
@@ -225,10 +228,13 @@ void TMainForm::CreateComponents()
     StartupTrace::Mark("engine-ready");
     WMP->setObjectName(QStringLiteral("WMP"));
     WMP->FullScreenPresenter = [this](bool On) { PresentFullScreen(On); };
+    QWidget *Surface = WMPP;
     if (QWidget *Video = WMP->VideoWidget()) {
         Video->setObjectName(QStringLiteral("WMP"));
         VideoLayout->addWidget(Video);
+        Surface = Video;
     }
+    SurfaceInput = new VideoInput(Surface);
 
     Playback =
         new Player({Environment.AppDir, Environment.ExeFileName, Environment.Parameters, Environment.Files}, WMP, this);
@@ -281,10 +287,11 @@ void TMainForm::WireEvents()
 
     // The engine's states go to the player; the panel shows what it makes of them.
     connect(Playback, &Player::Changed, this, Guard([this] { ShowPlayerStatus(); }));
-    connect(WMP, &MediaControl::click, this, Guard([this] { WMP_Click(); }));
-    connect(WMP, &MediaControl::doubleClick, this, Guard([this] { WMPDoubleClick(); }));
-    connect(WMP, &MediaControl::keyDown, this, Guard([this](int Key) { WMPKeyDown(Key); }));
-    connect(WMP, &MediaControl::keyUp, this, Guard([this](int Key) { WMPKeyUp(Key); }));
+    // The mouse and keys on the video.
+    connect(SurfaceInput, &VideoInput::click, this, Guard([this] { WMP_Click(); }));
+    connect(SurfaceInput, &VideoInput::doubleClick, this, Guard([this] { WMPDoubleClick(); }));
+    connect(SurfaceInput, &VideoInput::keyDown, this, Guard([this](int Key) { WMPKeyDown(Key); }));
+    connect(SurfaceInput, &VideoInput::keyUp, this, Guard([this](int Key) { WMPKeyUp(Key); }));
 }
 
 void TMainForm::FormCreate()

@@ -7,6 +7,7 @@
 // private; tests reach them through TMainFormAccess (tests/support).
 
 #include "controls/Picdraw.h"
+#include "controls/VideoInput.h"
 #include "media/MediaControl.h"
 #include "player/Player.h"
 
@@ -69,6 +70,8 @@ public:
     // The playback this window shows and drives.
     Player &Core() { return *Playback; }
     const Player &Core() const { return *Playback; }
+    // The mouse and keys on the video surface, as the window hears them.
+    VideoInput &VideoSurfaceInput() { return *SurfaceInput; }
 
     // The colour of everything drawn on the panel: text and the timeline fill.
     static inline const QColor PanelTextColor = QColor(20, 255, 20);
@@ -205,6 +208,7 @@ private:
     QTimer *WMPUTimer = nullptr;
     QWidget *WMPP = nullptr;
     MediaControl *WMP = nullptr;
+    VideoInput *SurfaceInput = nullptr; // the mouse and keys on the video
     TLumoPanel *MuteButton = nullptr;
     TApplicationEvents *ApplicationEvents1 = nullptr;
     Player *Playback = nullptr;

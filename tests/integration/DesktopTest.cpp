@@ -33,7 +33,7 @@ protected:
         Services = std::make_unique<DesktopServices>(Form->Core(), DesktopWindow(), Options);
         Form->show();
     }
-    bool WaitForState(int State, int TimeoutMs = 20000)
+    bool WaitForState(PlayStates State, int TimeoutMs = 20000)
     {
         return WaitUntil([&] { return Inside(Form).PlayState == State; }, TimeoutMs);
     }
@@ -195,7 +195,7 @@ TEST_F(Desktop, ResizesFullScreenAndClicksOnTheVideoTellTheDesktopNothing)
         }
         Form->Core().ToggleFullScreen(true);
         QTest::qWait(350);
-        emit Inside(Form).WMP->click();
+        emit Form->VideoSurfaceInput().click();
         QTest::qWait(350);
     };
     Churn();

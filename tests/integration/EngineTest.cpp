@@ -40,9 +40,9 @@ protected:
         EXPECT_EQ((Media.*Reader)(Value), HResults::Ok);
         return Value;
     }
-    int State()
+    PlayStates State()
     {
-        int Value = -1;
+        PlayStates Value = PlayStates::Undefined;
         Media.playState(Value);
         return Value;
     }
@@ -99,8 +99,8 @@ TEST_F(Engine, AClipPlaysToItsEndAndReportsStoppedAfterItsPlayingStates)
     EXPECT_NEAR(Length, 2.0, 0.1);
     ASSERT_TRUE(WaitUntil([&] { return Read(&MediaControl::currentPosition) > 0.3; }));
     ASSERT_TRUE(WaitUntil([&] { return Log.Saw(PlayStates::Stopped); }));
-    EXPECT_EQ(Log.States, (QList<int>{PlayStates::Transitioning, PlayStates::Playing, PlayStates::MediaEnded,
-                                      PlayStates::Stopped}));
+    EXPECT_EQ(Log.States, (QList<PlayStates>{PlayStates::Transitioning, PlayStates::Playing, PlayStates::MediaEnded,
+                                             PlayStates::Stopped}));
     EXPECT_EQ(State(), PlayStates::Stopped);
 }
 
@@ -193,7 +193,7 @@ TEST_F(Engine, AFileItCannotOpenReportsReadyOnceAndNothingElse)
     Media.play();
     ASSERT_TRUE(WaitUntil([&] { return Log.Saw(PlayStates::Ready); }));
     QTest::qWait(500);
-    EXPECT_EQ(Log.States, (QList<int>{PlayStates::Transitioning, PlayStates::Ready}));
+    EXPECT_EQ(Log.States, (QList<PlayStates>{PlayStates::Transitioning, PlayStates::Ready}));
     EXPECT_EQ(Read(&MediaControl::duration), 0);
 }
 
@@ -220,9 +220,10 @@ TEST_F(Engine, OpeningsInOneTurnEndWithTheLastFilePlayingToItsEnd)
                 Shown << Colour;
             return Log.Saw(PlayStates::Stopped);
         });
-        ASSERT_TRUE(Ended) << "round " << Round << ": stuck at " << State() << " after " << DebugText(Log.States);
-        EXPECT_EQ(Log.States, (QList<int>{PlayStates::Transitioning, PlayStates::Playing, PlayStates::MediaEnded,
-                                          PlayStates::Stopped}))
+        ASSERT_TRUE(Ended) << "round " << Round << ": stuck at " << StateNumber(State()) << " after "
+                           << DebugText(Log.States);
+        EXPECT_EQ(Log.States, (QList<PlayStates>{PlayStates::Transitioning, PlayStates::Playing, PlayStates::MediaEnded,
+                                                 PlayStates::Stopped}))
             << "round " << Round;
         // mpv may have begun an earlier file of the round before the next
         // loadfile reached it; its frame can show until the last file's first.
@@ -241,15 +242,15 @@ TEST_F(Engine, AnOpeningStoppedInItsOwnTurnStaysStoppedAndTheNextPlays)
         OpenInOneTurn({QStringLiteral("red-short.mp4")});
         Media.stop();
         EXPECT_EQ(State(), PlayStates::Stopped);
-        EXPECT_EQ(Log.States, QList<int>{PlayStates::Stopped}) << "round " << Round;
+        EXPECT_EQ(Log.States, QList<PlayStates>{PlayStates::Stopped}) << "round " << Round;
         QTest::qWait(150);
-        EXPECT_EQ(Log.States, QList<int>{PlayStates::Stopped}) << "round " << Round;
+        EXPECT_EQ(Log.States, QList<PlayStates>{PlayStates::Stopped}) << "round " << Round;
     }
     Log.States.clear();
     OpenInOneTurn({QStringLiteral("green-short.mp4")});
     ASSERT_TRUE(WaitUntil([&] { return Log.Saw(PlayStates::Stopped); }));
-    EXPECT_EQ(Log.States, (QList<int>{PlayStates::Transitioning, PlayStates::Playing, PlayStates::MediaEnded,
-                                      PlayStates::Stopped}));
+    EXPECT_EQ(Log.States, (QList<PlayStates>{PlayStates::Transitioning, PlayStates::Playing, PlayStates::MediaEnded,
+                                             PlayStates::Stopped}));
 }
 
 // States still queued when stop() comes are dropped: after the stop nothing
@@ -263,7 +264,7 @@ TEST_F(Engine, AStopDropsTheStatesStillOnTheirWay)
     Media.play();
     Media.stop();
     QTest::qWait(300);
-    EXPECT_EQ(Log.States, QList<int>{PlayStates::Stopped});
+    EXPECT_EQ(Log.States, QList<PlayStates>{PlayStates::Stopped});
 }
 
 // The frame is painted as an opaque picture: a compositor that takes the fourth
@@ -295,7 +296,7 @@ TEST_F(Engine, AnOpeningDropsWhatTheReplacedFileStillReports)
     Media.pause(); // queues Paused
     OpenInOneTurn({QStringLiteral("red.mp4")});
     ASSERT_TRUE(WaitUntil([&] { return Log.Saw(PlayStates::Playing); }));
-    EXPECT_EQ(Log.States, (QList<int>{PlayStates::Transitioning, PlayStates::Playing}));
+    EXPECT_EQ(Log.States, (QList<PlayStates>{PlayStates::Transitioning, PlayStates::Playing}));
 }
 
 // A stopped, ended or failed file leaves no picture behind.
@@ -346,8 +347,8 @@ TEST_F(Engine, APreparedFileShowsItsFirstFrameSilentlyAndItsOpeningPlaysItOn)
     EXPECT_NEAR(Read(&MediaControl::duration), 3.0, 0.1);
     ASSERT_TRUE(WaitUntil([&] { return ShownColour() == QStringLiteral("blue"); }));
     ASSERT_TRUE(WaitUntil([&] { return Log.Saw(PlayStates::Stopped); }));
-    EXPECT_EQ(Log.States, (QList<int>{PlayStates::Transitioning, PlayStates::Playing, PlayStates::MediaEnded,
-                                      PlayStates::Stopped}));
+    EXPECT_EQ(Log.States, (QList<PlayStates>{PlayStates::Transitioning, PlayStates::Playing, PlayStates::MediaEnded,
+                                             PlayStates::Stopped}));
 }
 
 // Whatever comes instead of the prepared file's own opening discards it.
@@ -357,7 +358,7 @@ TEST_F(Engine, APreparedFileGivesWayToAnyOtherOpeningAndToStop)
     {
         const char *Name;
         std::function<void()> Instead;
-        QList<int> States;
+        QList<PlayStates> States;
         QString Colour; // shown once the states have come
     };
     const QString Thirds = TestClip(QStringLiteral("thirds.mp4"));
@@ -406,7 +407,7 @@ TEST_F(Engine, APreparedFileItCannotOpenIsReportedByItsOpeningOnly)
     OpenInOneTurn({Damaged});
     ASSERT_TRUE(WaitUntil([&] { return Log.Saw(PlayStates::Ready); }));
     QTest::qWait(300);
-    EXPECT_EQ(Log.States, (QList<int>{PlayStates::Transitioning, PlayStates::Ready}));
+    EXPECT_EQ(Log.States, (QList<PlayStates>{PlayStates::Transitioning, PlayStates::Ready}));
     EXPECT_EQ(ShownColour(), QStringLiteral("black"));
 }
 

@@ -33,7 +33,7 @@ TEST(PlainFiles, DroppedFilesPlayInOrderPastOneThatCannotPlayAndStopAtTheEnd)
     Form->show();
 
     QStringList Played;
-    QObject::connect(Package.Engine, &MediaControl::playStateChange, Form.get(), [&](int State) {
+    QObject::connect(Package.Engine, &MediaControl::playStateChange, Form.get(), [&](PlayStates State) {
         const QString File = QFileInfo(Package.Engine->URL()).fileName();
         if (State == PlayStates::Playing && (Played.isEmpty() || Played.last() != File))
             Played << File;

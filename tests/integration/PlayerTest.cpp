@@ -26,7 +26,7 @@ protected:
         Log = std::make_unique<StateLog>(Package.Engine);
         Form->show();
     }
-    bool WaitForState(int State, int TimeoutMs = 20000)
+    bool WaitForState(PlayStates State, int TimeoutMs = 20000)
     {
         return WaitUntil([&] { return Inside(Form).PlayState == State; }, TimeoutMs);
     }
@@ -67,7 +67,7 @@ TEST_F(Player, ACatalogueWithAutoPlayPlaysEveryVideoInOrderThenStaysStopped)
     Package.WriteCatalogueOf({{"One", "red.mp4"}, {"Two", "green.mp4"}, {"Three", "blue.mp4"}});
     Start({QStringLiteral("autoplay")});
     QStringList Played;
-    QObject::connect(Package.Engine, &MediaControl::playStateChange, Form.get(), [&](int State) {
+    QObject::connect(Package.Engine, &MediaControl::playStateChange, Form.get(), [&](PlayStates State) {
         // The redraw after the first resize pauses and plays once more: count
         // each file once.
         const QString File = QFileInfo(Package.Engine->URL()).fileName();
@@ -241,7 +241,7 @@ TEST_F(Player, ADamagedFileIsSaidOnceAndTheNextVideoPlays)
     ASSERT_TRUE(WaitForState(PlayStates::Playing));
     ASSERT_EQ(Dialogs.Asked.size(), 1);
     EXPECT_EQ(Dialogs.Asked[0].Text, QStringLiteral("Broken cannot be played: it is not a video that Tovi can play."));
-    EXPECT_EQ(Log->States.mid(0, 2), (QList<int>{PlayStates::Transitioning, PlayStates::Ready}));
+    EXPECT_EQ(Log->States.mid(0, 2), (QList<PlayStates>{PlayStates::Transitioning, PlayStates::Ready}));
     ASSERT_TRUE(WaitForState(PlayStates::Stopped));
     QTest::qWait(500);
     EXPECT_EQ(Dialogs.Asked.size(), 1);

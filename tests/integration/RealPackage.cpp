@@ -18,7 +18,7 @@ bool WaitUntil(const std::function<bool()> &Condition, int TimeoutMs)
 
 StateLog::StateLog(MediaControl *Media)
 {
-    QObject::connect(Media, &MediaControl::playStateChange, Media, [this](int State) { States.append(State); });
+    QObject::connect(Media, &MediaControl::playStateChange, Media, [this](PlayStates State) { States.append(State); });
 }
 
 CommaDecimalLocale::CommaDecimalLocale() : Before(setlocale(LC_NUMERIC, nullptr))

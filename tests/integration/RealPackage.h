@@ -21,8 +21,8 @@ bool WaitUntil(const std::function<bool()> &Condition, int TimeoutMs = 20000);
 struct StateLog
 {
     explicit StateLog(MediaControl *Media);
-    QList<int> States;
-    bool Saw(int State) const { return States.contains(State); }
+    QList<PlayStates> States;
+    bool Saw(PlayStates State) const { return States.contains(State); }
 };
 
 // While it lives, numbers are written the German way (a decimal comma), as on

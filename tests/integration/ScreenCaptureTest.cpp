@@ -65,8 +65,8 @@ TEST(ScreenCapture, ARecordingPlaysToItsEndShowingItsPicture)
     EXPECT_TRUE(Near(Frame.pixel(160, 196), QColor(192, 192, 192))) << Describe(Frame.pixel(160, 196));
 
     ASSERT_TRUE(WaitUntil([&] { return Log.Saw(PlayStates::Stopped); }));
-    EXPECT_EQ(Log.States, (QList<int>{PlayStates::Transitioning, PlayStates::Playing, PlayStates::MediaEnded,
-                                      PlayStates::Stopped}));
+    EXPECT_EQ(Log.States, (QList<PlayStates>{PlayStates::Transitioning, PlayStates::Playing, PlayStates::MediaEnded,
+                                             PlayStates::Stopped}));
     (void)Video.release();
 }
 

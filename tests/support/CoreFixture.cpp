@@ -23,7 +23,7 @@ void CoreFixture::Playing(double Length, double At)
     Media->TakeCalls();
 }
 
-void CoreFixture::Pretend(const QString &Video, int State)
+void CoreFixture::Pretend(const QString &Video, PlayStates State)
 {
     Inside(*Core).CurrentVideo = Video;
     Core->UpdateButtonStates();

@@ -29,7 +29,7 @@ protected:
     void Playing(double Length, double At = 0);
     // Makes Video the current one and State both the engine's and the
     // player's, as if reported but without the report; forgets the calls.
-    void Pretend(const QString &Video, int State);
+    void Pretend(const QString &Video, PlayStates State);
     // The file of the catalogue's video Id.
     QString VideoPath(const QString &Id) const { return Package.PathOf(QStringLiteral("Video/") + Id + ".mp4"); }
 

@@ -32,7 +32,7 @@ class EngineContract : public ::testing::Test
 protected:
     EngineContract()
     {
-        QObject::connect(&Engine.Media(), &MediaControl::playStateChange, [this](int State) {
+        QObject::connect(&Engine.Media(), &MediaControl::playStateChange, [this](PlayStates State) {
             Reports << State;
             ++DuringCall;
         });
@@ -76,9 +76,9 @@ protected:
         }
     }
 
-    static constexpr int StopReached = -1; // in Reports: stopPositionReached()
+    static constexpr PlayStates StopReached = PlayStates(-1); // in Reports: stopPositionReached()
     Driver Engine;
-    QList<int> Reports;
+    QList<PlayStates> Reports;
     int DuringCall = 0;
     int TrackReports = 0;
     int TimingReports = 0;
@@ -90,11 +90,11 @@ TYPED_TEST_P(EngineContract, ContractStatesAreQueuedNeverReportedInsideACall)
 {
     EXPECT_EQ(this->ReportsInside([&] { this->Engine.Open(this->Engine.LongClip()); }), 0);
     ASSERT_TRUE(this->Engine.WaitUntil([&] { return this->Reports.contains(PlayStates::Playing); }));
-    EXPECT_EQ(this->Reports, (QList<int>{PlayStates::Transitioning, PlayStates::Playing}));
+    EXPECT_EQ(this->Reports, (QList<PlayStates>{PlayStates::Transitioning, PlayStates::Playing}));
     this->Reports.clear();
     EXPECT_EQ(this->ReportsInside([&] { this->Engine.Pause(); }), 0);
     ASSERT_TRUE(this->Engine.WaitUntil([&] { return !this->Reports.isEmpty(); }));
-    EXPECT_EQ(this->Reports, QList<int>{PlayStates::Paused});
+    EXPECT_EQ(this->Reports, QList<PlayStates>{PlayStates::Paused});
 }
 
 TYPED_TEST_P(EngineContract, ContractAStateIsReportedOnlyWhenItChanges)
@@ -106,11 +106,11 @@ TYPED_TEST_P(EngineContract, ContractAStateIsReportedOnlyWhenItChanges)
     this->Engine.Resume();
     this->Engine.Resume();
     this->Settle();
-    EXPECT_EQ(this->Reports, (QList<int>{PlayStates::Paused, PlayStates::Playing}));
+    EXPECT_EQ(this->Reports, (QList<PlayStates>{PlayStates::Paused, PlayStates::Playing}));
     this->Engine.Media().stop();
     this->Engine.Media().stop();
     this->Settle();
-    EXPECT_EQ(this->Reports, (QList<int>{PlayStates::Paused, PlayStates::Playing, PlayStates::Stopped}));
+    EXPECT_EQ(this->Reports, (QList<PlayStates>{PlayStates::Paused, PlayStates::Playing, PlayStates::Stopped}));
 }
 
 TYPED_TEST_P(EngineContract, ContractStopReportsStoppedBeforeItReturnsAndDropsWhatIsQueued)
@@ -119,12 +119,12 @@ TYPED_TEST_P(EngineContract, ContractStopReportsStoppedBeforeItReturnsAndDropsWh
     // Paused is on its way when the stop comes: it belongs to what was stopped.
     this->Engine.Pause();
     EXPECT_EQ(this->ReportsInside([&] { this->Engine.Media().stop(); }), 1);
-    EXPECT_EQ(this->Reports, QList<int>{PlayStates::Stopped});
-    int State = -1;
+    EXPECT_EQ(this->Reports, QList<PlayStates>{PlayStates::Stopped});
+    PlayStates State = PlayStates::Undefined;
     this->Engine.Media().playState(State);
     EXPECT_EQ(State, PlayStates::Stopped);
     this->Settle();
-    EXPECT_EQ(this->Reports, QList<int>{PlayStates::Stopped});
+    EXPECT_EQ(this->Reports, QList<PlayStates>{PlayStates::Stopped});
 }
 
 TYPED_TEST_P(EngineContract, ContractAStopBeforeAnythingOpenedSaysNothing)
@@ -140,7 +140,7 @@ TYPED_TEST_P(EngineContract, ContractAnOpeningDropsWhatTheReplacedFileStillRepor
     this->Engine.Pause();
     this->Engine.Open(this->Engine.OtherClip());
     ASSERT_TRUE(this->Engine.WaitUntil([&] { return this->Reports.contains(PlayStates::Playing); }));
-    EXPECT_EQ(this->Reports, (QList<int>{PlayStates::Transitioning, PlayStates::Playing}));
+    EXPECT_EQ(this->Reports, (QList<PlayStates>{PlayStates::Transitioning, PlayStates::Playing}));
 }
 
 TYPED_TEST_P(EngineContract, ContractTheStopPositionIsToldBeforeStoppedAndNeverAsAnEnd)
@@ -150,8 +150,8 @@ TYPED_TEST_P(EngineContract, ContractTheStopPositionIsToldBeforeStoppedAndNeverA
     ASSERT_TRUE(this->Engine.WaitUntil([&] { return this->Reports.contains(PlayStates::Playing); }));
     this->Engine.EndAtStopPosition();
     ASSERT_TRUE(this->Engine.WaitUntil([&] { return this->Reports.contains(PlayStates::Stopped); }));
-    EXPECT_EQ(this->Reports, (QList<int>{PlayStates::Transitioning, PlayStates::Playing, TestFixture::StopReached,
-                                         PlayStates::Stopped}));
+    EXPECT_EQ(this->Reports, (QList<PlayStates>{PlayStates::Transitioning, PlayStates::Playing,
+                                                TestFixture::StopReached, PlayStates::Stopped}));
 }
 
 // Caption files are offered as tracks of the file, not chosen; a choice reads

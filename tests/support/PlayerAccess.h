@@ -33,7 +33,7 @@ struct PlayerAccess
     double &EndTime;
     QString &CurrentFile;
     QString &CurrentVideo;
-    int &PlayState;
+    PlayStates &PlayState;
     double &Duration;
     double &Position;
     bool &Mute;

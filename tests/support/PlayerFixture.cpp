@@ -18,7 +18,7 @@ void PlayerFixture::Playing(double Length, double At)
     Media->TakeCalls();
 }
 
-void PlayerFixture::Pretend(const QString &Video, int State)
+void PlayerFixture::Pretend(const QString &Video, PlayStates State)
 {
     Inside(Form).CurrentVideo = Video;
     Form->UpdateButtonStates();

@@ -23,7 +23,7 @@ protected:
     void Playing(double Length, double At = 0);
     // Makes Video the current one and State both the engine's and the
     // window's, as if reported but without the report; forgets the calls.
-    void Pretend(const QString &Video, int State);
+    void Pretend(const QString &Video, PlayStates State);
     // Engine calls with each opening as "open <its file's base name>".
     static QStringList Shortened(const QStringList &Calls) { return CoreFixture::Shortened(Calls); }
 

@@ -2,13 +2,13 @@
 
 ScriptedMediaControl::ScriptedMediaControl(QObject *Parent) : MediaControl(Parent) {}
 
-void ScriptedMediaControl::EmitPlayState(int NewState)
+void ScriptedMediaControl::EmitPlayState(PlayStates NewState)
 {
     PostState(NewState);
     DeliverQueuedReports();
 }
 
-void ScriptedMediaControl::QueuePlayState(int NewState)
+void ScriptedMediaControl::QueuePlayState(PlayStates NewState)
 {
     PostState(NewState);
 }
@@ -106,7 +106,7 @@ void ScriptedMediaControl::stop()
     ReportStoppedNow();
 }
 
-HResult ScriptedMediaControl::playState(int &Value)
+HResult ScriptedMediaControl::playState(PlayStates &Value)
 {
     Value = NewestState();
     return HResults::Ok;

@@ -22,7 +22,7 @@ public:
     // Test side: the values reads give. A state is set without any report; a
     // new position or length is the engine's news, told by a queued
     // timingChanged() as the engine tells it.
-    void SetPlayState(int Value) { SetNewestState(Value); }
+    void SetPlayState(PlayStates Value) { SetNewestState(Value); }
     void SetPosition(double Seconds);
     void SetDuration(double Seconds);
     void SetHasItem(bool Value) { HasItemValue = Value; }
@@ -34,10 +34,10 @@ public:
 
     // Reports a state now, as an engine event delivered by the event loop would;
     // nothing when the state does not change.
-    void EmitPlayState(int NewState);
+    void EmitPlayState(PlayStates NewState);
     // Queues a state as the engine does from inside its calls; delivered by the
     // event loop, or at once by DeliverQueuedStates().
-    void QueuePlayState(int NewState);
+    void QueuePlayState(PlayStates NewState);
     void DeliverQueuedStates() { DeliverQueuedReports(); }
     // Playback reached the stop position, as the engine reports it: queued, the
     // stopPositionReached() report and then Stopped.
@@ -46,7 +46,7 @@ public:
     // The openings the player announced ("<path> <start> <stop>"): hints only,
     // which the engine may act on without reporting anything.
     QStringList Preparations;
-    QList<int> QueuedStates() const { return QueuedReports(); }
+    QList<Report> QueuedStates() const { return QueuedReports(); }
 
     // What the player asked and wrote.
     QStringList Calls;              // "setURL <path>", "play", "setCurrentPosition 30", ...
@@ -71,7 +71,7 @@ public:
     void play() override;
     void pause() override;
     void stop() override;
-    HResult playState(int &Value) override;
+    HResult playState(PlayStates &Value) override;
     HResult currentItem(bool &HasItem) override;
     HResult duration(double &Seconds) override;
     void setVolume(int Value) override;

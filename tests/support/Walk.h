@@ -91,26 +91,26 @@ public:
     }
 
     // A state the engine reports, the ones it really sends more often.
-    int AnyState()
+    PlayStates AnyState()
     {
-        static constexpr int Common[] = {PlayStates::Stopped,    PlayStates::Paused,        PlayStates::Playing,
-                                         PlayStates::MediaEnded, PlayStates::Transitioning, PlayStates::Ready};
+        static constexpr PlayStates Common[] = {PlayStates::Stopped,    PlayStates::Paused,        PlayStates::Playing,
+                                                PlayStates::MediaEnded, PlayStates::Transitioning, PlayStates::Ready};
         if (Chance(90))
             return Common[Pick(std::size(Common))];
-        return int(Pick(12));
+        return PlayStates(Pick(12));
     }
     // The engine reports a state now, or queues it behind those still queued.
     void EngineReports(ScriptedMediaControl &Media)
     {
         if (!Loaded)
             return;
-        const int State = AnyState();
+        const PlayStates State = AnyState();
         // States keep their order: behind states still queued, this one queues too.
         if (Media.QueuedStates().isEmpty()) {
-            Note(QStringLiteral("engine reports %1").arg(State));
+            Note(QStringLiteral("engine reports %1").arg(StateNumber(State)));
             Media.EmitPlayState(State);
         } else {
-            Note(QStringLiteral("engine queues %1 behind the others").arg(State));
+            Note(QStringLiteral("engine queues %1 behind the others").arg(StateNumber(State)));
             Media.QueuePlayState(State);
         }
         // A file that stopped by itself reports nothing more.
@@ -124,8 +124,8 @@ public:
         const int Count = 1 + int(Pick(3));
         QStringList States;
         for (int I = 0; I < Count && Loaded; ++I) {
-            const int State = AnyState();
-            States << QString::number(State);
+            const PlayStates State = AnyState();
+            States << QString::number(StateNumber(State));
             Media.QueuePlayState(State);
             Loaded = State != PlayStates::Stopped;
         }

@@ -4,7 +4,6 @@
 #include "media/mpv/MpvGlSurface.h"
 #include "media/mpv/MpvSession.h"
 #include "media/mpv/MpvSoftwareSurface.h"
-#include "media/mpv/VideoInput.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -111,7 +110,6 @@ QWidget *MpvMediaControl::VideoWidget()
     }
     SurfaceWidget = VideoSurface->Widget();
     SurfaceWidget->setObjectName(QStringLiteral("WMP"));
-    new VideoInput(SurfaceWidget, this);
     VideoSurface->OnRenderReady = [this] {
         if (LoadWhenReady) {
             LoadWhenReady = false;
@@ -553,7 +551,7 @@ HResult MpvMediaControl::currentPosition(double &Seconds)
     return HResults::Ok;
 }
 
-HResult MpvMediaControl::playState(int &Value)
+HResult MpvMediaControl::playState(PlayStates &Value)
 {
     Value = NewestState();
     return HResults::Ok;

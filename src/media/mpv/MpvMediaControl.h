@@ -43,7 +43,7 @@ public:
     void play() override;
     void pause() override;
     void stop() override;
-    HResult playState(int &Value) override;
+    HResult playState(PlayStates &Value) override;
     HResult currentItem(bool &HasItem) override;
     HResult duration(double &Seconds) override;
     void setVolume(int Value) override;

@@ -119,7 +119,7 @@ TEST_F(Mpris, PlayerctlSeesWhatPlaysAndWhere)
 struct MethodRow
 {
     const char *Name;
-    int State;
+    PlayStates State;
     const char *Method;
     QStringList Calls;
 
@@ -140,17 +140,30 @@ TEST_P(Methods, GoThroughTheButtonsAndKeys)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, Methods,
-    ::testing::Values(
-        MethodRow{"play_stopped", 1, "Play", {"open Basics", "setCurrentPosition 0", "setStopPosition 0", "play"}},
-        MethodRow{"play_paused", 2, "Play", {"play"}}, MethodRow{"play_playing", 3, "Play", {}},
-        MethodRow{"pause_playing", 3, "Pause", {"pause"}}, MethodRow{"pause_paused", 2, "Pause", {}},
-        MethodRow{"pause_stopped", 1, "Pause", {}},
-        MethodRow{
-            "play_pause_stopped", 1, "PlayPause", {"open Basics", "setCurrentPosition 0", "setStopPosition 0", "play"}},
-        MethodRow{"play_pause_playing", 3, "PlayPause", {"pause"}},
-        MethodRow{"play_pause_paused", 2, "PlayPause", {"play"}}, MethodRow{"stop", 3, "Stop", {"stop", "setMute 0"}},
-        MethodRow{"next", 3, "Next", {"open Advanced", "setCurrentPosition 0", "setStopPosition 0", "play"}},
-        MethodRow{"previous", 3, "Previous", {"open Intro", "setCurrentPosition 0", "setStopPosition 0", "play"}}),
+    ::testing::Values(MethodRow{"play_stopped",
+                                PlayStates::Stopped,
+                                "Play",
+                                {"open Basics", "setCurrentPosition 0", "setStopPosition 0", "play"}},
+                      MethodRow{"play_paused", PlayStates::Paused, "Play", {"play"}},
+                      MethodRow{"play_playing", PlayStates::Playing, "Play", {}},
+                      MethodRow{"pause_playing", PlayStates::Playing, "Pause", {"pause"}},
+                      MethodRow{"pause_paused", PlayStates::Paused, "Pause", {}},
+                      MethodRow{"pause_stopped", PlayStates::Stopped, "Pause", {}},
+                      MethodRow{"play_pause_stopped",
+                                PlayStates::Stopped,
+                                "PlayPause",
+                                {"open Basics", "setCurrentPosition 0", "setStopPosition 0", "play"}},
+                      MethodRow{"play_pause_playing", PlayStates::Playing, "PlayPause", {"pause"}},
+                      MethodRow{"play_pause_paused", PlayStates::Paused, "PlayPause", {"play"}},
+                      MethodRow{"stop", PlayStates::Playing, "Stop", {"stop", "setMute 0"}},
+                      MethodRow{"next",
+                                PlayStates::Playing,
+                                "Next",
+                                {"open Advanced", "setCurrentPosition 0", "setStopPosition 0", "play"}},
+                      MethodRow{"previous",
+                                PlayStates::Playing,
+                                "Previous",
+                                {"open Intro", "setCurrentPosition 0", "setStopPosition 0", "play"}}),
     RowName());
 
 TEST_F(Mpris, AStopFromTheDesktopIsNoEndOfTheVideo)
@@ -416,7 +429,7 @@ TEST_F(Mpris, PassingStatesLeaveThePlaybackStatusAsItWas)
     Playing(100);
     const struct
     {
-        int State;
+        PlayStates State;
         const char *Status;
     } Rows[] = {{PlayStates::Transitioning, "Playing"}, {PlayStates::Playing, "Playing"},
                 {PlayStates::Paused, "Paused"},         {PlayStates::Buffering, "Paused"},

@@ -91,7 +91,7 @@ TEST_F(ScreenSaver, ChangesBeforeTheAnswerNeverAskTwice)
     Saver = std::make_unique<ScriptedScreenSaver>(Bus.Connect(QStringLiteral("saver")));
     Serve();
     Playing(100);
-    for (int State : {PlayStates::Paused, PlayStates::Playing, PlayStates::Paused, PlayStates::Playing})
+    for (PlayStates State : {PlayStates::Paused, PlayStates::Playing, PlayStates::Paused, PlayStates::Playing})
         Media->EmitPlayState(State);
     Settle();
     EXPECT_EQ(Calls(), QStringList{"Inhibit Tovi|Course One"});

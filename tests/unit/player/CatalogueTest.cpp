@@ -233,7 +233,7 @@ TEST_P(Preparation, NamesWhatTheTimerOpensAsItOpensIt)
     Start(Row.Parameters, Row.Ids, Row.More);
     if (!Row.EndsFirst.isEmpty()) {
         Core->OpenVideo(Row.EndsFirst, 0, true);
-        for (const int State :
+        for (const PlayStates State :
              {PlayStates::Transitioning, PlayStates::Playing, PlayStates::MediaEnded, PlayStates::Stopped})
             Media->EmitPlayState(State);
     }

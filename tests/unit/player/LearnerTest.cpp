@@ -93,6 +93,25 @@ TEST_F(Learner, AStepWhileStoppedDoesNothing)
     EXPECT_FALSE(Inside(*Core).PositionTimer->isActive());
 }
 
+// A clip the engine cannot open (Ready) is not open: the steps and the chapter
+// keys say nothing and wait for nothing, and Space opens the clip again as
+// while stopped.
+TEST_F(Learner, AClipTheEngineCannotOpenTakesNoStepsAndSpaceOpensItAgain)
+{
+    Start({"video=Basics", "starttime=30", "endtime=90"});
+    Core->Play();
+    Media->EmitPlayState(PlayStates::Transitioning);
+    Media->EmitPlayState(PlayStates::Ready);
+    Media->TakeCalls();
+    Core->SeekBy(10);
+    Core->NextChapter();
+    Core->SeekToStart();
+    EXPECT_TRUE(Media->Calls.isEmpty()) << Media->Calls.join(u'|').toStdString();
+    Core->TogglePlayback();
+    EXPECT_EQ(Shortened(Media->TakeCalls()),
+              (QStringList{"open Basics", "setCurrentPosition 30", "setStopPosition 90", "play"}));
+}
+
 // Before the length is known the steps add up and wait for it, as a press on
 // the timeline waits; in a clip they count from its start.
 TEST_F(Learner, StepsBeforeTheLengthIsKnownWaitForIt)

@@ -20,7 +20,7 @@ using Playback = CoreFixture;
 struct StateRow
 {
     const char *Name;
-    int NewState;
+    PlayStates NewState;
     int FlagBefore;
     bool PlayTimerOn, DisplayTimerOn;
     int FlagAfter;
@@ -59,13 +59,16 @@ TEST_P(PlayStateChange, SetsTimersAndTheFlag)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, PlayStateChange,
-    ::testing::Values(StateRow{"undefined", 0, 1, false, false, 0}, StateRow{"stopped_by_itself", 1, 1, true, false, 0},
-                      StateRow{"stopped_by_the_user", 1, 0, false, false, 0}, StateRow{"paused", 2, 0, false, false, 1},
-                      StateRow{"playing", 3, 0, false, true, 1}, StateRow{"buffering", 6, 0, false, true, 1},
-                      StateRow{"media_ended", 8, 1, false, false, 1}, StateRow{"transitioning", 9, 0, false, true, 1}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Rows, PlayStateChange,
+                         ::testing::Values(StateRow{"undefined", PlayStates::Undefined, 1, false, false, 0},
+                                           StateRow{"stopped_by_itself", PlayStates::Stopped, 1, true, false, 0},
+                                           StateRow{"stopped_by_the_user", PlayStates::Stopped, 0, false, false, 0},
+                                           StateRow{"paused", PlayStates::Paused, 0, false, false, 1},
+                                           StateRow{"playing", PlayStates::Playing, 0, false, true, 1},
+                                           StateRow{"buffering", PlayStates::Buffering, 0, false, true, 1},
+                                           StateRow{"media_ended", PlayStates::MediaEnded, 1, false, false, 1},
+                                           StateRow{"transitioning", PlayStates::Transitioning, 0, false, true, 1}),
+                         RowName());
 
 // Ready is the engine's word for a file it cannot open: said once, and the
 // next video follows as after an end; a clip, which would only open the same
@@ -330,8 +333,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, ClipStopPosition,
 TEST_F(Playback, TheEngineReachingTheClipsEndStopsOnceWithoutAdvancing)
 {
     Start({QStringLiteral("video=Intro"), QStringLiteral("starttime=30"), QStringLiteral("endtime=60")});
-    QList<int> Reported;
-    QObject::connect(Media, &MediaControl::playStateChange, [&](int State) { Reported << State; });
+    QList<PlayStates> Reported;
+    QObject::connect(Media, &MediaControl::playStateChange, [&](PlayStates State) { Reported << State; });
     Core->Play();
     Media->SetDuration(100);
     Media->SetPosition(59.96);
@@ -344,7 +347,7 @@ TEST_F(Playback, TheEngineReachingTheClipsEndStopsOnceWithoutAdvancing)
     EXPECT_EQ(int(Inside(*Core).AutoAdvance), 0);
     EXPECT_EQ(Inside(*Core).PlayState, PlayStates::Stopped);
     EXPECT_FALSE(Inside(*Core).PlayTimer->isActive());
-    EXPECT_EQ(Reported, (QList<int>{PlayStates::Playing, PlayStates::Stopped}));
+    EXPECT_EQ(Reported, (QList<PlayStates>{PlayStates::Playing, PlayStates::Stopped}));
 }
 
 // A clip whose video ends before the clip starts: said once, opened once.

@@ -206,7 +206,7 @@ protected:
             Expect(!Now.CanGoNext && !Now.CanGoPrevious, "no Next or Previous in clip mode");
             // Measured from the clip's start while it plays; a link into clip
             // mode leaves a stopped player's last position as it was.
-            Expect(Now.Position >= 0 && (In.PlayState <= PlayStates::Stopped || In.Position >= 0),
+            Expect(Now.Position >= 0 && (IsIdle(In.PlayState) || In.Position >= 0),
                    "the position is never negative in clip mode");
         } else {
             const int Size = int(In.VideoIds.size());
@@ -214,15 +214,12 @@ protected:
             Expect(Now.CanGoNext == (Size > 0 && Index < Size - 1), "Next follows the catalogue place");
             Expect(Now.CanGoPrevious == (Size > 0 && Index > 0), "Previous follows the catalogue place");
         }
-        Expect(!In.AutoAdvance || In.PlayState > PlayStates::Stopped, "the auto-advance flag is clear when stopped");
-        Expect(In.UpdateDisplayTimer->isActive()
-                   == (In.PlayState > PlayStates::Stopped && In.PlayState != PlayStates::Paused
-                       && In.PlayState != PlayStates::MediaEnded && In.PlayState != PlayStates::Ready),
+        Expect(!In.AutoAdvance || !IsIdle(In.PlayState), "the auto-advance flag is clear when stopped");
+        Expect(In.UpdateDisplayTimer->isActive() == CanMove(In.PlayState),
                "the display is polled exactly while the position can move");
         Expect(In.PositionTimer->isActive() || In.PendingSeek == 0, "a pending seek has its timer");
         Expect(!In.PositionTimer->isActive() || In.PositionTimerTicks <= 201, "a pending seek ends after 202 ticks");
-        Expect(!In.PlayTimer->isActive() || In.PlayState <= PlayStates::Stopped,
-               "the next video is pending only while nothing plays");
+        Expect(!In.PlayTimer->isActive() || IsIdle(In.PlayState), "the next video is pending only while nothing plays");
         Expect(Calls.filter(QStringLiteral("setURL")).size() <= 1, "at most one opening per event");
         Expect(!Calls.contains(QStringLiteral("stop")) || !In.AutoAdvance,
                "the auto-advance flag is clear after a stop");

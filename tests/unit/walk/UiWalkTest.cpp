@@ -147,17 +147,17 @@ protected:
         case 9: {
             const int Key = AnyKey();
             Note(QStringLiteral("key %1 on the video").arg(Key, 0, 16));
-            emit Media->keyDown(Key);
-            emit Media->keyUp(Key);
+            emit Form->VideoSurfaceInput().keyDown(Key);
+            emit Form->VideoSurfaceInput().keyUp(Key);
             break;
         }
         case 10:
             if (Chance(50)) {
                 Note(QStringLiteral("double click on the video"));
-                emit Media->doubleClick();
+                emit Form->VideoSurfaceInput().doubleClick();
             } else {
                 Note(QStringLiteral("click on the video"));
-                emit Media->click();
+                emit Form->VideoSurfaceInput().click();
             }
             break;
         case 11: {
@@ -236,15 +236,12 @@ protected:
                "Play is checked exactly while playing");
         Expect(In.PauseButton->Checked() == (In.PlayState == PlayStates::Paused),
                "Pause is checked exactly while paused");
-        Expect(!In.AutoAdvance || In.PlayState > PlayStates::Stopped, "the auto-advance flag is clear when stopped");
-        Expect(In.UpdateDisplayTimer->isActive()
-                   == (In.PlayState > PlayStates::Stopped && In.PlayState != PlayStates::Paused
-                       && In.PlayState != PlayStates::MediaEnded && In.PlayState != PlayStates::Ready),
+        Expect(!In.AutoAdvance || !IsIdle(In.PlayState), "the auto-advance flag is clear when stopped");
+        Expect(In.UpdateDisplayTimer->isActive() == CanMove(In.PlayState),
                "the display is polled exactly while the position can move");
         Expect(In.PositionTimer->isActive() || In.PendingSeek == 0, "a pending seek has its timer");
         Expect(!In.PositionTimer->isActive() || In.PositionTimerTicks <= 201, "a pending seek ends after 202 ticks");
-        Expect(!In.PlayTimer->isActive() || In.PlayState <= PlayStates::Stopped,
-               "the next video is pending only while nothing plays");
+        Expect(!In.PlayTimer->isActive() || IsIdle(In.PlayState), "the next video is pending only while nothing plays");
         Expect(Calls.filter(QStringLiteral("setURL")).size() <= 1, "at most one opening per event");
         // A stop, by the user or by the engine, leaves the flag clear.
         Expect(!Calls.contains(QStringLiteral("stop")) || !In.AutoAdvance,

@@ -131,9 +131,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, Routing, ::testing::Values(
     RouteRow{"volume_mute", [](TMainForm &F) { Key(F, Qt::Key_VolumeMute); }, [](Player &P) { P.ToggleMute(); }},
     RouteRow{"volume_up", [](TMainForm &F) { Key(F, Qt::Key_VolumeUp); }, [](Player &P) { P.StepVolume(5); }},
     RouteRow{"volume_down", [](TMainForm &F) { Key(F, Qt::Key_VolumeDown); }, [](Player &P) { P.StepVolume(-5); }},
-    RouteRow{"video_click", [](TMainForm &F) { emit Inside(F).WMP->click(); },
+    RouteRow{"video_click", [](TMainForm &F) { emit F.VideoSurfaceInput().click(); },
              [](Player &P) { P.ToggleFullScreen(false); }},
-    RouteRow{"video_double_click", [](TMainForm &F) { emit Inside(F).WMP->doubleClick(); },
+    RouteRow{"video_double_click", [](TMainForm &F) { emit F.VideoSurfaceInput().doubleClick(); },
              [](Player &P) { P.SwitchFullScreen(); }},
     RouteRow{"menu_item", [](TMainForm &F) {
                  F.PopupMenuPopup();

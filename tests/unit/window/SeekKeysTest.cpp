@@ -22,7 +22,7 @@ namespace {
 class Seeking : public PlayerFixture
 {
 protected:
-    void Report(int State)
+    void Report(PlayStates State)
     {
         Media->EmitPlayState(State);
         Media->TakeCalls();
@@ -214,7 +214,7 @@ TEST_F(Seeking, InClipModeThePositionNeverGoesBelowZero)
 struct KeyRow
 {
     const char *Name;
-    int State;
+    PlayStates State;
     int Key;
     QStringList Calls; // engine calls the key makes (setURL reduced to "open")
 
@@ -238,40 +238,54 @@ TEST_P(Keys, ActOnRelease)
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, Keys,
-    ::testing::Values(
-        KeyRow{"space_before_anything",
-               0,
-               Qt::Key_Space,
-               {"open Basics", "setCurrentPosition 0", "setStopPosition 0", "play"}},
-        KeyRow{"space_stopped", 1, Qt::Key_Space, {"open Basics", "setCurrentPosition 0", "setStopPosition 0", "play"}},
-        KeyRow{"space_paused", 2, Qt::Key_Space, {"play"}}, KeyRow{"space_playing", 3, Qt::Key_Space, {"pause"}},
-        KeyRow{"right", 3, Qt::Key_Right, {"open Advanced", "setCurrentPosition 0", "setStopPosition 0", "play"}},
-        KeyRow{"left", 3, Qt::Key_Left, {"open Intro", "setCurrentPosition 0", "setStopPosition 0", "play"}},
-        KeyRow{"escape_playing", 3, Qt::Key_Escape, {"setFullScreen 0"}},
-        KeyRow{"escape_paused", 2, Qt::Key_Escape, {"setFullScreen 0"}},
-        KeyRow{"f_playing", 3, Qt::Key_F, {"setFullScreen 1"}},
-        KeyRow{"f11_paused", 2, Qt::Key_F11, {"setFullScreen 1"}}, KeyRow{"m_mutes", 3, Qt::Key_M, {"setMute 1"}},
-        KeyRow{"up", 3, Qt::Key_Up, {"setVolume 55"}}, KeyRow{"down_while_stopped", 1, Qt::Key_Down, {"setVolume 45"}},
-        KeyRow{"home_before_the_length_is_known", 3, Qt::Key_Home, {}},
-        KeyRow{"media_play_stopped",
-               1,
-               Qt::Key_MediaPlay,
-               {"open Basics", "setCurrentPosition 0", "setStopPosition 0", "play"}},
-        KeyRow{"media_play_playing", 3, Qt::Key_MediaPlay, {"pause"}},
-        KeyRow{"media_toggle_paused", 2, Qt::Key_MediaTogglePlayPause, {"play"}},
-        KeyRow{"media_pause_playing", 3, Qt::Key_MediaPause, {"pause"}},
-        KeyRow{"media_pause_paused", 2, Qt::Key_MediaPause, {}},
-        KeyRow{"media_pause_stopped", 1, Qt::Key_MediaPause, {}},
-        KeyRow{"media_stop", 3, Qt::Key_MediaStop, {"stop", "setMute 0"}},
-        KeyRow{
-            "media_next", 3, Qt::Key_MediaNext, {"open Advanced", "setCurrentPosition 0", "setStopPosition 0", "play"}},
-        KeyRow{"media_previous",
-               2,
-               Qt::Key_MediaPrevious,
-               {"open Intro", "setCurrentPosition 0", "setStopPosition 0", "play"}},
-        KeyRow{"volume_mute", 3, Qt::Key_VolumeMute, {"setMute 1"}},
-        KeyRow{"volume_up", 3, Qt::Key_VolumeUp, {"setVolume 55"}},
-        KeyRow{"volume_down", 3, Qt::Key_VolumeDown, {"setVolume 45"}}, KeyRow{"other_key", 3, Qt::Key_A, {}}),
+    ::testing::Values(KeyRow{"space_before_anything",
+                             PlayStates::Undefined,
+                             Qt::Key_Space,
+                             {"open Basics", "setCurrentPosition 0", "setStopPosition 0", "play"}},
+                      KeyRow{"space_stopped",
+                             PlayStates::Stopped,
+                             Qt::Key_Space,
+                             {"open Basics", "setCurrentPosition 0", "setStopPosition 0", "play"}},
+                      KeyRow{"space_paused", PlayStates::Paused, Qt::Key_Space, {"play"}},
+                      KeyRow{"space_playing", PlayStates::Playing, Qt::Key_Space, {"pause"}},
+                      KeyRow{"right",
+                             PlayStates::Playing,
+                             Qt::Key_Right,
+                             {"open Advanced", "setCurrentPosition 0", "setStopPosition 0", "play"}},
+                      KeyRow{"left",
+                             PlayStates::Playing,
+                             Qt::Key_Left,
+                             {"open Intro", "setCurrentPosition 0", "setStopPosition 0", "play"}},
+                      KeyRow{"escape_playing", PlayStates::Playing, Qt::Key_Escape, {"setFullScreen 0"}},
+                      KeyRow{"escape_paused", PlayStates::Paused, Qt::Key_Escape, {"setFullScreen 0"}},
+                      KeyRow{"f_playing", PlayStates::Playing, Qt::Key_F, {"setFullScreen 1"}},
+                      KeyRow{"f11_paused", PlayStates::Paused, Qt::Key_F11, {"setFullScreen 1"}},
+                      KeyRow{"m_mutes", PlayStates::Playing, Qt::Key_M, {"setMute 1"}},
+                      KeyRow{"up", PlayStates::Playing, Qt::Key_Up, {"setVolume 55"}},
+                      KeyRow{"down_while_stopped", PlayStates::Stopped, Qt::Key_Down, {"setVolume 45"}},
+                      KeyRow{"home_before_the_length_is_known", PlayStates::Playing, Qt::Key_Home, {}},
+                      KeyRow{"media_play_stopped",
+                             PlayStates::Stopped,
+                             Qt::Key_MediaPlay,
+                             {"open Basics", "setCurrentPosition 0", "setStopPosition 0", "play"}},
+                      KeyRow{"media_play_playing", PlayStates::Playing, Qt::Key_MediaPlay, {"pause"}},
+                      KeyRow{"media_toggle_paused", PlayStates::Paused, Qt::Key_MediaTogglePlayPause, {"play"}},
+                      KeyRow{"media_pause_playing", PlayStates::Playing, Qt::Key_MediaPause, {"pause"}},
+                      KeyRow{"media_pause_paused", PlayStates::Paused, Qt::Key_MediaPause, {}},
+                      KeyRow{"media_pause_stopped", PlayStates::Stopped, Qt::Key_MediaPause, {}},
+                      KeyRow{"media_stop", PlayStates::Playing, Qt::Key_MediaStop, {"stop", "setMute 0"}},
+                      KeyRow{"media_next",
+                             PlayStates::Playing,
+                             Qt::Key_MediaNext,
+                             {"open Advanced", "setCurrentPosition 0", "setStopPosition 0", "play"}},
+                      KeyRow{"media_previous",
+                             PlayStates::Paused,
+                             Qt::Key_MediaPrevious,
+                             {"open Intro", "setCurrentPosition 0", "setStopPosition 0", "play"}},
+                      KeyRow{"volume_mute", PlayStates::Playing, Qt::Key_VolumeMute, {"setMute 1"}},
+                      KeyRow{"volume_up", PlayStates::Playing, Qt::Key_VolumeUp, {"setVolume 55"}},
+                      KeyRow{"volume_down", PlayStates::Playing, Qt::Key_VolumeDown, {"setVolume 45"}},
+                      KeyRow{"other_key", PlayStates::Playing, Qt::Key_A, {}}),
     RowName());
 
 TEST_F(Seeking, VolumeKeysStepFromTheEnginesPercentAndStopAtTheEnds)
@@ -351,9 +365,9 @@ TEST_F(Seeking, KeysOfTheVideoReachTheWindowsKeyHandling)
 {
     Start();
     Inside(Form).PlayState = PlayStates::Playing;
-    emit Media->keyDown(Qt::Key_Space);
+    emit Form->VideoSurfaceInput().keyDown(Qt::Key_Space);
     EXPECT_TRUE(Media->Calls.isEmpty());
-    emit Media->keyUp(Qt::Key_Space);
+    emit Form->VideoSurfaceInput().keyUp(Qt::Key_Space);
     EXPECT_EQ(Media->Calls, QStringList{QStringLiteral("pause")});
 }
 
@@ -362,17 +376,17 @@ TEST_F(Seeking, DoubleClickTogglesFullScreenAndTheWindowComesBackAsItWas)
     Start();
     Form->resize(900, 600);
     const QRect Before = Form->geometry();
-    emit Media->doubleClick();
+    emit Form->VideoSurfaceInput().doubleClick();
     EXPECT_TRUE(Media->FullScreenValue());
     EXPECT_TRUE(Form->isFullScreen());
     EXPECT_FALSE(Inside(Form).ControlPanel->isVisible());
-    emit Media->doubleClick();
+    emit Form->VideoSurfaceInput().doubleClick();
     EXPECT_FALSE(Form->isFullScreen());
     EXPECT_TRUE(Inside(Form).ControlPanel->isVisible());
     EXPECT_EQ(Form->geometry(), Before);
 
-    emit Media->doubleClick();
-    emit Media->click();
+    emit Form->VideoSurfaceInput().doubleClick();
+    emit Form->VideoSurfaceInput().click();
     EXPECT_FALSE(Form->isFullScreen());
     EXPECT_EQ(Form->geometry(), Before);
 }
@@ -381,8 +395,8 @@ TEST_F(Seeking, WithFullScreenDisabledNothingChangesIt)
 {
     Start({}, ThreeIds, "[Settings]\nFullScreenEnabled=0\n");
     Inside(Form).PlayState = PlayStates::Paused;
-    emit Media->doubleClick();
-    emit Media->click();
+    emit Form->VideoSurfaceInput().doubleClick();
+    emit Form->VideoSurfaceInput().click();
     for (int Key : {Qt::Key_Escape, Qt::Key_F, Qt::Key_F11})
         Form->FormKeyUp(Key);
     EXPECT_TRUE(Media->Calls.isEmpty());
@@ -395,9 +409,9 @@ TEST_F(Seeking, WithFullScreenDisabledNothingChangesIt)
 TEST_F(Seeking, TheRedrawAfterAResizeOrFullScreenOnlyRedraws)
 {
     Start();
-    const int States[] = {PlayStates::Stopped, PlayStates::Playing, PlayStates::Paused};
-    for (const int State : States) {
-        for (const int Queued : States) {
+    const PlayStates States[] = {PlayStates::Stopped, PlayStates::Playing, PlayStates::Paused};
+    for (const PlayStates State : States) {
+        for (const PlayStates Queued : States) {
             Playing(100);
             Media->EmitPlayState(State);
             Media->QueuePlayState(Queued);

@@ -1,16 +1,14 @@
-#include "media/mpv/VideoInput.h"
-
-#include "media/MediaControl.h"
+#include "controls/VideoInput.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QWidget>
 
-VideoInput::VideoInput(QWidget *Surface, MediaControl *MediaOwner) : QObject(Surface), Owner(MediaOwner)
+VideoInput::VideoInput(QWidget *Surface) : QObject(Surface)
 {
     ClickTimer.setSingleShot(true);
-    connect(&ClickTimer, &QTimer::timeout, Owner, &MediaControl::click);
+    connect(&ClickTimer, &QTimer::timeout, this, &VideoInput::click);
     Surface->setFocusPolicy(Qt::StrongFocus);
     Surface->installEventFilter(this);
 }
@@ -27,7 +25,7 @@ bool VideoInput::eventFilter(QObject *Watched, QEvent *Event)
     case QEvent::MouseButtonDblClick:
         if (static_cast<QMouseEvent *>(Event)->button() == Qt::LeftButton) {
             ClickTimer.stop();
-            emit Owner->doubleClick();
+            emit doubleClick();
             return true;
         }
         break;
@@ -38,9 +36,9 @@ bool VideoInput::eventFilter(QObject *Watched, QEvent *Event)
         if (Key->isAutoRepeat())
             return true;
         if (Event->type() == QEvent::KeyPress)
-            emit Owner->keyDown(Key->key());
+            emit keyDown(Key->key());
         else
-            emit Owner->keyUp(Key->key());
+            emit keyUp(Key->key());
         return true;
     }
     default: break;
