@@ -13,13 +13,13 @@
 #include "media/mpv/MpvMediaControl.h"
 #include "player/Application.h"
 #include "player/StartupTrace.h"
+#include "secondary/SecondaryWindows.h"
 #include "settings/DeepLink.h"
 #include "settings/LaunchOptions.h"
 #include "settings/Paths.h"
 #include "window/MessageBoxDialogs.h"
 #include "window/TMainForm.h"
 #include "window/VideoFileDialog.h"
-#include "windows/SecondaryWindows.h"
 
 #include <QApplication>
 #include <QDesktopServices>

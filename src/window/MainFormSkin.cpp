@@ -4,6 +4,7 @@
 #include "window/TMainForm.h"
 
 #include "controls/ELumoError.h"
+#include "controls/Lumocomponentutils.h"
 #include "controls/Lumopanel.h"
 #include "controls/PicUtils.h"
 #include "controls/Picdraw.h"
@@ -37,7 +38,7 @@ QFont CanvasFont(const char *Family, int Points, bool Bold)
     QFont Font{QLatin1String(Family)};
     Font.setPixelSize(Miscfuncs::PointsToPixels(Points));
     Font.setBold(Bold);
-    Miscfuncs::SetFontAntialiased(Font);
+    SetFontAntialiased(Font);
     return Font;
 }
 

@@ -4,7 +4,7 @@
 
 #include "FuzzInputFile.h"
 
-#include "windows/Hintsfromini.h"
+#include "secondary/Hintsfromini.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *Data, size_t Size)
 {

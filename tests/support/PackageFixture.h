@@ -3,10 +3,10 @@
 // environment of a main window on it: the scripted engine, the real secondary
 // windows, and a desktop that records the addresses it is asked to open.
 
+#include "secondary/SecondaryWindows.h"
 #include "support/PackageFolder.h"
 #include "support/ScriptedMediaControl.h"
 #include "window/TMainForm.h"
-#include "windows/SecondaryWindows.h"
 
 #include <QUrl>
 

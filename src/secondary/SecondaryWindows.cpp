@@ -1,9 +1,9 @@
-#include "windows/SecondaryWindows.h"
+#include "secondary/SecondaryWindows.h"
 
+#include "secondary/Hintsfromini.h"
+#include "secondary/TAboutForm.h"
+#include "secondary/TSplashForm.h"
 #include "window/TMainForm.h"
-#include "windows/Hintsfromini.h"
-#include "windows/TAboutForm.h"
-#include "windows/TSplashForm.h"
 
 SecondaryWindows::SecondaryWindows() = default;
 SecondaryWindows::~SecondaryWindows() = default;

@@ -1,4 +1,4 @@
-#include "WindowsTestSupport.h"
+#include "SecondaryTestSupport.h"
 
 #include "support/PackageFixture.h"
 

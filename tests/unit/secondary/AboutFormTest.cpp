@@ -1,10 +1,10 @@
 // The About window: its layout, caption, the document it loads at creation,
 // the resources its viewer refuses, and the About button that shows it.
 
-#include "WindowsTestSupport.h"
+#include "SecondaryTestSupport.h"
+#include "secondary/TAboutForm.h"
+#include "secondary/TAboutViewer.h"
 #include "support/PackageFixture.h"
-#include "windows/TAboutForm.h"
-#include "windows/TAboutViewer.h"
 
 #include <QCoreApplication>
 #include <QFile>

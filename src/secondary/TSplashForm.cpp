@@ -1,4 +1,4 @@
-#include "windows/TSplashForm.h"
+#include "secondary/TSplashForm.h"
 
 #include "controls/PicUtils.h"
 #include "controls/TImage.h"

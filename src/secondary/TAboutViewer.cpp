@@ -1,4 +1,4 @@
-#include "windows/TAboutViewer.h"
+#include "secondary/TAboutViewer.h"
 
 #include "settings/Paths.h"
 

@@ -1,11 +1,11 @@
 // The splash window: where it stands, how long it stays, what closes it, and
 // when the main window's creation shows it.
 
-#include "WindowsTestSupport.h"
+#include "SecondaryTestSupport.h"
 #include "controls/TImage.h"
 #include "player/Application.h"
+#include "secondary/TSplashForm.h"
 #include "support/PackageFixture.h"
-#include "windows/TSplashForm.h"
 
 #include <QApplication>
 #include <QFile>

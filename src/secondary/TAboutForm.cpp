@@ -1,8 +1,8 @@
-#include "windows/TAboutForm.h"
+#include "secondary/TAboutForm.h"
 
+#include "secondary/TAboutViewer.h"
 #include "settings/Paths.h"
 #include "settings/ProfileFile.h"
-#include "windows/TAboutViewer.h"
 
 #include <QFile>
 #include <QFileInfo>

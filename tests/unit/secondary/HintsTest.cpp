@@ -1,13 +1,13 @@
 // Fly-by hints: the wrapping of a stored hint, and the hints the main window's
 // controls get from the settings file by name and by tag.
 
-#include "WindowsTestSupport.h"
+#include "SecondaryTestSupport.h"
 #include "controls/Lumocomponentutils.h"
 #include "controls/Lumopanel.h"
+#include "secondary/Hintsfromini.h"
 #include "settings/ProfileFile.h"
 #include "support/MainFormAccess.h"
 #include "support/PackageFixture.h"
-#include "windows/Hintsfromini.h"
 
 #include <QMenu>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "windows/Hintsfromini.h"
+#include "secondary/Hintsfromini.h"
 
 #include "controls/Lumocomponentutils.h"
 #include "settings/ProfileFile.h"
