@@ -1,0 +1,69 @@
+#include "app/AppStart.h"
+
+#include "desktop/DesktopServices.h"
+#include "media/mpv/MpvMediaControl.h"
+#include "player/Application.h"
+#include "player/StartupTrace.h"
+#include "window/VideoFileDialog.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QIcon>
+#include <QStandardPaths>
+
+#include <clocale>
+
+StartFacts FactsOf(const char *Argv0, bool AskDesktop)
+{
+    StartFacts Facts;
+    const QString Executable = ExecutableAppDir();
+    Facts.Places = {InvokedProgramDir(QString::fromLocal8Bit(Argv0)),
+                    Executable,
+                    {},
+                    qEnvironmentVariable("TOVI_PACKAGE"),
+                    InstalledDemoDir(Executable)};
+    // A renamed copy or link of the program reads its own settings file.
+    Facts.ExeFileName = QFileInfo(QString::fromLocal8Bit(Argv0)).fileName();
+    Facts.DataFolders = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    if (AskDesktop)
+        Facts.RunningPlayers = DesktopServices::RunningPlayers(QDBusConnection::sessionBus());
+    return Facts;
+}
+
+void SetUpApplication()
+{
+    // libmpv refuses to start unless numbers are read the C way.
+    std::setlocale(LC_NUMERIC, "C");
+    Application::SetTitle(QStringLiteral("Tovi"));
+    // So the desktop groups the windows under the installed entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(TOVI_DESKTOP_ID));
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral(TOVI_DESKTOP_ID), QIcon(QStringLiteral(":/" TOVI_DESKTOP_ID ".png"))));
+}
+
+StartupEnvironment EnvironmentOf(const StartPlan &Plan, std::function<void(int ExitCode)> EndProcess)
+{
+    StartupEnvironment Startup;
+    Startup.AppDir = Plan.Start.AppDir;
+    Startup.ExeFileName = Plan.Start.ExeFileName;
+    Startup.Parameters = Plan.Start.Parameters;
+    Startup.Files = Plan.Start.Files;
+    Startup.Terminate = EndProcess;
+    const auto Surface = ChooseSurfaceKind();
+    StartupTrace::Mark("surface-chosen");
+    // For start-up benchmarks: end the process once the first frame is on screen.
+    const bool ExitAfterFirstFrame = qEnvironmentVariableIntValue("TOVI_EXIT_AFTER_FIRST_FRAME") != 0;
+    Startup.CreateMediaControl = [Surface, ExitAfterFirstFrame, EndProcess](QWidget *Parent) {
+        auto *Media = new MpvMediaControl(Surface, Parent);
+        Media->OnFramePresented = [ExitAfterFirstFrame, EndProcess] {
+            StartupTrace::Mark("frame-painted");
+            if (ExitAfterFirstFrame)
+                EndProcess(0);
+        };
+        return Media;
+    };
+    Startup.OpenWebAddress = [](const QUrl &Address) { return QDesktopServices::openUrl(Address); };
+    Startup.ChooseFiles = ChooseVideoFiles;
+    return Startup;
+}

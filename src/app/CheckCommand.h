@@ -1,0 +1,9 @@
+#pragma once
+// tovi --check: the package in AppDir checked as the player would read it,
+// with the video engine opening every catalogue video; one line a problem on
+// standard output. Needs no display.
+
+#include <QString>
+
+// The exit code: 0 when the package has no problem, else 1.
+int PrintPackageCheck(const QString &AppDir, const QString &ExeFileName);
