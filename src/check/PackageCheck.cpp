@@ -7,6 +7,7 @@
 #include "player/Speeds.h"
 #include "settings/Paths.h"
 #include "settings/ProfileFile.h"
+#include "window/PanelLayout.h"
 
 #include <QDir>
 #include <QFile>

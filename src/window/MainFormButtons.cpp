@@ -3,6 +3,8 @@
 
 #include "window/TMainForm.h"
 
+#include "window/PanelLayout.h"
+
 #include "controls/Lumocomponentutils.h"
 #include "player/Application.h"
 
@@ -46,7 +48,7 @@ void TMainForm::CBoxButtonClick()
 {
     if (Playback->CurrentClip().ClipMode)
         return;
-    PopupMenu->popup(ControlPanel->mapToGlobal(QPoint(13, 37)));
+    PopupMenu->popup(ControlPanel->mapToGlobal(PanelLayout::VideoListAt));
 }
 
 void TMainForm::PopupMenuPopup()

@@ -10,10 +10,10 @@
 #include "controls/Picdraw.h"
 #include "controls/TImage.h"
 #include "player/Application.h"
-#include "player/PackageRules.h"
 #include "player/Volume.h"
 #include "settings/Paths.h"
 #include "window/Miscfuncs.h"
+#include "window/PanelLayout.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -22,10 +22,7 @@
 
 namespace {
 
-constexpr int WindowWidth = 800;
-constexpr int StretchMargin = 50; // right-hand columns kept at the right edge
-constexpr QSize MinimumWindowSize{804, 500};
-const QRect VideoNameBox{QPoint(18, 20), QPoint(287, 33)};
+using namespace PanelLayout;
 
 void PlaceImagePanel(QWidget *Panel, TImage *Image, const QRect &Place)
 {
@@ -42,83 +39,94 @@ QFont CanvasFont(const char *Family, int Points, bool Bold)
     return Font;
 }
 
+// Runs Load, which loads a picture of the skin; a picture it cannot load is
+// noted in Missing.
+template <typename Step>
+void LoadOrNote(QStringList &Missing, Step &&Load)
+{
+    try {
+        Load();
+    } catch (const ELumoError &Error) {
+        Missing << Error.Message();
+    }
+}
+
 } // namespace
+
+QString TMainForm::SkinFile(const char *Name) const
+{
+    return JoinPackagePath(Environment.AppDir + QStringLiteral("Data/pics/"), QLatin1String(Name));
+}
 
 void TMainForm::LoadSkin()
 {
-    const QString Skin = Environment.AppDir + QStringLiteral("Data/pics/");
-    auto SkinFile = [&](const char *Name) { return JoinPackagePath(Skin, QLatin1String(Name)); };
-
     // A picture that is missing or cannot be read leaves its part of the panel
     // empty: the rest of the window is built all the same, and every such
     // picture is told in one report at the end.
     QStringList Missing;
-    auto Load = [&Missing](auto &&Step) {
-        try {
-            Step();
-        } catch (const ELumoError &Error) {
-            Missing << Error.Message();
+    LoadSkinBackground(Missing);
+    for (const SkinButton &Entry : SkinButtons()) {
+        TLumoPanel *Button = ButtonOf(Entry);
+        Button->setGeometry(Entry.Place);
+        // In the order idle, mouse over, mouse down, checked, disabled.
+        using Setter = void (TLumoPanel::*)(const QString &);
+        static constexpr Setter Setters[] = {&TLumoPanel::SetPicOnIdle, &TLumoPanel::SetPicOnMouseMove,
+                                             &TLumoPanel::SetPicOnMouseDown, &TLumoPanel::SetPicOnChecked,
+                                             &TLumoPanel::SetPicOnDisabled};
+        for (int Index = 0; Index < 5; ++Index) {
+            if (Entry.Pictures[Index])
+                LoadOrNote(Missing, [&] { (Button->*Setters[Index])(SkinFile(Entry.Pictures[Index])); });
         }
-    };
+    }
+    LoadSkinPanels(Missing);
 
-    const qreal Ratio = devicePixelRatioF();
+    if (!Missing.isEmpty())
+        Application::ShowException(QStringLiteral("The skin lacks pictures, so these parts of the panel are empty:\n")
+                                   + Missing.join(u'\n'));
+}
+
+void TMainForm::LoadSkinBackground(QStringList &Missing)
+{
     QImage Back;
-    Load([&] { LoadImageToBitmap(Back, SkinFile("Back.png")); });
+    LoadOrNote(Missing, [&] { LoadImageToBitmap(Back, SkinFile("Back.png")); });
     // Screens of a higher ratio take the skin's high-resolution variant.
     QImage HighBack;
     if (const QString Variant = HighResolutionVariant(SkinFile("Back.png")); !Variant.isEmpty())
         LoadImageToBitmap(HighBack, Variant);
     BackPicture = TScalablePicture(std::move(Back), std::move(HighBack));
-    BackBitmap = BackPicture.AtRatio(Ratio);
+    BackBitmap = BackPicture.AtRatio(devicePixelRatioF());
 
-    resize(WindowWidth, height());
+    resize(SkinWindowWidth, height());
     ControlPanel->setFixedHeight(SkinPanelHeight);
     // Wide enough for the whole background: until the first layout the panel
     // image holds it all, and the layout's gap fill reads its column bw - 50.
     ControlImage->SetPictureSize(qMax(LogicalSize(ControlImage->Picture).width(), LogicalSize(BackBitmap).width()),
                                  SkinPanelHeight);
     DrawOpaquePicture(ControlImage->Picture, 0, 0, BackBitmap);
+}
 
-    for (const SkinButton &Entry : SkinButtons()) {
-        TLumoPanel *Button = ButtonOf(Entry);
-        Button->setGeometry(Entry.Place);
-        // In the order idle, mouse over, mouse down, checked, disabled.
-        auto Picture = [&](int Index) { return SkinFile(Entry.Pictures[Index]); };
-        if (Entry.Pictures[0])
-            Load([&] { Button->SetPicOnIdle(Picture(0)); });
-        if (Entry.Pictures[1])
-            Load([&] { Button->SetPicOnMouseMove(Picture(1)); });
-        if (Entry.Pictures[2])
-            Load([&] { Button->SetPicOnMouseDown(Picture(2)); });
-        if (Entry.Pictures[3])
-            Load([&] { Button->SetPicOnChecked(Picture(3)); });
-        if (Entry.Pictures[4])
-            Load([&] { Button->SetPicOnDisabled(Picture(4)); });
-    }
-
-    PlaceImagePanel(TimePanel, TimeImage, {649, 14, 80, 34});
+void TMainForm::LoadSkinPanels(QStringList &Missing)
+{
+    PlaceImagePanel(TimePanel, TimeImage, TimePlace);
     TimeCanvasFont = CanvasFont("Tahoma", 14, true);
     DrawTime();
 
-    PlaceImagePanel(TimelinePanel, TimelineImage, {168, 66, 566, 8});
+    PlaceImagePanel(TimelinePanel, TimelineImage, TimelinePlace);
     DrawTimeline();
 
-    PlaceImagePanel(VolSliderPanel, VolSliderImage, {7, 62, 147, 16});
+    PlaceImagePanel(VolSliderPanel, VolSliderImage, VolumePlace);
     VolTrackPicture = DecodeScalableAlphaPicture(SkinFile("vol01.png"));
     VolLevelPicture = DecodeScalableAlphaPicture(SkinFile("vol02.png"));
     for (const char *Slider : {"vol01.png", "vol02.png"}) {
         if (!FileExists(SkinFile(Slider)))
             Missing << QStringLiteral("File not found : ") + SkinFile(Slider);
     }
+    const qreal Ratio = devicePixelRatioF();
     VolTrackImage = VolTrackPicture.AtRatio(Ratio);
     VolLevelImage = VolLevelPicture.AtRatio(Ratio);
     DrawVolume();
 
     NameCanvasFont = CanvasFont("Arial", 8, false);
-
-    if (!Missing.isEmpty())
-        Application::ShowException(QStringLiteral("The skin lacks pictures, so these parts of the panel are empty:\n")
-                                   + Missing.join(u'\n'));
 }
 
 void TMainForm::ApplyScreenRatio()

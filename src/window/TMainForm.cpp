@@ -8,10 +8,10 @@
 #include "controls/TImage.h"
 #include "controls/VideoInput.h"
 #include "player/Application.h"
-#include "player/PackageRules.h"
 #include "player/StartupTrace.h"
 #include "player/Volume.h"
 #include "settings/ProfileFile.h"
+#include "window/PanelLayout.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -60,8 +60,8 @@ TImage *MakeImagePanel(QWidget *Parent, QWidget *&Panel, const char *PanelName, 
 
 // The components of the window's layout that come in kinds: the buttons with
 // their handlers and what screen readers take them for (their places,
-// pictures and plain names are the skin's, PackageRules.h), and the image
-// panels with their design places.
+// pictures and plain names are the skin's, PanelLayout.h), and the image
+// panels with their places on the skin's panel.
 struct TMainForm::ButtonEntry
 {
     TLumoPanel *TMainForm::*Button;
@@ -100,19 +100,11 @@ std::span<const TMainForm::ButtonEntry> TMainForm::Buttons()
 std::span<const TMainForm::ImagePanelEntry> TMainForm::ImagePanels()
 {
     static const ImagePanelEntry Table[] = {
-        {&TMainForm::TimelinePanel,
-         &TMainForm::TimelineImage,
-         "TimelinePanel",
-         "TimelineImage",
-         {8, 24, 185, 25},
-         "Position"},
-        {&TMainForm::TimePanel, &TMainForm::TimeImage, "TimePanel", "TimeImage", {528, 24, 57, 25}, "Time"},
-        {&TMainForm::VolSliderPanel,
-         &TMainForm::VolSliderImage,
-         "VolSliderPanel",
-         "VolSliderImage",
-         {200, 32, 185, 25},
-         "Volume"},
+        {&TMainForm::TimelinePanel, &TMainForm::TimelineImage, "TimelinePanel", "TimelineImage",
+         PanelLayout::TimelinePlace, "Position"},
+        {&TMainForm::TimePanel, &TMainForm::TimeImage, "TimePanel", "TimeImage", PanelLayout::TimePlace, "Time"},
+        {&TMainForm::VolSliderPanel, &TMainForm::VolSliderImage, "VolSliderPanel", "VolSliderImage",
+         PanelLayout::VolumePlace, "Volume"},
     };
     return Table;
 }
@@ -177,64 +169,14 @@ void TMainForm::CreateComponents()
     QFont FormFont(QStringLiteral("MS Sans Serif"));
     FormFont.setPixelSize(11);
     setFont(FormFont);
-    resize(714, 496);
+    resize(PanelLayout::DesignWindowSize);
     setMinimumSize(FormCanResize(QSize(0, 0)));
 
     auto *Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(0, 0, 0, 0);
     Layout->setSpacing(0);
-
-    ControlPanel = new QWidget(this);
-    ControlPanel->setObjectName(QStringLiteral("ControlPanel"));
-    ControlPanel->setFixedHeight(57);
-    Layout->addWidget(ControlPanel);
-    auto *PanelLayout = new QVBoxLayout(ControlPanel);
-    PanelLayout->setContentsMargins(0, 0, 0, 0);
-    ControlImage = new TImage(ControlPanel);
-    ControlImage->setObjectName(QStringLiteral("ControlImage"));
-    ControlImage->SetPictureSize(714, 57);
-    PanelLayout->addWidget(ControlImage);
-
-    // The buttons and the image panels, in the order of the window's layout;
-    // the mute button comes after the panels, above them.
-    for (const ButtonEntry &Entry : Buttons()) {
-        if (!Entry.AbovePanels)
-            this->*Entry.Button = MakeButton(Entry);
-    }
-    for (const ImagePanelEntry &Entry : ImagePanels()) {
-        this->*Entry.Image =
-            MakeImagePanel(ControlPanel, this->*Entry.Panel, Entry.PanelName, Entry.ImageName, Entry.Place);
-        (this->*Entry.Image)->setAccessibleName(QLatin1String(Entry.PlainName));
-    }
-    TimelineImage->setCursor(Qt::PointingHandCursor);
-    VolSliderImage->setCursor(Qt::ArrowCursor);
-    for (const ButtonEntry &Entry : Buttons()) {
-        if (Entry.AbovePanels)
-            this->*Entry.Button = MakeButton(Entry);
-    }
-    MuteButton->setCursor(Qt::ArrowCursor);
-
-    WMPP = new QWidget(this);
-    WMPP->setObjectName(QStringLiteral("WMPP"));
-    WMPP->setAutoFillBackground(true);
-    QPalette Black = WMPP->palette();
-    Black.setColor(QPalette::Window, Qt::black);
-    WMPP->setPalette(Black);
-    Layout->addWidget(WMPP, 1);
-    auto *VideoLayout = new QVBoxLayout(WMPP);
-    VideoLayout->setContentsMargins(0, 0, 0, 0);
-
-    WMP = Environment.CreateMediaControl(this);
-    StartupTrace::Mark("engine-ready");
-    WMP->setObjectName(QStringLiteral("WMP"));
-    WMP->FullScreenPresenter = [this](bool On) { PresentFullScreen(On); };
-    QWidget *Surface = WMPP;
-    if (QWidget *Video = WMP->VideoWidget()) {
-        Video->setObjectName(QStringLiteral("WMP"));
-        VideoLayout->addWidget(Video);
-        Surface = Video;
-    }
-    SurfaceInput = new VideoInput(Surface);
+    CreateControlPanel(Layout);
+    CreateVideoArea(Layout);
 
     Playback =
         new Player({Environment.AppDir, Environment.ExeFileName, Environment.Parameters, Environment.Files}, WMP, this);
@@ -257,6 +199,64 @@ void TMainForm::CreateComponents()
         ApplicationEvents1Message(Message);
         return false;
     };
+}
+
+void TMainForm::CreateControlPanel(QVBoxLayout *Layout)
+{
+    ControlPanel = new QWidget(this);
+    ControlPanel->setObjectName(QStringLiteral("ControlPanel"));
+    ControlPanel->setFixedHeight(PanelLayout::DesignPanelHeight);
+    Layout->addWidget(ControlPanel);
+    auto *PanelBox = new QVBoxLayout(ControlPanel);
+    PanelBox->setContentsMargins(0, 0, 0, 0);
+    ControlImage = new TImage(ControlPanel);
+    ControlImage->setObjectName(QStringLiteral("ControlImage"));
+    ControlImage->SetPictureSize(PanelLayout::DesignWindowSize.width(), PanelLayout::DesignPanelHeight);
+    PanelBox->addWidget(ControlImage);
+
+    // The buttons and the image panels, in the order of the window's layout;
+    // the mute button comes after the panels, above them.
+    for (const ButtonEntry &Entry : Buttons()) {
+        if (!Entry.AbovePanels)
+            this->*Entry.Button = MakeButton(Entry);
+    }
+    for (const ImagePanelEntry &Entry : ImagePanels()) {
+        this->*Entry.Image =
+            MakeImagePanel(ControlPanel, this->*Entry.Panel, Entry.PanelName, Entry.ImageName, Entry.Place);
+        (this->*Entry.Image)->setAccessibleName(QLatin1String(Entry.PlainName));
+    }
+    TimelineImage->setCursor(Qt::PointingHandCursor);
+    VolSliderImage->setCursor(Qt::ArrowCursor);
+    for (const ButtonEntry &Entry : Buttons()) {
+        if (Entry.AbovePanels)
+            this->*Entry.Button = MakeButton(Entry);
+    }
+    MuteButton->setCursor(Qt::ArrowCursor);
+}
+
+void TMainForm::CreateVideoArea(QVBoxLayout *Layout)
+{
+    WMPP = new QWidget(this);
+    WMPP->setObjectName(QStringLiteral("WMPP"));
+    WMPP->setAutoFillBackground(true);
+    QPalette Black = WMPP->palette();
+    Black.setColor(QPalette::Window, Qt::black);
+    WMPP->setPalette(Black);
+    Layout->addWidget(WMPP, 1);
+    auto *VideoLayout = new QVBoxLayout(WMPP);
+    VideoLayout->setContentsMargins(0, 0, 0, 0);
+
+    WMP = Environment.CreateMediaControl(this);
+    StartupTrace::Mark("engine-ready");
+    WMP->setObjectName(QStringLiteral("WMP"));
+    WMP->FullScreenPresenter = [this](bool On) { PresentFullScreen(On); };
+    QWidget *Surface = WMPP;
+    if (QWidget *Video = WMP->VideoWidget()) {
+        Video->setObjectName(QStringLiteral("WMP"));
+        VideoLayout->addWidget(Video);
+        Surface = Video;
+    }
+    SurfaceInput = new VideoInput(Surface);
 }
 
 void TMainForm::WireEvents()

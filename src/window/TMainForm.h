@@ -23,6 +23,7 @@
 class QMenu;
 class QAction;
 class QTimer;
+class QVBoxLayout;
 class QUrl;
 class TApplicationEvents;
 class TImage;
@@ -182,7 +183,14 @@ private:
     TLumoPanel *MakeButton(const ButtonEntry &Entry);
     // The button the skin's entry is for.
     TLumoPanel *ButtonOf(const SkinButton &Skin) const;
+    // MainFormSkin.cpp: the skin's pictures and places; a picture that cannot
+    // be loaded is noted in Missing.
+    QString SkinFile(const char *Name) const;
+    void LoadSkinBackground(QStringList &Missing);
+    void LoadSkinPanels(QStringList &Missing);
     void CreateComponents();
+    void CreateControlPanel(QVBoxLayout *Layout);
+    void CreateVideoArea(QVBoxLayout *Layout); // the engine's video and the mouse and keys on it
     void WireEvents();
     // MainFormFiles.cpp: the actions for files and closing, and drops.
     void CreateFileActions();

@@ -1,4 +1,4 @@
-#include "player/PackageRules.h"
+#include "window/PanelLayout.h"
 
 #include <algorithm>
 
@@ -43,9 +43,9 @@ QList<SkinPictureUse> SkinPictureUses()
     // The background is as high as the panel and stretches to any width; the
     // knob moves along the slider.
     QList<SkinPictureUse> Uses{
-        {QStringLiteral("Back.png"), QStringLiteral("ControlPanel"), QSize(0, SkinPanelHeight)},
-        {QStringLiteral("vol01.png"), QStringLiteral("VolSliderPanel"), QSize(0, VolumeKnobHeight)},
-        {QStringLiteral("vol02.png"), QStringLiteral("VolSliderPanel"), QSize(0, VolumeKnobHeight)}};
+        {QStringLiteral("Back.png"), QStringLiteral("ControlPanel"), QSize(0, PanelLayout::SkinPanelHeight)},
+        {QStringLiteral("vol01.png"), QStringLiteral("VolSliderPanel"), QSize(0, PanelLayout::VolumeKnobHeight)},
+        {QStringLiteral("vol02.png"), QStringLiteral("VolSliderPanel"), QSize(0, PanelLayout::VolumeKnobHeight)}};
     for (const SkinButton &Button : SkinButtons()) {
         for (const char *Picture : Button.Pictures) {
             if (Picture && !std::any_of(Uses.cbegin(), Uses.cend(), [&](const SkinPictureUse &Use) {
