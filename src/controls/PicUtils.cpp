@@ -103,6 +103,70 @@ bool LooksLikeMetafile(const QByteArray &Data)
            || Data.startsWith(QByteArrayLiteral("\x02\x00\x09\x00"));
 }
 
+// The little-endian 16-bit word of Data at At; 0 past its end.
+qint16 MetafileWord(const QByteArray &Data, qsizetype At)
+{
+    return At + 2 <= Data.size() ? qint16(quint8(Data[At]) | quint8(Data[At + 1]) << 8) : qint16(0);
+}
+
+// A metafile's window, as its header and its records set it.
+struct MetafileWindow
+{
+    int OriginX = 0, OriginY = 0, ExtentX = 0, ExtentY = 0;
+
+    bool IsSet() const { return ExtentX != 0 && ExtentY != 0; }
+    // Within the window's extent of it on each side, whichever way its axes
+    // run; anywhere while no window is set.
+    bool Holds(int X, int Y) const
+    {
+        const auto Near = [](int Value, int Origin, int Extent) {
+            const int Span = qAbs(Extent);
+            return Value >= qMin(Origin, Origin + Extent) - Span && Value <= qMax(Origin, Origin + Extent) + Span;
+        };
+        return !IsSet() || (Near(X, OriginX, ExtentX) && Near(Y, OriginY, ExtentY));
+    }
+};
+
+// Whether one record of a metafile keeps to Window, which a record that sets
+// the window changes. Parameter(Index) reads the record's Count parameters.
+template <typename Reader>
+bool RecordStaysInside(int Function, int Count, const Reader &Parameter, MetafileWindow &Window)
+{
+    switch (Function) {
+    case 0x020B: // SetWindowOrg(y, x)
+        Window.OriginY = Parameter(0), Window.OriginX = Parameter(1);
+        return true;
+    case 0x020C: // SetWindowExt(y, x)
+        Window.ExtentY = Parameter(0), Window.ExtentX = Parameter(1);
+        return true;
+    case 0x02FA: // CreatePenIndirect(style, width, ...)
+        return !Window.IsSet() || Parameter(1) <= qMax(qAbs(Window.ExtentX), qAbs(Window.ExtentY));
+    case 0x0213: // LineTo, MoveTo, Rectangle, Ellipse, RoundRect, Arc, Pie, Chord:
+    case 0x0214: // (y, x) pairs, last first
+    case 0x041B:
+    case 0x0418:
+    case 0x061C:
+    case 0x0817:
+    case 0x081A:
+    case 0x0830:
+        for (int Index = Function == 0x061C ? 2 : 0; Index + 1 < Count; Index += 2)
+            if (!Window.Holds(Parameter(Index + 1), Parameter(Index)))
+                return false;
+        return true;
+    case 0x0324: // Polygon, Polyline: a count, then (x, y) pairs
+    case 0x0325:
+    case 0x0538: // PolyPolygon: a count of polygons, their counts, then the points
+    {
+        const int Skip = Function == 0x0538 ? 1 + qMax(0, Parameter(0)) : 1;
+        for (int Index = Skip; Index + 1 < Count; Index += 2)
+            if (!Window.Holds(Parameter(Index), Parameter(Index + 1)))
+                return false;
+        return true;
+    }
+    default: return true;
+    }
+}
+
 // Whether a metafile draws inside its own window: every point of its shapes
 // within the window's extent of it on each side, and no pen wider than the
 // window. GraphicsMagick gives no way to stop a drawing, and shapes thousands
@@ -111,70 +175,25 @@ bool LooksLikeMetafile(const QByteArray &Data)
 // (neither set nor a placeable one's box) is judged by its size alone.
 bool MetafileStaysInItsWindow(const QByteArray &Data)
 {
-    const auto Word = [&Data](qsizetype At) {
-        return At + 2 <= Data.size() ? qint16(quint8(Data[At]) | quint8(Data[At + 1]) << 8) : qint16(0);
-    };
-    int OriginX = 0, OriginY = 0, ExtentX = 0, ExtentY = 0;
+    const auto Word = [&Data](qsizetype At) { return MetafileWord(Data, At); };
+    MetafileWindow Window;
     // A placeable metafile's own header comes before the plain one; its
     // bounding box is the window until a record sets one.
     qsizetype At = 0;
     if (Data.startsWith(QByteArrayLiteral("\xD7\xCD\xC6\x9A"))) {
-        OriginX = Word(6), OriginY = Word(8);
-        ExtentX = Word(10) - OriginX, ExtentY = Word(12) - OriginY;
+        Window.OriginX = Word(6), Window.OriginY = Word(8);
+        Window.ExtentX = Word(10) - Window.OriginX, Window.ExtentY = Word(12) - Window.OriginY;
         At = 22;
     }
     At += 2 * quint16(Word(At + 2));
-    // Within the window's extent of it on each side, whichever way its axes run.
-    const auto Near = [](int Value, int Origin, int Extent) {
-        const int Span = qAbs(Extent);
-        return Value >= qMin(Origin, Origin + Extent) - Span && Value <= qMax(Origin, Origin + Extent) + Span;
-    };
-    const auto Inside = [&](int X, int Y) {
-        return ExtentX == 0 || ExtentY == 0 || (Near(X, OriginX, ExtentX) && Near(Y, OriginY, ExtentY));
-    };
     while (At + 6 <= Data.size()) {
         const quint32 Words = quint32(quint16(Word(At))) | quint32(quint16(Word(At + 2))) << 16;
         if (Words < 3 || Words > quint32(Data.size() - At) / 2)
             break;
-        const int Function = quint16(Word(At + 4));
         const qsizetype First = At + 6;
-        const int Count = int(Words) - 3; // parameters
         const auto Parameter = [&](int Index) { return int(Word(First + 2 * Index)); };
-        switch (Function) {
-        case 0x020B: // SetWindowOrg(y, x)
-            OriginY = Parameter(0), OriginX = Parameter(1);
-            break;
-        case 0x020C: // SetWindowExt(y, x)
-            ExtentY = Parameter(0), ExtentX = Parameter(1);
-            break;
-        case 0x02FA: // CreatePenIndirect(style, width, ...)
-            if (ExtentX != 0 && ExtentY != 0 && Parameter(1) > qMax(qAbs(ExtentX), qAbs(ExtentY)))
-                return false;
-            break;
-        case 0x0213: // LineTo, MoveTo, Rectangle, Ellipse, RoundRect, Arc, Pie, Chord:
-        case 0x0214: // (y, x) pairs, last first
-        case 0x041B:
-        case 0x0418:
-        case 0x061C:
-        case 0x0817:
-        case 0x081A:
-        case 0x0830:
-            for (int Index = Function == 0x061C ? 2 : 0; Index + 1 < Count; Index += 2)
-                if (!Inside(Parameter(Index + 1), Parameter(Index)))
-                    return false;
-            break;
-        case 0x0324: // Polygon, Polyline: a count, then (x, y) pairs
-        case 0x0325:
-        case 0x0538: // PolyPolygon: a count of polygons, their counts, then the points
-        {
-            const int Skip = Function == 0x0538 ? 1 + qMax(0, Parameter(0)) : 1;
-            for (int Index = Skip; Index + 1 < Count; Index += 2)
-                if (!Inside(Parameter(Index), Parameter(Index + 1)))
-                    return false;
-            break;
-        }
-        default: break;
-        }
+        if (!RecordStaysInside(quint16(Word(At + 4)), int(Words) - 3, Parameter, Window))
+            return false;
         At += 2 * qsizetype(Words);
     }
     return true;

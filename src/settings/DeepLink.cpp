@@ -66,6 +66,59 @@ bool IsPackageName(const QString &Name)
     return Name.size() <= MaxPackageNameLength && Allowed.match(Name).hasMatch();
 }
 
+// The link's path, "video/<ID>" or "<package>/video/<ID>", read into Result;
+// why it cannot be read, or nothing.
+QString ReadLinkPath(QStringView Path, DeepLink &Result)
+{
+    const QList<QStringView> Parts = Path.split(u'/');
+    if ((Parts.size() != 2 && Parts.size() != 3) || Parts[Parts.size() - 2] != u"video")
+        return QStringLiteral("the link names no video; it must read tovi:video/<ID>");
+    if (Parts.size() == 3) {
+        const std::optional<QString> Package = Decoded(Parts[0]);
+        if (!Package || !IsPackageName(*Package))
+            return QStringLiteral("\"%1\" is not the name of a package").arg(Parts[0].left(80));
+        Result.Package = *Package;
+    }
+    const std::optional<QString> Id = Decoded(Parts.last());
+    if (!Id)
+        return QStringLiteral("the video's name in the link is not written correctly");
+    if (Id->isEmpty() || Id->size() > MaxVideoIdLength)
+        return QStringLiteral("the link names no video, or one with a name longer than %1 characters")
+            .arg(MaxVideoIdLength);
+    Result.VideoId = *Id;
+    return {};
+}
+
+// The link's query (start, end and autoplay, each once) read into Result; why
+// it cannot be read, or nothing.
+QString ReadLinkQuery(QStringView Query, DeepLink &Result)
+{
+    bool HasStart = false, HasEnd = false, HasAutoPlay = false;
+    for (const QStringView Pair : Query.split(u'&', Qt::SkipEmptyParts)) {
+        const qsizetype Equals = Pair.indexOf(u'=');
+        const QString Key = (Equals < 0 ? Pair : Pair.first(Equals)).toString();
+        const std::optional<QString> Value = Equals < 0 ? std::optional<QString>() : Decoded(Pair.sliced(Equals + 1));
+        if (Key == u"start" || Key == u"end") {
+            bool &Seen = Key == u"start" ? HasStart : HasEnd;
+            const std::optional<double> Time = Value ? Seconds(*Value) : std::nullopt;
+            if (Seen || !Time)
+                return QStringLiteral("\"%1\" in the link is not a number of seconds").arg(Pair.left(80));
+            Seen = true;
+            (Key == u"start" ? Result.StartTime : Result.EndTime) = *Time;
+        } else if (Key == u"autoplay") {
+            if (HasAutoPlay || !Value || (*Value != u"1" && *Value != u"0"))
+                return QStringLiteral("\"%1\" in the link must be autoplay=1 or autoplay=0").arg(Pair.left(80));
+            HasAutoPlay = true;
+            Result.AutoPlay = *Value == u"1";
+        } else {
+            return QStringLiteral("a link may ask for start, end and autoplay only, not \"%1\"").arg(Key.left(80));
+        }
+    }
+    if (HasStart && HasEnd && Result.EndTime <= Result.StartTime)
+        return QStringLiteral("the link's clip ends before it starts");
+    return {};
+}
+
 } // namespace
 
 bool IsDeepLink(const QString &Argument)
@@ -89,51 +142,12 @@ std::optional<DeepLink> ParseDeepLink(const QString &Link, QString &Error)
     if (Rest.contains(u'#'))
         return Refuse(QStringLiteral("a link may not hold a \"#\" part"));
     const qsizetype Question = Rest.indexOf(u'?');
-    const QStringView Path = Question < 0 ? Rest : Rest.first(Question);
-    const QStringView Query = Question < 0 ? QStringView() : Rest.sliced(Question + 1);
-
-    const QList<QStringView> Parts = Path.split(u'/');
-    if ((Parts.size() != 2 && Parts.size() != 3) || Parts[Parts.size() - 2] != u"video")
-        return Refuse(QStringLiteral("the link names no video; it must read tovi:video/<ID>"));
     DeepLink Result;
-    if (Parts.size() == 3) {
-        const std::optional<QString> Package = Decoded(Parts[0]);
-        if (!Package || !IsPackageName(*Package))
-            return Refuse(QStringLiteral("\"%1\" is not the name of a package").arg(Parts[0].left(80)));
-        Result.Package = *Package;
-    }
-    const std::optional<QString> Id = Decoded(Parts.last());
-    if (!Id)
-        return Refuse(QStringLiteral("the video's name in the link is not written correctly"));
-    if (Id->isEmpty() || Id->size() > MaxVideoIdLength)
-        return Refuse(QStringLiteral("the link names no video, or one with a name longer than %1 characters")
-                          .arg(MaxVideoIdLength));
-    Result.VideoId = *Id;
-
-    bool HasStart = false, HasEnd = false, HasAutoPlay = false;
-    for (const QStringView Pair : Query.split(u'&', Qt::SkipEmptyParts)) {
-        const qsizetype Equals = Pair.indexOf(u'=');
-        const QString Key = (Equals < 0 ? Pair : Pair.first(Equals)).toString();
-        const std::optional<QString> Value = Equals < 0 ? std::optional<QString>() : Decoded(Pair.sliced(Equals + 1));
-        if (Key == u"start" || Key == u"end") {
-            bool &Seen = Key == u"start" ? HasStart : HasEnd;
-            const std::optional<double> Time = Value ? Seconds(*Value) : std::nullopt;
-            if (Seen || !Time)
-                return Refuse(QStringLiteral("\"%1\" in the link is not a number of seconds").arg(Pair.left(80)));
-            Seen = true;
-            (Key == u"start" ? Result.StartTime : Result.EndTime) = *Time;
-        } else if (Key == u"autoplay") {
-            if (HasAutoPlay || !Value || (*Value != u"1" && *Value != u"0"))
-                return Refuse(QStringLiteral("\"%1\" in the link must be autoplay=1 or autoplay=0").arg(Pair.left(80)));
-            HasAutoPlay = true;
-            Result.AutoPlay = *Value == u"1";
-        } else {
-            return Refuse(
-                QStringLiteral("a link may ask for start, end and autoplay only, not \"%1\"").arg(Key.left(80)));
-        }
-    }
-    if (HasStart && HasEnd && Result.EndTime <= Result.StartTime)
-        return Refuse(QStringLiteral("the link's clip ends before it starts"));
+    if (const QString Why = ReadLinkPath(Question < 0 ? Rest : Rest.first(Question), Result); !Why.isEmpty())
+        return Refuse(Why);
+    if (const QString Why = ReadLinkQuery(Question < 0 ? QStringView() : Rest.sliced(Question + 1), Result);
+        !Why.isEmpty())
+        return Refuse(Why);
     return Result;
 }
 

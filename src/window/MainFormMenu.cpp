@@ -48,6 +48,78 @@ QActionGroup *ChoiceGroup(QMenu *Menu)
     return Group;
 }
 
+// The speeds the package allows, with the keys that step through them.
+void AddSpeedMenu(QMenu *Menu, Player &Core)
+{
+    if (Core.AllowedSpeeds().size() > 1) {
+        QMenu *Speed = Menu->addMenu(QStringLiteral("Speed"));
+        Speed->setObjectName(QStringLiteral("SpeedMenu"));
+        AddItem(Speed, QStringLiteral("Slower"), QStringLiteral("["), [&Core] { Core.StepSpeed(-1); });
+        AddItem(Speed, QStringLiteral("Faster"), QStringLiteral("]"), [&Core] { Core.StepSpeed(1); });
+        AddItem(Speed, QStringLiteral("Normal speed"), QStringLiteral("Backspace"), [&Core] { Core.ResetSpeed(); });
+        Speed->addSeparator();
+        QActionGroup *Group = ChoiceGroup(Speed);
+        for (const double Rate : Core.AllowedSpeeds())
+            AddItem(
+                Speed, Speeds::Name(Rate), QString(), [&Core, Rate] { Core.SetSpeed(Rate); }, Group)
+                ->setChecked(Rate == Core.Speed());
+    }
+}
+
+// The current video's caption tracks, and none.
+void AddCaptionMenu(QMenu *Menu, Player &Core)
+{
+    const QList<MediaTrack> Captions = Core.CaptionTracks();
+    QMenu *CaptionMenu = Menu->addMenu(QStringLiteral("Captions"));
+    CaptionMenu->setObjectName(QStringLiteral("CaptionsMenu"));
+    CaptionMenu->setEnabled(!Captions.isEmpty());
+    QActionGroup *CaptionGroup = ChoiceGroup(CaptionMenu);
+    AddItem(
+        CaptionMenu, QStringLiteral("Off"), QStringLiteral("C"), [&Core] { Core.ChooseCaption(0); }, CaptionGroup)
+        ->setChecked(true);
+    for (qsizetype Index = 0; Index < Captions.size(); ++Index) {
+        const int Id = Captions.at(Index).Id;
+        AddItem(
+            CaptionMenu, TrackName(Captions.at(Index), Index), QString(), [&Core, Id] { Core.ChooseCaption(Id); },
+            CaptionGroup)
+            ->setChecked(Captions.at(Index).Selected);
+    }
+}
+
+// The current video's sound tracks, where it has more than one.
+void AddAudioMenu(QMenu *Menu, Player &Core)
+{
+    const QList<MediaTrack> Sounds = Core.AudioTracks();
+    if (Sounds.size() > 1) {
+        QMenu *Audio = Menu->addMenu(QStringLiteral("Audio"));
+        Audio->setObjectName(QStringLiteral("AudioMenu"));
+        QActionGroup *Group = ChoiceGroup(Audio);
+        for (qsizetype Index = 0; Index < Sounds.size(); ++Index) {
+            const int Id = Sounds.at(Index).Id;
+            AddItem(
+                Audio, TrackName(Sounds.at(Index), Index), QString(), [&Core, Id] { Core.ChooseAudio(Id); }, Group)
+                ->setChecked(Sounds.at(Index).Selected);
+        }
+    }
+}
+
+// The current video's chapters inside the clip, with the keys that step through them.
+void AddChapterMenu(QMenu *Menu, Player &Core)
+{
+    const QList<MediaChapter> Chapters = Core.Chapters();
+    if (!Chapters.isEmpty()) {
+        QMenu *ChapterMenu = Menu->addMenu(QStringLiteral("Chapters"));
+        ChapterMenu->setObjectName(QStringLiteral("ChaptersMenu"));
+        AddItem(ChapterMenu, QStringLiteral("Previous chapter"), QStringLiteral("PgUp"),
+                [&Core] { Core.PreviousChapter(); });
+        AddItem(ChapterMenu, QStringLiteral("Next chapter"), QStringLiteral("PgDown"), [&Core] { Core.NextChapter(); });
+        ChapterMenu->addSeparator();
+        for (qsizetype Index = 0; Index < Chapters.size(); ++Index)
+            AddItem(ChapterMenu, ChapterName(Chapters.at(Index), Index), QString(),
+                    [&Core, Index] { Core.GoToChapter(int(Index)); });
+    }
+}
+
 } // namespace
 
 void TMainForm::VideoMenuPopup(const QPoint &Where)
@@ -63,62 +135,10 @@ void TMainForm::FillVideoMenu()
     qDeleteAll(VideoMenu->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly));
     Player &Core = *Playback;
     const PlayerStatus Status = Core.Status();
-
-    if (Core.AllowedSpeeds().size() > 1) {
-        QMenu *Speed = VideoMenu->addMenu(QStringLiteral("Speed"));
-        Speed->setObjectName(QStringLiteral("SpeedMenu"));
-        AddItem(Speed, QStringLiteral("Slower"), QStringLiteral("["), [&Core] { Core.StepSpeed(-1); });
-        AddItem(Speed, QStringLiteral("Faster"), QStringLiteral("]"), [&Core] { Core.StepSpeed(1); });
-        AddItem(Speed, QStringLiteral("Normal speed"), QStringLiteral("Backspace"), [&Core] { Core.ResetSpeed(); });
-        Speed->addSeparator();
-        QActionGroup *Group = ChoiceGroup(Speed);
-        for (const double Rate : Core.AllowedSpeeds())
-            AddItem(
-                Speed, Speeds::Name(Rate), QString(), [&Core, Rate] { Core.SetSpeed(Rate); }, Group)
-                ->setChecked(Rate == Core.Speed());
-    }
-
-    const QList<MediaTrack> Captions = Core.CaptionTracks();
-    QMenu *CaptionMenu = VideoMenu->addMenu(QStringLiteral("Captions"));
-    CaptionMenu->setObjectName(QStringLiteral("CaptionsMenu"));
-    CaptionMenu->setEnabled(!Captions.isEmpty());
-    QActionGroup *CaptionGroup = ChoiceGroup(CaptionMenu);
-    AddItem(
-        CaptionMenu, QStringLiteral("Off"), QStringLiteral("C"), [&Core] { Core.ChooseCaption(0); }, CaptionGroup)
-        ->setChecked(true);
-    for (qsizetype Index = 0; Index < Captions.size(); ++Index) {
-        const int Id = Captions.at(Index).Id;
-        AddItem(
-            CaptionMenu, TrackName(Captions.at(Index), Index), QString(), [&Core, Id] { Core.ChooseCaption(Id); },
-            CaptionGroup)
-            ->setChecked(Captions.at(Index).Selected);
-    }
-
-    const QList<MediaTrack> Sounds = Core.AudioTracks();
-    if (Sounds.size() > 1) {
-        QMenu *Audio = VideoMenu->addMenu(QStringLiteral("Audio"));
-        Audio->setObjectName(QStringLiteral("AudioMenu"));
-        QActionGroup *Group = ChoiceGroup(Audio);
-        for (qsizetype Index = 0; Index < Sounds.size(); ++Index) {
-            const int Id = Sounds.at(Index).Id;
-            AddItem(
-                Audio, TrackName(Sounds.at(Index), Index), QString(), [&Core, Id] { Core.ChooseAudio(Id); }, Group)
-                ->setChecked(Sounds.at(Index).Selected);
-        }
-    }
-
-    const QList<MediaChapter> Chapters = Core.Chapters();
-    if (!Chapters.isEmpty()) {
-        QMenu *ChapterMenu = VideoMenu->addMenu(QStringLiteral("Chapters"));
-        ChapterMenu->setObjectName(QStringLiteral("ChaptersMenu"));
-        AddItem(ChapterMenu, QStringLiteral("Previous chapter"), QStringLiteral("PgUp"),
-                [&Core] { Core.PreviousChapter(); });
-        AddItem(ChapterMenu, QStringLiteral("Next chapter"), QStringLiteral("PgDown"), [&Core] { Core.NextChapter(); });
-        ChapterMenu->addSeparator();
-        for (qsizetype Index = 0; Index < Chapters.size(); ++Index)
-            AddItem(ChapterMenu, ChapterName(Chapters.at(Index), Index), QString(),
-                    [&Core, Index] { Core.GoToChapter(int(Index)); });
-    }
+    AddSpeedMenu(VideoMenu, Core);
+    AddCaptionMenu(VideoMenu, Core);
+    AddAudioMenu(VideoMenu, Core);
+    AddChapterMenu(VideoMenu, Core);
 
     VideoMenu->addSeparator();
     if (Status.FullScreenEnabled) {
