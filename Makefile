@@ -19,6 +19,7 @@ endif
 
 .PHONY: deps configure build run test test-sanitize fuzz package test-package bench clean
 .PHONY: portable test-portable roots-in-background roots-wait
+.PHONY: sanitize-build fuzz-build checks-build-in-background checks-build-wait
 
 deps:
 	@tools/install-deps
@@ -36,17 +37,24 @@ run: configure
 
 # Under CI also the package, the portable folder in its Debian roots (made
 # meanwhile: they wait on the network more than on the processor), the logic
-# and pixel tests with the sanitizers, and the fuzz targets.
+# and pixel tests with the sanitizers, and the fuzz targets. Their builds run
+# at the lowest priority while the tests of the main build run: those spend
+# most of their time waiting for real playback, and the busy-machine test
+# loads the cores itself.
 test: deps
 ifeq ($(CI),true)
 	@$(MAKE) --no-print-directory roots-in-background
 endif
 	@$(MAKE) --no-print-directory build
+ifeq ($(CI),true)
+	@$(MAKE) --no-print-directory checks-build-in-background
+endif
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 600
 ifeq ($(CI),true)
 	@$(MAKE) --no-print-directory test-package
 	@$(MAKE) --no-print-directory roots-wait
 	@$(MAKE) --no-print-directory test-portable
+	@$(MAKE) --no-print-directory checks-build-wait
 	@$(MAKE) --no-print-directory test-sanitize
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60
 endif
@@ -85,11 +93,24 @@ roots-wait:
 	@while [ -e $(BUILD)/roots.started ] && [ ! -e $(BUILD)/roots.done ]; do sleep 2; done
 	@rm -f $(BUILD)/roots.started
 
+# The sanitizer and fuzz builds at the lowest priority in the background (their
+# log in BUILD/checks-build.log), and the wait for them; a failure there shows
+# again when test-sanitize and fuzz build in the foreground.
+checks-build-in-background: deps
+	@rm -f $(BUILD)/checks-build.done && touch $(BUILD)/checks-build.started
+	@{ nice -n 19 $(MAKE) --no-print-directory sanitize-build fuzz-build; \
+	  touch $(BUILD)/checks-build.done; } < /dev/null > $(BUILD)/checks-build.log 2>&1 &
+checks-build-wait:
+	@while [ -e $(BUILD)/checks-build.started ] && [ ! -e $(BUILD)/checks-build.done ]; do sleep 2; done
+	@rm -f $(BUILD)/checks-build.started
+
 # The logic and pixel tests again, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (run by `make test` under CI).
-test-sanitize: deps
+sanitize-build: deps
 	@cmake -S . -B $(SANITIZE_BUILD) -DCMAKE_BUILD_TYPE=Debug -DTOVI_SANITIZE=ON -DTOVI_UNIT_ONLY=ON $(CMAKE_FLAGS) > $(SANITIZE_BUILD).configure.log || { cat $(SANITIZE_BUILD).configure.log; exit 1; }
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+
+test-sanitize: sanitize-build
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0 \
 	UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	ctest --test-dir $(SANITIZE_BUILD) -L unit --output-on-failure -j $(JOBS) --timeout 600
@@ -97,9 +118,11 @@ test-sanitize: deps
 # The fuzz targets (clang 16, libFuzzer, ASan and UBSan) in their own build,
 # each run FUZZ_SECONDS seconds from the seeds tools/fuzz-seeds makes; any
 # finding fails.
-fuzz: deps
+fuzz-build: deps
 	@cmake -S . -B $(FUZZ_BUILD) -DTOVI_FUZZ=ON -DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16 $(CMAKE_FLAGS) > $(FUZZ_BUILD).configure.log || { cat $(FUZZ_BUILD).configure.log; exit 1; }
 	@cmake --build $(FUZZ_BUILD) -j $(JOBS)
+
+fuzz: fuzz-build
 	@tests/fuzz/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
 
 bench: build
