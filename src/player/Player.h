@@ -227,8 +227,6 @@ signals:
     void Closing();
 
 private:
-    friend struct PlayerAccess;
-
     // The name OpenVideo(Name, .., IsId) opens, written back, and its index in
     // the catalogue; then its file (an error for an ID the catalogue lacks).
     int NameToOpen(QString &Name, bool &IsId) const;
