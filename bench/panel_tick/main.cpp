@@ -7,7 +7,6 @@
 //                         second (time it natively, count it under callgrind)
 // Prints "done N" once all N steps have run, so a run cut short is told apart.
 
-#include "support/MainFormAccess.h"
 #include "support/ScriptedMediaControl.h"
 #include "window/TMainForm.h"
 
@@ -70,7 +69,8 @@ int main(int argc, char **argv)
     Form.resize(1920, 600);
     QApplication::processEvents();
 
-    Inside(Form).CurrentVideo = QStringLiteral("Welcome");
+    // A video named by its path alone: no file opens, the panel shows its name.
+    Form.Core().OpenVideo(QStringLiteral("Welcome"), 0, false);
     Engine->SetDuration(600);
     Engine->EmitPlayState(PlayStates::Playing);
     if (std::strcmp(argv[1], "tick") == 0) {

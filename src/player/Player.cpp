@@ -71,6 +71,21 @@ void Player::Close()
     emit Closing();
 }
 
+bool Player::NextOnItsWay() const
+{
+    return PlayTimer->isActive();
+}
+
+bool Player::PollsPlayback() const
+{
+    return UpdateDisplayTimer->isActive();
+}
+
+bool Player::SeekWaitsForLength() const
+{
+    return PositionTimer->isActive();
+}
+
 PlayerStatus Player::Status() const
 {
     PlayerStatus Status;

@@ -172,6 +172,20 @@ public:
     bool ShowsHints() const { return ShowFlyByHints; }
     bool AutoPlays() const { return AutoPlay; }
 
+    // What is under way, for whoever waits on the player: Player.cpp.
+    // What follows (the first video, when auto-play starts) opens in a moment.
+    bool NextOnItsWay() const;
+    // The display follows the engine by polling: the position can move by itself.
+    bool PollsPlayback() const;
+    // A seek asked before the video's length was known lands once it is.
+    bool SeekWaitsForLength() const;
+    // A step that waits so: the seconds into the span where it lands.
+    std::optional<double> WaitingStep() const { return PendingStep; }
+    // Seconds of the whole video as far as the engine has told: 0 until then, and once stopped.
+    double KnownLength() const { return Duration; }
+    // An end the engine reports now is the video's own, and what follows it follows.
+    bool AutoAdvances() const { return AutoAdvance; }
+
     // The learner's controls, each told on the video with a short notice.
     // Seeking by steps, PlayerSeek.cpp: Seconds forward (back when below 0)
     // from where playback is, kept within the video (the clip in clip mode);
@@ -213,8 +227,6 @@ signals:
     void Closing();
 
 private:
-    friend struct PlayerAccess;
-
     // The name OpenVideo(Name, .., IsId) opens, written back, and its index in
     // the catalogue; then its file (an error for an ID the catalogue lacks).
     int NameToOpen(QString &Name, bool &IsId) const;

@@ -13,7 +13,6 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTest>
-#include <QTimer>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -35,7 +34,7 @@ protected:
     }
     bool WaitForState(PlayStates State, int TimeoutMs = 20000)
     {
-        return WaitUntil([&] { return Inside(Form).PlayState == State; }, TimeoutMs);
+        return WaitUntil([&] { return Form->Core().Status().PlayState == State; }, TimeoutMs);
     }
     // What playerctl prints; it fails the test when playerctl does.
     QString Playerctl(const QStringList &Arguments)
@@ -82,7 +81,8 @@ TEST_F(Desktop, PlayerctlPlaysPausesSkipsAndStopsAndNothingFollowsTheStop)
 
     Playerctl({"next"});
     ASSERT_TRUE(WaitUntil([&] {
-        return Inside(Form).CurrentVideo == QStringLiteral("Two") && Inside(Form).PlayState == PlayStates::Playing;
+        return Form->Core().CurrentVideoId() == QStringLiteral("Two")
+               && Form->Core().Status().PlayState == PlayStates::Playing;
     }));
     EXPECT_EQ(Playerctl({"metadata", "xesam:title"}), QStringLiteral("Two"));
     EXPECT_EQ(Playerctl({"status"}), QStringLiteral("Playing"));
@@ -91,9 +91,9 @@ TEST_F(Desktop, PlayerctlPlaysPausesSkipsAndStopsAndNothingFollowsTheStop)
     ASSERT_TRUE(WaitForState(PlayStates::Stopped));
     // Long enough for the timer that opens the next video.
     QTest::qWait(500);
-    EXPECT_EQ(Inside(Form).PlayState, PlayStates::Stopped);
-    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Two"));
-    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+    EXPECT_EQ(Form->Core().Status().PlayState, PlayStates::Stopped);
+    EXPECT_EQ(Form->Core().CurrentVideoId(), QStringLiteral("Two"));
+    EXPECT_FALSE(Form->Core().NextOnItsWay());
     EXPECT_EQ(Playerctl({"status"}), QStringLiteral("Stopped"));
 
     ASSERT_TRUE(WaitUntil([&] { return Saver.Held() == 0; }));
@@ -109,7 +109,7 @@ TEST_F(Desktop, PlayerctlSeeksInsideTheClipAndTheClipsEndStopsIt)
     Start({QStringLiteral("video=One"), QStringLiteral("starttime=1"), QStringLiteral("endtime=5"),
            QStringLiteral("autoplay")});
     ASSERT_TRUE(WaitForState(PlayStates::Playing));
-    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Duration > 0; }));
+    ASSERT_TRUE(WaitUntil([&] { return Form->Core().KnownLength() > 0; }));
     const QString Metadata = Playerctl({"metadata"});
     EXPECT_TRUE(Metadata.contains(QRegularExpression(QStringLiteral("mpris:length +4000000\\n"))))
         << Metadata.toStdString();
@@ -117,19 +117,19 @@ TEST_F(Desktop, PlayerctlSeeksInsideTheClipAndTheClipsEndStopsIt)
 
     // To 2.5 s into the clip: 3.5 s into the file.
     Playerctl({"position", "2.5"});
-    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Position >= 2.5; }, 3000));
+    ASSERT_TRUE(WaitUntil([&] { return Form->Core().ShownPosition() >= 2.5; }, 3000));
     double Now = 0;
     Package.Engine->currentPosition(Now);
     EXPECT_GE(Now, 3.5);
     EXPECT_LT(Now, 4.5);
-    EXPECT_NEAR(Playerctl({"position"}).toDouble(), Inside(Form).Position, 0.5);
+    EXPECT_NEAR(Playerctl({"position"}).toDouble(), Form->Core().ShownPosition(), 0.5);
 
     // Back 2 s, then the clip plays on to its end at 5 s and stops there.
     Playerctl({"position", "2-"});
-    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Position < 2; }, 3000));
+    ASSERT_TRUE(WaitUntil([&] { return Form->Core().ShownPosition() < 2; }, 3000));
     ASSERT_TRUE(WaitForState(PlayStates::Stopped, 10000));
     QTest::qWait(500);
-    EXPECT_EQ(Inside(Form).PlayState, PlayStates::Stopped);
+    EXPECT_EQ(Form->Core().Status().PlayState, PlayStates::Stopped);
     EXPECT_EQ(Playerctl({"status"}), QStringLiteral("Stopped"));
     ASSERT_TRUE(WaitUntil([&] { return Saver.Held() == 0; }));
     EXPECT_EQ(Saver.MostHeld, 1);
@@ -145,7 +145,7 @@ TEST_F(Desktop, TheScreenSaverIsFreeAfterAVideoEndsAndWhenTheNextCannotOpen)
                              "[Settings]\nMainCaption=Course One\n");
     Package.WriteFile(QStringLiteral("Video/broken.mp4"), Bytes);
     Start({QStringLiteral("autoplay")});
-    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).CurrentVideo == QStringLiteral("Broken"); }));
+    ASSERT_TRUE(WaitUntil([&] { return Form->Core().CurrentVideoId() == QStringLiteral("Broken"); }));
     ASSERT_TRUE(WaitForState(PlayStates::Ready));
     ASSERT_TRUE(WaitUntil([&] { return Saver.Held() == 0 && !Saver.Calls.isEmpty(); }));
     EXPECT_EQ(Saver.Calls.first(), QStringLiteral("Inhibit Tovi|Course One"));
@@ -199,13 +199,13 @@ TEST_F(Desktop, ResizesFullScreenAndClicksOnTheVideoTellTheDesktopNothing)
         QTest::qWait(350);
     };
     Churn();
-    EXPECT_EQ(Inside(Form).PlayState, PlayStates::Playing);
+    EXPECT_EQ(Form->Core().Status().PlayState, PlayStates::Playing);
     EXPECT_EQ(Saver.Calls.size(), 1) << Saver.Calls.join(u' ').toStdString();
 
     Playerctl({"pause"});
     ASSERT_TRUE(WaitForState(PlayStates::Paused));
     Churn();
-    EXPECT_EQ(Inside(Form).PlayState, PlayStates::Paused);
+    EXPECT_EQ(Form->Core().Status().PlayState, PlayStates::Paused);
     EXPECT_EQ(Playerctl({"status"}), QStringLiteral("Paused"));
     EXPECT_EQ(Listener.Heard, (QStringList{"Playing", "Paused"}));
     EXPECT_EQ(Saver.Held(), 0);
@@ -221,7 +221,7 @@ TEST_F(Desktop, AutoAdvanceKeepsTheDesktopsViewAndTheScreenAwakeBetweenVideos)
                              "[Settings]\nMainCaption=Course One\n");
     StatusListener Listener(Bus.Connect(QStringLiteral("listener")));
     Start({QStringLiteral("autoplay")});
-    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).CurrentVideo == QStringLiteral("Three"); }));
+    ASSERT_TRUE(WaitUntil([&] { return Form->Core().CurrentVideoId() == QStringLiteral("Three"); }));
     ASSERT_TRUE(WaitForState(PlayStates::Stopped));
     ASSERT_TRUE(WaitUntil([&] { return Listener.Heard.size() >= 2 && Saver.Held() == 0; }));
     QTest::qWait(300);

@@ -60,8 +60,8 @@ protected:
     bool PlaysAt(double Seconds)
     {
         return WaitUntil([&] {
-            return Inside(Form).PlayState == PlayStates::Playing && Inside(Form).Duration > 0
-                   && Inside(Form).Position >= Seconds;
+            return Form->Core().Status().PlayState == PlayStates::Playing && Form->Core().KnownLength() > 0
+                   && Form->Core().ShownPosition() >= Seconds;
         });
     }
 
@@ -110,13 +110,13 @@ TEST_F(Learning, TheSpeedHoldsForTheNextVideo)
     for (const QString &Video : {QStringLiteral("Colours"), QStringLiteral("Thirds")}) {
         if (Video != QStringLiteral("Colours"))
             Form->Core().Next();
-        ASSERT_TRUE(WaitUntil([&] { return Inside(Form).CurrentVideo == Video; }));
+        ASSERT_TRUE(WaitUntil([&] { return Form->Core().CurrentVideoId() == Video; }));
         ASSERT_TRUE(PlaysAt(0.2)) << Video.toStdString();
-        const double From = Inside(Form).Position;
+        const double From = Form->Core().ShownPosition();
         QElapsedTimer Clock;
         Clock.start();
         QTest::qWait(800);
-        const double Rate = (Inside(Form).Position - From) / (Clock.elapsed() / 1000.0);
+        const double Rate = (Form->Core().ShownPosition() - From) / (Clock.elapsed() / 1000.0);
         EXPECT_GT(Rate, 1.5) << Video.toStdString();
         EXPECT_LT(Rate, 2.6) << Video.toStdString();
     }
@@ -179,7 +179,7 @@ TEST_F(Learning, PageDownAndUpGoThroughTheFilesChapters)
     ASSERT_TRUE(PlaysAt(1));
     Form->FormKeyUp(Qt::Key_PageDown);
     EXPECT_TRUE(WaitUntil([&] { return CentreColour() == QStringLiteral("green"); }, 2000));
-    EXPECT_GE(Inside(Form).Position, 10);
+    EXPECT_GE(Form->Core().ShownPosition(), 10);
     Form->FormKeyUp(Qt::Key_PageUp);
     EXPECT_TRUE(WaitUntil([&] { return CentreColour() == QStringLiteral("red"); }, 2000));
 }

@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -48,11 +47,12 @@ TEST(PlainFiles, DroppedFilesPlayInOrderPastOneThatCannotPlayAndStopAtTheEnd)
     QDropEvent Drop(At, Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(Form.get(), &Drop);
 
-    ASSERT_TRUE(WaitUntil([&] { return Played.size() == 2 && Inside(Form).PlayState == PlayStates::Stopped; }, 40000));
+    ASSERT_TRUE(
+        WaitUntil([&] { return Played.size() == 2 && Form->Core().Status().PlayState == PlayStates::Stopped; }, 40000));
     QTest::qWait(800);
     EXPECT_EQ(Played, (QStringList{"red.mp4", "green.mp4"}));
-    EXPECT_EQ(Inside(Form).PlayState, PlayStates::Stopped);
-    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+    EXPECT_EQ(Form->Core().Status().PlayState, PlayStates::Stopped);
+    EXPECT_FALSE(Form->Core().NextOnItsWay());
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("green.mp4 - Tovi"));
     ASSERT_EQ(Dialogs.Asked.size(), 1);
     EXPECT_EQ(Dialogs.Asked[0].Caption, QStringLiteral("Tovi"));

@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -28,14 +27,14 @@ protected:
     }
     bool WaitForState(PlayStates State, int TimeoutMs = 20000)
     {
-        return WaitUntil([&] { return Inside(Form).PlayState == State; }, TimeoutMs);
+        return WaitUntil([&] { return Form->Core().Status().PlayState == State; }, TimeoutMs);
     }
     // The 6-second long.mp4 playing past its first half second, then paused.
     void StartPausedInLongClip()
     {
         Package.WriteCatalogueOf({{"One", "long.mp4"}});
         Start({QStringLiteral("autoplay")});
-        ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Position > 0.5 && Inside(Form).Duration > 0; }));
+        ASSERT_TRUE(WaitUntil([&] { return Form->Core().ShownPosition() > 0.5 && Form->Core().KnownLength() > 0; }));
         Form->PauseButtonClick();
         ASSERT_TRUE(WaitForState(PlayStates::Paused));
     }
@@ -50,12 +49,12 @@ TEST_F(Player, AClipFromTheCommandLinePlaysToItsEndAndTheWindowClosesWithZero)
 {
     Start({QStringLiteral("videofile=") + TestClip(QStringLiteral("red.mp4")), QStringLiteral("autoplay")});
     ASSERT_TRUE(WaitForState(PlayStates::Playing));
-    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("red.mp4"));
-    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Duration > 0 && Inside(Form).Position > 0.2; }));
-    EXPECT_NEAR(Inside(Form).Duration, 2.0, 0.1);
+    EXPECT_EQ(Form->Core().CurrentVideoId(), QStringLiteral("red.mp4"));
+    ASSERT_TRUE(WaitUntil([&] { return Form->Core().KnownLength() > 0 && Form->Core().ShownPosition() > 0.2; }));
+    EXPECT_NEAR(Form->Core().Status().Length, 2.0, 0.1);
     ASSERT_TRUE(WaitForState(PlayStates::Stopped));
     EXPECT_LT(Log->States.indexOf(PlayStates::Playing), Log->States.indexOf(PlayStates::Stopped));
-    EXPECT_DOUBLE_EQ(Inside(Form).Duration, 0);
+    EXPECT_DOUBLE_EQ(Form->Core().Status().Length, 0);
 
     Form->close();
     EXPECT_EQ(Package.ExitCodes, QList<int>{0});
@@ -74,12 +73,13 @@ TEST_F(Player, ACatalogueWithAutoPlayPlaysEveryVideoInOrderThenStaysStopped)
         if (State == PlayStates::Playing && (Played.isEmpty() || Played.last() != File))
             Played << File;
     });
-    ASSERT_TRUE(WaitUntil([&] { return Played.size() == 3 && Inside(Form).PlayState == PlayStates::Stopped; }, 40000));
+    ASSERT_TRUE(
+        WaitUntil([&] { return Played.size() == 3 && Form->Core().Status().PlayState == PlayStates::Stopped; }, 40000));
     QTest::qWait(500);
     EXPECT_EQ(Played, (QStringList{"red.mp4", "green.mp4", "blue.mp4"}));
-    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Three"));
-    EXPECT_EQ(Inside(Form).PlayState, PlayStates::Stopped);
-    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+    EXPECT_EQ(Form->Core().CurrentVideoId(), QStringLiteral("Three"));
+    EXPECT_EQ(Form->Core().Status().PlayState, PlayStates::Stopped);
+    EXPECT_FALSE(Form->Core().NextOnItsWay());
     EXPECT_EQ(Log->States.count(PlayStates::Stopped), 3);
     EXPECT_TRUE(Dialogs.Asked.isEmpty());
 }
@@ -88,13 +88,13 @@ TEST_F(Player, StopDoesNotAdvance)
 {
     Package.WriteCatalogueOf({{"One", "long.mp4"}, {"Two", "green.mp4"}});
     Start({QStringLiteral("autoplay")});
-    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Position > 0.3; }));
+    ASSERT_TRUE(WaitUntil([&] { return Form->Core().ShownPosition() > 0.3; }));
     Form->StopButtonClick();
     ASSERT_TRUE(WaitForState(PlayStates::Stopped));
     QTest::qWait(500);
-    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("One"));
-    EXPECT_EQ(Inside(Form).PlayState, PlayStates::Stopped);
-    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+    EXPECT_EQ(Form->Core().CurrentVideoId(), QStringLiteral("One"));
+    EXPECT_EQ(Form->Core().Status().PlayState, PlayStates::Stopped);
+    EXPECT_FALSE(Form->Core().NextOnItsWay());
 }
 
 // A play and a stop in one turn: the states the opening queued must not come
@@ -109,9 +109,9 @@ TEST_F(Player, PlayAndStopInOneTurnStayStoppedWithoutAdvancing)
         Form->PlayButtonClick();
         Form->StopButtonClick();
         QTest::qWait(800);
-        EXPECT_EQ(Inside(Form).PlayState, PlayStates::Stopped) << "round " << Round;
-        EXPECT_FALSE(Inside(Form).PlayTimer->isActive()) << "round " << Round;
-        EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("One")) << "round " << Round;
+        EXPECT_EQ(Form->Core().Status().PlayState, PlayStates::Stopped) << "round " << Round;
+        EXPECT_FALSE(Form->Core().NextOnItsWay()) << "round " << Round;
+        EXPECT_EQ(Form->Core().CurrentVideoId(), QStringLiteral("One")) << "round " << Round;
         EXPECT_FALSE(Log->Saw(PlayStates::Playing)) << "round " << Round;
     }
 }
@@ -123,15 +123,16 @@ TEST_F(Player, TwoNextsInOneTurnPlayTheThirdVideoToItsEnd)
     BusyCores Busy;
     Package.WriteCatalogueOf({{"One", "long.mp4"}, {"Two", "green.mp4"}, {"Three", "red-short.mp4"}});
     Start({QStringLiteral("autoplay")});
-    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Position > 0.3; }));
+    ASSERT_TRUE(WaitUntil([&] { return Form->Core().ShownPosition() > 0.3; }));
     Form->NextButtonClick();
     Form->NextButtonClick();
-    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Three"));
-    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Duration > 0; })) << "stuck at " << Inside(Form).PlayState;
-    EXPECT_NEAR(Inside(Form).Duration, 0.8, 0.1);
+    EXPECT_EQ(Form->Core().CurrentVideoId(), QStringLiteral("Three"));
+    ASSERT_TRUE(WaitUntil([&] { return Form->Core().KnownLength() > 0; }))
+        << "stuck at " << Form->Core().Status().PlayState;
+    EXPECT_NEAR(Form->Core().Status().Length, 0.8, 0.1);
     ASSERT_TRUE(WaitForState(PlayStates::Stopped));
     QTest::qWait(300);
-    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Three"));
+    EXPECT_EQ(Form->Core().CurrentVideoId(), QStringLiteral("Three"));
     EXPECT_EQ(Log->States.count(PlayStates::MediaEnded), 1);
 }
 
@@ -139,17 +140,17 @@ TEST_F(Player, PlayResumesWhenPausedAndRestartsWhenPlaying)
 {
     Package.WriteCatalogueOf({{"One", "long.mp4"}});
     Start({QStringLiteral("autoplay")});
-    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Position > 1.5; }));
+    ASSERT_TRUE(WaitUntil([&] { return Form->Core().ShownPosition() > 1.5; }));
     Form->PauseButtonClick();
     ASSERT_TRUE(WaitForState(PlayStates::Paused));
-    const double Held = Inside(Form).Position;
+    const double Held = Form->Core().ShownPosition();
     Form->PlayButtonClick();
     ASSERT_TRUE(WaitForState(PlayStates::Playing));
-    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Position > Held + 0.1; }));
-    EXPECT_LT(Inside(Form).Position, Held + 1.0);
+    ASSERT_TRUE(WaitUntil([&] { return Form->Core().ShownPosition() > Held + 0.1; }));
+    EXPECT_LT(Form->Core().ShownPosition(), Held + 1.0);
 
     Form->PlayButtonClick();
-    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Position > 0 && Inside(Form).Position < 1.0; }));
+    ASSERT_TRUE(WaitUntil([&] { return Form->Core().ShownPosition() > 0 && Form->Core().ShownPosition() < 1.0; }));
     EXPECT_EQ(Log->States.count(PlayStates::Stopped), 0);
 }
 
@@ -159,9 +160,10 @@ TEST_F(Player, AClipWindowStartsAtItsStartAndStopsAtItsEndWithoutAdvancing)
     Start({QStringLiteral("video=one"), QStringLiteral("starttime=1"), QStringLiteral("endtime=2"),
            QStringLiteral("autoplay")});
     double FirstRead = -1;
-    QObject::connect(Inside(Form).UpdateDisplayTimer, &QTimer::timeout, Form.get(), [&] {
-        if (FirstRead < 0 && Inside(Form).Duration > 0)
-            FirstRead = Inside(Form).Position;
+    // Told after every poll.
+    QObject::connect(&Form->Core(), &::Player::Changed, Form.get(), [&] {
+        if (FirstRead < 0 && Form->Core().KnownLength() > 0)
+            FirstRead = Form->Core().ShownPosition();
     });
     ASSERT_TRUE(WaitForState(PlayStates::Playing));
     ASSERT_TRUE(WaitForState(PlayStates::Stopped));
@@ -169,11 +171,11 @@ TEST_F(Player, AClipWindowStartsAtItsStartAndStopsAtItsEndWithoutAdvancing)
     EXPECT_GE(FirstRead, 0);
     EXPECT_LT(FirstRead, 0.5);
     // The last position read lies within a poll's interval before the end.
-    EXPECT_GT(Inside(Form).Position, 0.8);
-    EXPECT_LE(Inside(Form).Position, 1.0);
+    EXPECT_GT(Form->Core().ShownPosition(), 0.8);
+    EXPECT_LE(Form->Core().ShownPosition(), 1.0);
     QTest::qWait(500);
-    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("One"));
-    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+    EXPECT_EQ(Form->Core().CurrentVideoId(), QStringLiteral("One"));
+    EXPECT_FALSE(Form->Core().NextOnItsWay());
     EXPECT_EQ(Log->States.count(PlayStates::Stopped), 1);
 }
 
@@ -198,8 +200,8 @@ TEST_F(Player, AClipWindowShowsNoFrameFromOutsideIt)
     EXPECT_EQ(Shown.value(QStringLiteral("blue")), 0);
     EXPECT_EQ(Log->States.count(PlayStates::Stopped), 1);
     EXPECT_FALSE(Log->Saw(PlayStates::MediaEnded));
-    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
-    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Thirds"));
+    EXPECT_FALSE(Form->Core().NextOnItsWay());
+    EXPECT_EQ(Form->Core().CurrentVideoId(), QStringLiteral("Thirds"));
 }
 
 TEST_F(Player, AClipThatStartsPastTheEndOfItsVideoIsSaidOnceAndNothingLoops)
@@ -210,18 +212,18 @@ TEST_F(Player, AClipThatStartsPastTheEndOfItsVideoIsSaidOnceAndNothingLoops)
     QTest::qWait(2000);
     EXPECT_EQ(Dialogs.Asked.size(), 1);
     EXPECT_LE(Log->States.count(PlayStates::Stopped), 1) << "the clip opened again";
-    EXPECT_EQ(Inside(Form).PlayState, PlayStates::Stopped);
-    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
-    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("One"));
+    EXPECT_EQ(Form->Core().Status().PlayState, PlayStates::Stopped);
+    EXPECT_FALSE(Form->Core().NextOnItsWay());
+    EXPECT_EQ(Form->Core().CurrentVideoId(), QStringLiteral("One"));
 }
 
 TEST_F(Player, AMissingMediaFileOpensNothingAndReportsNothing)
 {
     Package.WriteSettings("[Video]\nGone=gone.mp4\n");
     Start({QStringLiteral("autoplay")});
-    ASSERT_TRUE(WaitUntil([&] { return !Inside(Form).PlayTimer->isActive(); }));
+    ASSERT_TRUE(WaitUntil([&] { return !Form->Core().NextOnItsWay(); }));
     QTest::qWait(300);
-    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Gone"));
+    EXPECT_EQ(Form->Core().CurrentVideoId(), QStringLiteral("Gone"));
     EXPECT_TRUE(Log->States.isEmpty());
     EXPECT_TRUE(Dialogs.Asked.isEmpty());
 }
@@ -237,7 +239,7 @@ TEST_F(Player, ADamagedFileIsSaidOnceAndTheNextVideoPlays)
     Package.WriteCatalogueOf({{"Broken", "broken.mp4"}, {"Two", "green.mp4"}});
     Package.WriteFile(QStringLiteral("Video/broken.mp4"), Bytes);
     Start({QStringLiteral("autoplay")});
-    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).CurrentVideo == QStringLiteral("Two"); }));
+    ASSERT_TRUE(WaitUntil([&] { return Form->Core().CurrentVideoId() == QStringLiteral("Two"); }));
     ASSERT_TRUE(WaitForState(PlayStates::Playing));
     ASSERT_EQ(Dialogs.Asked.size(), 1);
     EXPECT_EQ(Dialogs.Asked[0].Text, QStringLiteral("Broken cannot be played: it is not a video that Tovi can play."));
@@ -245,7 +247,7 @@ TEST_F(Player, ADamagedFileIsSaidOnceAndTheNextVideoPlays)
     ASSERT_TRUE(WaitForState(PlayStates::Stopped));
     QTest::qWait(500);
     EXPECT_EQ(Dialogs.Asked.size(), 1);
-    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+    EXPECT_FALSE(Form->Core().NextOnItsWay());
 }
 
 TEST_F(Player, AClickOnTheTimelineWhileStoppedStartsTheVideoAndLandsThere)
@@ -256,24 +258,25 @@ TEST_F(Player, AClickOnTheTimelineWhileStoppedStartsTheVideoAndLandsThere)
     Form->TimelineImageMouseDown(283); // half of 6 seconds
     Form->TimelineImageMouseUp(283);
     ASSERT_TRUE(WaitForState(PlayStates::Playing));
-    ASSERT_TRUE(WaitUntil([&] { return !Inside(Form).PositionTimer->isActive(); }));
-    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Position >= 2.9; }, 3000));
-    EXPECT_LT(Inside(Form).Position, 4.0);
-    EXPECT_DOUBLE_EQ(Inside(Form).PendingSeek, 0);
+    ASSERT_TRUE(WaitUntil([&] { return !Form->Core().SeekWaitsForLength(); }));
+    ASSERT_TRUE(WaitUntil([&] { return Form->Core().ShownPosition() >= 2.9; }, 3000));
+    EXPECT_LT(Form->Core().ShownPosition(), 4.0);
+    // The timeline shows the position again, no longer the seek's place.
+    EXPECT_DOUBLE_EQ(Form->Core().TimelineFraction(), Form->Core().ShownPosition() / Form->Core().TimelineSpan());
 }
 
 TEST_F(Player, AClickOnTheTimelineWhilePausedMovesAndStaysPaused)
 {
     ASSERT_NO_FATAL_FAILURE(StartPausedInLongClip());
     // Paused, nothing polls.
-    EXPECT_FALSE(Inside(Form).UpdateDisplayTimer->isActive());
+    EXPECT_FALSE(Form->Core().PollsPlayback());
     Form->TimelineImageMouseDown(566 * 3 / 4);
     Form->TimelineImageMouseUp(566 * 3 / 4);
-    EXPECT_NEAR(Inside(Form).Position, 4.5, 0.05);
+    EXPECT_NEAR(Form->Core().ShownPosition(), 4.5, 0.05);
     QTest::qWait(600);
-    EXPECT_FALSE(Inside(Form).UpdateDisplayTimer->isActive());
-    EXPECT_EQ(Inside(Form).PlayState, PlayStates::Paused);
-    EXPECT_NEAR(Inside(Form).Position, 4.5, 0.1);
+    EXPECT_FALSE(Form->Core().PollsPlayback());
+    EXPECT_EQ(Form->Core().Status().PlayState, PlayStates::Paused);
+    EXPECT_NEAR(Form->Core().ShownPosition(), 4.5, 0.1);
 }
 
 // A drag along the timeline of a paused real video: the timeline follows the
@@ -284,17 +287,17 @@ TEST_F(Player, ADragWhilePausedLandsExactlyWhereTheButtonComesUp)
     Form->TimelineImageMouseDown(566 / 10);
     for (int X = 566 / 10; X <= 566 * 7 / 10; X += 566 / 20) {
         Form->TimelineImageMouseMove(X);
-        EXPECT_NEAR(Inside(Form).Position, 6.0 * X / 566, 0.01);
+        EXPECT_NEAR(Form->Core().ShownPosition(), 6.0 * X / 566, 0.01);
         QTest::qWait(50);
     }
     const int Release = 566 * 7 / 10 + 3;
     Form->TimelineImageMouseUp(Release);
     QTest::qWait(800);
-    EXPECT_EQ(Inside(Form).PlayState, PlayStates::Paused);
+    EXPECT_EQ(Form->Core().Status().PlayState, PlayStates::Paused);
     double Landed = 0;
-    Inside(Form).WMP->currentPosition(Landed);
+    Form->Core().Engine()->currentPosition(Landed);
     EXPECT_NEAR(Landed, 6.0 * Release / 566, 0.05);
-    EXPECT_NEAR(Inside(Form).Position, 6.0 * Release / 566, 0.05);
+    EXPECT_NEAR(Form->Core().ShownPosition(), 6.0 * Release / 566, 0.05);
 }
 
 } // namespace

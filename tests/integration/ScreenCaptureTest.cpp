@@ -106,11 +106,11 @@ TEST(ScreenCapture, ThePlayerPlaysARecordingFromItsCatalogue)
     Package.WriteCatalogueOf({{QStringLiteral("Recording"), QStringLiteral("screen.avi")}}, "[Settings]\nAutoPlay=1\n");
     auto Form = Package.MakeRealForm();
     Form->show();
-    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).PlayState == PlayStates::Playing; }));
-    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Recording"));
-    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).Duration > 0; }));
-    EXPECT_NEAR(Inside(Form).Duration, RecordingSeconds, 0.25);
-    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).PlayState == PlayStates::Stopped; }));
+    ASSERT_TRUE(WaitUntil([&] { return Form->Core().Status().PlayState == PlayStates::Playing; }));
+    EXPECT_EQ(Form->Core().CurrentVideoId(), QStringLiteral("Recording"));
+    ASSERT_TRUE(WaitUntil([&] { return Form->Core().KnownLength() > 0; }));
+    EXPECT_NEAR(Form->Core().Status().Length, RecordingSeconds, 0.25);
+    ASSERT_TRUE(WaitUntil([&] { return Form->Core().Status().PlayState == PlayStates::Stopped; }));
 }
 
 } // namespace

@@ -53,7 +53,7 @@ TEST(Wayland, PlaysGoesFullScreenAndBackAndClosesWithZero)
     Package.WriteCatalogueOf({{QStringLiteral("Magenta"), QStringLiteral("magenta-long.mp4")}});
     auto Form = Package.MakeRealForm({QStringLiteral("autoplay")}, ChooseSurfaceKind());
     Form->show();
-    ASSERT_TRUE(WaitUntil([&] { return Inside(Form).PlayState == PlayStates::Playing; }));
+    ASSERT_TRUE(WaitUntil([&] { return Form->Core().Status().PlayState == PlayStates::Playing; }));
     ASSERT_TRUE(WaitUntil([&] { return MagentaPixels(Screenshot()) > 20000; }, 15000))
         << "the video does not show in the window";
 

@@ -23,13 +23,16 @@ void CoreFixture::Playing(double Length, double At)
     Media->TakeCalls();
 }
 
-void CoreFixture::Pretend(const QString &Video, PlayStates State)
+void CoreFixture::Reach(Player &Core, ScriptedMediaControl &Media, const QString &Video, PlayStates State)
 {
-    Inside(*Core).CurrentVideo = Video;
-    Core->UpdateButtonStates();
-    Media->SetPlayState(State);
-    Inside(*Core).PlayState = State;
-    Media->TakeCalls();
+    Core.OpenVideo(Video, 0, true);
+    if (State == PlayStates::Stopped) {
+        Media.EmitPlayState(PlayStates::Playing);
+        Core.Stop();
+    } else if (State != PlayStates::Undefined) {
+        Media.EmitPlayState(State);
+    }
+    Media.TakeCalls();
 }
 
 QStringList CoreFixture::Shortened(const QStringList &Calls)

@@ -2,8 +2,8 @@
 // CoreFixture: the player on a package of its own with the scripted engine and
 // no window, as the desktop and the tests of playback see it.
 
+#include "player/Player.h"
 #include "support/PackageFolder.h"
-#include "support/PlayerAccess.h"
 #include "support/ScriptedMediaControl.h"
 
 #include <gtest/gtest.h>
@@ -18,6 +18,10 @@ public:
                                              QStringLiteral("Advanced")};
     // Engine calls with each opening as "open <its file's base name>".
     static QStringList Shortened(const QStringList &Calls);
+    // Opens Video and lets the engine bring the player to State: Stopped by
+    // the Stop button once it played, Undefined as before the engine says
+    // anything of the opening; forgets the calls.
+    static void Reach(Player &Core, ScriptedMediaControl &Media, const QString &Video, PlayStates State);
 
 protected:
     // Writes a catalogue of Ids with More settings, makes the player, reads
@@ -27,9 +31,8 @@ protected:
     // Opens a video with Play and lets the engine report that it plays,
     // Length seconds long, at At; forgets the calls that made it.
     void Playing(double Length, double At = 0);
-    // Makes Video the current one and State both the engine's and the
-    // player's, as if reported but without the report; forgets the calls.
-    void Pretend(const QString &Video, PlayStates State);
+    // The same for this player and its engine.
+    void Reach(const QString &Video, PlayStates State) { Reach(*Core, *Media, Video, State); }
     // The file of the catalogue's video Id.
     QString VideoPath(const QString &Id) const { return Package.PathOf(QStringLiteral("Video/") + Id + ".mp4"); }
 

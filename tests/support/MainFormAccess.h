@@ -1,24 +1,24 @@
 #pragma once
 // TMainFormAccess: the tests' one way into the main window's private
-// components, by reference, and into the state of the player it shows.
-//   Inside(Form).PlayButton->isEnabled(), Inside(Form).Position
+// components, by reference. The player it shows is seen through its public
+// face (Form->Core()).
+//   Inside(Form).PlayButton->isEnabled(), Inside(Form).TimelineImage->Picture
 
-#include "support/PlayerAccess.h"
 #include "window/TMainForm.h"
 
 #include <memory>
 
-struct TMainFormAccess : PlayerAccess
+struct TMainFormAccess
 {
     explicit TMainFormAccess(TMainForm &Window)
-        : PlayerAccess(Window.Core()), Form(Window), ControlPanel(Window.ControlPanel),
-          ControlImage(Window.ControlImage), PlayButton(Window.PlayButton), StopButton(Window.StopButton),
-          PauseButton(Window.PauseButton), PrevButton(Window.PrevButton), NextButton(Window.NextButton),
-          WebButton(Window.WebButton), AboutButton(Window.AboutButton), CBoxButton(Window.CBoxButton),
-          TimelinePanel(Window.TimelinePanel), TimelineImage(Window.TimelineImage), TimePanel(Window.TimePanel),
-          TimeImage(Window.TimeImage), VolSliderPanel(Window.VolSliderPanel), VolSliderImage(Window.VolSliderImage),
-          PopupMenu(Window.PopupMenu), WMPUTimer(Window.WMPUTimer), WMPP(Window.WMPP), WMP(Window.WMP),
-          MuteButton(Window.MuteButton), ApplicationEvents1(Window.ApplicationEvents1), BackBitmap(Window.BackBitmap),
+        : Form(Window), ControlPanel(Window.ControlPanel), ControlImage(Window.ControlImage),
+          PlayButton(Window.PlayButton), StopButton(Window.StopButton), PauseButton(Window.PauseButton),
+          PrevButton(Window.PrevButton), NextButton(Window.NextButton), WebButton(Window.WebButton),
+          AboutButton(Window.AboutButton), CBoxButton(Window.CBoxButton), TimelinePanel(Window.TimelinePanel),
+          TimelineImage(Window.TimelineImage), TimePanel(Window.TimePanel), TimeImage(Window.TimeImage),
+          VolSliderPanel(Window.VolSliderPanel), VolSliderImage(Window.VolSliderImage), PopupMenu(Window.PopupMenu),
+          WMPUTimer(Window.WMPUTimer), WMPP(Window.WMPP), WMP(Window.WMP), MuteButton(Window.MuteButton),
+          ApplicationEvents1(Window.ApplicationEvents1), BackBitmap(Window.BackBitmap),
           VolTrackImage(Window.VolTrackImage), VolLevelImage(Window.VolLevelImage), VolDragging(Window.VolDragging),
           TimelineDragging(Window.TimelineDragging), TimeCanvasFont(Window.TimeCanvasFont),
           NameCanvasFont(Window.NameCanvasFont), Shown(Window.Shown)

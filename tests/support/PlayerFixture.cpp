@@ -17,12 +17,3 @@ void PlayerFixture::Playing(double Length, double At)
     Media->EmitPlayState(PlayStates::Playing);
     Media->TakeCalls();
 }
-
-void PlayerFixture::Pretend(const QString &Video, PlayStates State)
-{
-    Inside(Form).CurrentVideo = Video;
-    Form->UpdateButtonStates();
-    Media->SetPlayState(State);
-    Inside(Form).PlayState = State;
-    Media->TakeCalls();
-}

@@ -21,9 +21,9 @@ protected:
     // Opens a video with the Play button and lets the engine report that it
     // plays, Length seconds long, at At; forgets the calls that made it.
     void Playing(double Length, double At = 0);
-    // Makes Video the current one and State both the engine's and the
-    // window's, as if reported but without the report; forgets the calls.
-    void Pretend(const QString &Video, PlayStates State);
+    // Opens Video and lets the engine bring the player to State, as
+    // CoreFixture::Reach does; forgets the calls.
+    void Reach(const QString &Video, PlayStates State) { CoreFixture::Reach(Form->Core(), *Media, Video, State); }
     // Engine calls with each opening as "open <its file's base name>".
     static QStringList Shortened(const QStringList &Calls) { return CoreFixture::Shortened(Calls); }
 

@@ -1,8 +1,11 @@
 #pragma once
 // What the random walks share: the seeded dice, the story of the last events
-// for the report, the first broken invariant, and the engine's side of a walk
-// (its states in any order its contract allows, its place and length).
+// for the report, the first broken invariant, the engine's side of a walk (its
+// states in any order its contract allows, its place and length), and the
+// player's timers and the invariants they keep.
 
+#include "player/Application.h"
+#include "player/Player.h"
 #include "support/ScriptedMediaControl.h"
 
 #include <QString>
@@ -152,12 +155,59 @@ public:
         }
     }
 
+    // The player's timers that run, fired as the event loop would, each under
+    // the guard its connection runs it with; PlayTimer only at times.
+    void TickPlayer(Player &Core)
+    {
+        if (Core.PollsPlayback())
+            Application::Guarded([&] { Core.UpdateDisplayTimerTimer(); });
+        if (Core.SeekWaitsForLength()) {
+            ++WaitTicks;
+            Application::Guarded([&] { Core.PositionTimerTimer(); });
+        }
+        if (Chance(50) && Core.NextOnItsWay())
+            Application::Guarded([&] { Core.PlayTimerTimer(); });
+    }
+    // After each event: a seek that began to wait counts its ticks from it.
+    void FollowWait(const Player &Core)
+    {
+        const bool Waits = Core.SeekWaitsForLength();
+        if (Waits && !SeekWaited)
+            WaitTicks = 0;
+        SeekWaited = Waits;
+    }
+    // What both walks hold the player to after each event: its flags and
+    // timers against its state, and the engine's calls.
+    void ExpectPlayerKeepsTime(const Player &Core, const QStringList &Calls)
+    {
+        const PlayStates State = Core.Status().PlayState;
+        Expect(!Core.AutoAdvances() || !IsIdle(State), "the auto-advance flag is clear when stopped");
+        Expect(Core.PollsPlayback() == CanMove(State), "the display is polled exactly while the position can move");
+        Expect(Core.SeekWaitsForLength() || ShowsThePosition(Core), "a pending seek has its timer");
+        Expect(!Core.SeekWaitsForLength() || WaitTicks <= 201, "a pending seek ends after 202 ticks");
+        Expect(!Core.NextOnItsWay() || IsIdle(State), "the next video is pending only while nothing plays");
+        Expect(Calls.filter(QStringLiteral("setURL")).size() <= 1, "at most one opening per event");
+        // A stop, by the user or by the engine, leaves the flag clear.
+        Expect(!Calls.contains(QStringLiteral("stop")) || !Core.AutoAdvances(),
+               "the auto-advance flag is clear after a stop");
+        Expect(State != PlayStates::Stopped || Core.KnownLength() == 0, "the duration is 0 when stopped");
+    }
+    // The timeline shows where playback is, and no seek's place.
+    static bool ShowsThePosition(const Player &Core)
+    {
+        const double Fill = Core.KnownLength() == 0 ? 0 : Core.ShownPosition() / Core.TimelineSpan();
+        return Core.TimelineFraction() == Fill;
+    }
+
     std::mt19937_64 Random;
     QString Failure;
     // Whether the engine holds a file it was told to play and not told to
     // stop since: only then does it report states of its own.
     bool Loaded = false;
+    // PositionTimer's ticks since the seek that waits for the length was asked.
+    int WaitTicks = 0;
 
 private:
+    bool SeekWaited = false;    // after the last event
     std::deque<QString> Recent; // the last events, for the report
 };

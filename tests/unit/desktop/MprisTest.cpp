@@ -4,7 +4,6 @@
 // signals that tell clients of changes.
 
 #include "DesktopTestSupport.h"
-#include "support/PlayerAccess.h"
 #include "support/RowName.h"
 #include "support/ScriptedDialogs.h"
 
@@ -15,7 +14,6 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -132,7 +130,7 @@ class Methods : public Mpris, public ::testing::WithParamInterface<MethodRow>
 TEST_P(Methods, GoThroughTheButtonsAndKeys)
 {
     Serve();
-    Pretend(QStringLiteral("Basics"), GetParam().State);
+    Reach(QStringLiteral("Basics"), GetParam().State);
     const QDBusMessage Reply = Invoke(QLatin1String(GetParam().Method));
     EXPECT_EQ(Reply.type(), QDBusMessage::ReplyMessage) << Reply.errorMessage().toStdString();
     EXPECT_EQ(EngineCalls(), GetParam().Calls);
@@ -172,8 +170,8 @@ TEST_F(Mpris, AStopFromTheDesktopIsNoEndOfTheVideo)
     Playing(100, 25);
     Playerctl({"stop"});
     EXPECT_EQ(EngineCalls(), (QStringList{"stop", "setMute 0"}));
-    EXPECT_FALSE(Inside(*Core).AutoAdvance);
-    EXPECT_FALSE(Inside(*Core).PlayTimer->isActive());
+    EXPECT_FALSE(Core->AutoAdvances());
+    EXPECT_FALSE(Core->NextOnItsWay());
     EXPECT_EQ(Playerctl({"status"}), QStringLiteral("Stopped"));
 }
 
@@ -273,7 +271,8 @@ TEST_F(Mpris, APlaceAskedWhileTheClipOpensIsTakenOnceItsLengthIsKnown)
     Media->EmitPlayState(PlayStates::Transitioning);
     Media->TakeCalls();
     Invoke(QStringLiteral("SetPosition"), {QVariant::fromValue(QDBusObjectPath(Basics)), 15 * Second});
-    EXPECT_DOUBLE_EQ(Inside(*Core).PendingSeek, 0.25);
+    EXPECT_TRUE(Core->SeekWaitsForLength());
+    EXPECT_DOUBLE_EQ(Core->TimelineFraction(), 0.25);
     EXPECT_EQ(EngineCalls(), QStringList{}) << "the clip is opening already";
     Media->SetDuration(100);
     Media->SetPosition(30);

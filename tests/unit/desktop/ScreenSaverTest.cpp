@@ -3,7 +3,6 @@
 // at most one inhibition is held or asked for at any time.
 
 #include "DesktopTestSupport.h"
-#include "support/PlayerAccess.h"
 #include "support/ScriptedDialogs.h"
 #include "support/ScriptedScreenSaver.h"
 
@@ -151,7 +150,7 @@ TEST_F(ScreenSaver, WithoutAnyMeansNothingIsHeldAndPlaybackGoesOn)
     Settle();
     EXPECT_FALSE(Services->KeepsScreenAwake());
     EXPECT_EQ(Services->InhibitMethod(), ScreenSaverInhibitor::Method::None);
-    EXPECT_EQ(Inside(*Core).PlayState, PlayStates::Playing);
+    EXPECT_EQ(Core->Status().PlayState, PlayStates::Playing);
 }
 
 TEST_F(ScreenSaver, ServicesGoneBeforeTheAnswerStillGiveItBack)

@@ -7,7 +7,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QFile>
-#include <QTimer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -32,7 +32,7 @@ protected:
 struct StepRow
 {
     const char *Name;
-    QString Current;
+    QString Current;      // opened by its ID, else as a file's path; empty: none yet (auto-play)
     bool Next;            // PlayNextVideo, else PlayPrevVideo
     QString ExpectOpened; // empty: nothing opens
 
@@ -44,8 +44,15 @@ class CatalogueSteps : public Catalogue, public ::testing::WithParamInterface<St
 
 TEST_P(CatalogueSteps, OpensTheNeighbourOrNothing)
 {
-    Start({}, ThreeIds);
-    Inside(*Core).CurrentVideo = GetParam().Current;
+    const QString &Current = GetParam().Current;
+    if (Current.isEmpty()) {
+        Start({QStringLiteral("autoplay")}, ThreeIds);
+    } else {
+        Start({}, ThreeIds);
+        Core->OpenVideo(Current, 0, ThreeIds.contains(Current));
+        ASSERT_EQ(Core->CurrentVideoId(), Current);
+        Media->TakeCalls();
+    }
     if (GetParam().Next)
         Core->PlayNextVideo();
     else
@@ -96,24 +103,24 @@ TEST_F(Catalogue, AnIdInOtherLetterCaseOpensUnderTheSettingsSpelling)
 {
     Start({}, ThreeIds);
     Core->OpenVideo(QStringLiteral("bAsIcS"), 0, true);
-    EXPECT_EQ(Inside(*Core).CurrentVideo, QStringLiteral("Basics"));
-    EXPECT_EQ(Inside(*Core).CurrentFile, VideoPath(QStringLiteral("Basics")));
+    EXPECT_EQ(Core->CurrentVideoId(), QStringLiteral("Basics"));
+    EXPECT_EQ(Core->Status().File, VideoPath(QStringLiteral("Basics")));
     EXPECT_EQ(Media->Calls,
               (QStringList{"setURL " + VideoPath("Basics"), "setCurrentPosition 0", "setStopPosition 0", "play"}));
-    EXPECT_DOUBLE_EQ(Inside(*Core).Duration, 0);
+    EXPECT_DOUBLE_EQ(Core->Status().Length, 0);
 }
 
 TEST_F(Catalogue, AnUnknownIdRaisesFileIdNotFoundAndOpensNothing)
 {
     Start({}, ThreeIds);
-    Inside(*Core).CurrentVideo = QStringLiteral("Intro");
+    ASSERT_EQ(Core->CurrentVideoId(), QStringLiteral("Intro"));
     try {
         Core->OpenVideo(QStringLiteral("Nowhere"), 0, true);
         ADD_FAILURE() << "an unknown ID must raise";
     } catch (const Exception &Error) {
         EXPECT_EQ(Error.Message(), QStringLiteral("File ID not found: Nowhere"));
     }
-    EXPECT_EQ(Inside(*Core).CurrentVideo, QStringLiteral("Intro"));
+    EXPECT_EQ(Core->CurrentVideoId(), QStringLiteral("Intro"));
     EXPECT_TRUE(Media->Calls.isEmpty());
 }
 
@@ -121,10 +128,12 @@ TEST_F(Catalogue, AnUnknownCommandLineIdIsReportedAtAutoPlay)
 {
     ScriptedDialogs Dialogs;
     Start({QStringLiteral("video=Nowhere"), QStringLiteral("autoplay")}, ThreeIds);
-    QMetaObject::invokeMethod(Inside(*Core).PlayTimer, "timeout");
+    ASSERT_TRUE(Core->NextOnItsWay());
+    // Fired by the event loop.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Dialogs.Asked.isEmpty(); }, 5000));
     ASSERT_EQ(Dialogs.Asked.size(), 1);
     EXPECT_EQ(Dialogs.Asked[0].Text, QStringLiteral("File ID not found: Nowhere."));
-    EXPECT_FALSE(Inside(*Core).PlayTimer->isActive());
+    EXPECT_FALSE(Core->NextOnItsWay());
     EXPECT_TRUE(Opened().isEmpty());
 }
 
@@ -146,7 +155,7 @@ TEST_F(Catalogue, AMissingMediaFileOpensNothingButShowsTheName)
     Start({}, ThreeIds);
     QFile::remove(VideoPath(QStringLiteral("Basics")));
     Core->OpenVideo(QStringLiteral("Basics"), 0, true);
-    EXPECT_EQ(Inside(*Core).CurrentVideo, QStringLiteral("Basics"));
+    EXPECT_EQ(Core->CurrentVideoId(), QStringLiteral("Basics"));
     EXPECT_TRUE(Media->Calls.isEmpty());
 }
 
@@ -156,7 +165,7 @@ TEST_F(Catalogue, AnIdWithoutAFileNameOpensNothing)
     Package.WriteSettings("[Video]\nEmpty=\nIntro=Intro.mp4\n");
     Core->LoadSettings();
     Core->OpenVideo(QStringLiteral("Empty"), 0, true);
-    EXPECT_EQ(Inside(*Core).CurrentVideo, QStringLiteral("Empty"));
+    EXPECT_EQ(Core->CurrentVideoId(), QStringLiteral("Empty"));
     EXPECT_TRUE(Media->Calls.isEmpty());
 }
 
@@ -188,7 +197,7 @@ TEST_P(ClipRepeat, EndOfTheClipOpensItAgainOnlyWhereTheCatalogueHasANext)
     Media->EmitPlayState(PlayStates::Playing);
     Media->EmitPlayState(PlayStates::MediaEnded);
     Media->EmitPlayState(PlayStates::Stopped);
-    ASSERT_TRUE(Inside(*Core).PlayTimer->isActive());
+    ASSERT_TRUE(Core->NextOnItsWay());
     Media->TakeCalls();
     Core->PlayTimerTimer();
     if (GetParam().Repeats) {
@@ -237,7 +246,7 @@ TEST_P(Preparation, NamesWhatTheTimerOpensAsItOpensIt)
              {PlayStates::Transitioning, PlayStates::Playing, PlayStates::MediaEnded, PlayStates::Stopped})
             Media->EmitPlayState(State);
     }
-    ASSERT_TRUE(Inside(*Core).PlayTimer->isActive());
+    ASSERT_TRUE(Core->NextOnItsWay());
     if (Row.ExpectVideo.isEmpty()) {
         EXPECT_TRUE(Media->Preparations.isEmpty()) << Media->Preparations.join(u'|').toStdString();
         EXPECT_TRUE(Dialogs.Asked.isEmpty()) << "an error is for the timer's opening to report";
@@ -288,7 +297,7 @@ TEST_F(Catalogue, AFileGivenByPathIsNamedByItsFileName)
     Package.WriteFile(QStringLiteral("elsewhere/Lesson 4.mp4"), "x");
     Start({QStringLiteral("videofile=") + Package.PathOf(QStringLiteral("elsewhere/Lesson 4.mp4"))}, ThreeIds);
     Core->OpenVideo(QString(), 0, true);
-    EXPECT_EQ(Inside(*Core).CurrentVideo, QStringLiteral("Lesson 4.mp4"));
+    EXPECT_EQ(Core->CurrentVideoId(), QStringLiteral("Lesson 4.mp4"));
     EXPECT_EQ(Opened(), Package.PathOf(QStringLiteral("elsewhere/Lesson 4.mp4")));
 }
 
@@ -305,8 +314,8 @@ TEST_F(Catalogue, AHandedOverLinkStopsWhatPlaysAndOpensItsClip)
     Core->OpenLink({QStringLiteral("video=Advanced"), QStringLiteral("starttime=30"), QStringLiteral("endtime=60"),
                     QStringLiteral("autoplay")});
     EXPECT_EQ(Media->TakeCalls().first(), QStringLiteral("stop"));
-    EXPECT_EQ(Inside(*Core).PlayState, PlayStates::Stopped);
-    ASSERT_TRUE(Inside(*Core).PlayTimer->isActive());
+    EXPECT_EQ(Core->Status().PlayState, PlayStates::Stopped);
+    ASSERT_TRUE(Core->NextOnItsWay());
     Core->PlayTimerTimer();
     EXPECT_EQ(Media->Calls,
               (QStringList{"setURL " + VideoPath("Advanced"), "setCurrentPosition 30", "setStopPosition 60", "play"}));
@@ -337,10 +346,10 @@ TEST_F(Catalogue, AHandedOverLinkWithoutAutoplayWaitsForPlay)
     Playing(100, 99);
     Media->EmitPlayState(PlayStates::MediaEnded);
     Media->EmitPlayState(PlayStates::Stopped);
-    ASSERT_TRUE(Inside(*Core).PlayTimer->isActive());
+    ASSERT_TRUE(Core->NextOnItsWay());
     Core->OpenLink({QStringLiteral("video=basics"), QStringLiteral("starttime=5")});
-    EXPECT_FALSE(Inside(*Core).PlayTimer->isActive());
-    EXPECT_EQ(Inside(*Core).CurrentVideo, QStringLiteral("Basics"));
+    EXPECT_FALSE(Core->NextOnItsWay());
+    EXPECT_EQ(Core->CurrentVideoId(), QStringLiteral("Basics"));
     Media->TakeCalls();
     Core->Play();
     EXPECT_EQ(Opened(), VideoPath("Basics"));

@@ -9,7 +9,6 @@
 #include "support/RowName.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -90,7 +89,7 @@ TEST_F(Learner, AStepWhileStoppedDoesNothing)
     Media->TakeCalls();
     Core->SeekBy(-10);
     EXPECT_TRUE(Media->Calls.isEmpty());
-    EXPECT_FALSE(Inside(*Core).PositionTimer->isActive());
+    EXPECT_FALSE(Core->SeekWaitsForLength());
 }
 
 // A clip the engine cannot open (Ready) is not open: the steps and the chapter
@@ -128,7 +127,7 @@ TEST_F(Learner, StepsBeforeTheLengthIsKnownWaitForIt)
         Core->SeekBy(10);
         Core->SeekBy(10);
         EXPECT_TRUE(Written().isEmpty());
-        ASSERT_TRUE(Inside(*Core).PositionTimer->isActive());
+        ASSERT_TRUE(Core->SeekWaitsForLength());
         Core->PositionTimerTimer();
         EXPECT_TRUE(Written().isEmpty());
 
@@ -137,7 +136,7 @@ TEST_F(Learner, StepsBeforeTheLengthIsKnownWaitForIt)
         Media->TakeCalls();
         Core->PositionTimerTimer();
         EXPECT_EQ(Written(), QStringList{Expected}) << Parameters.join(u' ').toStdString();
-        EXPECT_FALSE(Inside(*Core).PositionTimer->isActive());
+        EXPECT_FALSE(Core->SeekWaitsForLength());
     }
 }
 

@@ -8,7 +8,6 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -49,7 +48,7 @@ protected:
     // The timer's opening, and the engine's report that it plays.
     void OpenedByTheTimer()
     {
-        ASSERT_TRUE(Inside(*Core).PlayTimer->isActive());
+        ASSERT_TRUE(Core->NextOnItsWay());
         Core->PlayTimerTimer();
         Media->EmitPlayState(PlayStates::Transitioning);
         Media->EmitPlayState(PlayStates::Playing);
@@ -94,10 +93,10 @@ TEST_F(PlainFiles, PlayInOrderWithNothingOfThePackageAndStopAfterTheLast)
     // The last one's end: stopped, and nothing opens again.
     EndsByItself();
     Media->TakeCalls();
-    if (Inside(*Core).PlayTimer->isActive())
+    if (Core->NextOnItsWay())
         Core->PlayTimerTimer();
     EXPECT_TRUE(Media->TakeCalls().filter(QStringLiteral("setURL")).isEmpty());
-    EXPECT_FALSE(Inside(*Core).PlayTimer->isActive());
+    EXPECT_FALSE(Core->NextOnItsWay());
     EXPECT_EQ(Core->Status().PlayState, PlayStates::Stopped);
 }
 
@@ -165,7 +164,7 @@ TEST_P(Unplayable, IsSaidOnceAndTheNextFilePlays)
     EXPECT_EQ(QString::fromLocal8Bit(Errors), QStringLiteral("Tovi: ") + Said + u'\n');
     EXPECT_EQ(Core->Status().File, Third);
     EXPECT_EQ(Media->URL(), Third);
-    EXPECT_FALSE(Inside(*Core).PlayTimer->isActive());
+    EXPECT_FALSE(Core->NextOnItsWay());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, Unplayable,
@@ -182,7 +181,7 @@ TEST_F(PlainFiles, NoneThatCanPlaySaysSoForEachAndStops)
     Core->PlayTimerTimer();
     EXPECT_EQ(Dialogs.Asked.size(), 2);
     EXPECT_TRUE(Media->Calls.filter(QStringLiteral("setURL")).isEmpty());
-    EXPECT_FALSE(Inside(*Core).PlayTimer->isActive());
+    EXPECT_FALSE(Core->NextOnItsWay());
     EXPECT_EQ(Core->Status().Video, QStringLiteral("b.mp4"));
 }
 

@@ -6,7 +6,6 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QCoreApplication>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -17,13 +16,23 @@ namespace {
 
 using Playback = CoreFixture;
 
+// Where a state finds the player: a video opened that the engine has said
+// nothing of yet (the flag clear, the length unknown), or one that plays, 60 s
+// long, at 3 s (the flag set).
+enum class Before
+{
+    Opened,
+    Played
+};
+
 struct StateRow
 {
     const char *Name;
+    Before Situation;
     PlayStates NewState;
-    int FlagBefore;
-    bool PlayTimerOn, DisplayTimerOn;
-    int FlagAfter;
+    bool ByStop; // the state is the one the Stop button's stop reports
+    bool PlayTimerOn, DisplayTimerOn, FlagAfter;
+    double Length, Position; // what the player knows afterwards
 
     friend void PrintTo(const StateRow &Row, std::ostream *Out) { *Out << Row.Name; }
 };
@@ -35,40 +44,42 @@ TEST_P(PlayStateChange, SetsTimersAndTheFlag)
 {
     Start();
     const StateRow &Row = GetParam();
+    Core->ToggleMute();
+    if (Row.Situation == Before::Played) {
+        Playing(60, 3);
+    } else {
+        Core->Play();
+        Media->TakeCalls();
+    }
+    // What the engine would give a poll: read only by the states that poll.
     Media->SetDuration(120);
     Media->SetPosition(7);
-    Inside(*Core).Duration = 60;
-    Inside(*Core).AutoAdvance = Row.FlagBefore != 0;
-    Inside(*Core).Mute = true;
-    // The engine reports changes only: it must be somewhere else first.
-    Media->SetPlayState(Row.NewState == PlayStates::Undefined ? PlayStates::Playing : PlayStates::Undefined);
-    Media->EmitPlayState(Row.NewState);
+    if (Row.ByStop)
+        Core->Stop();
+    else
+        Media->EmitPlayState(Row.NewState);
 
-    EXPECT_EQ(Inside(*Core).PlayState, Row.NewState);
-    EXPECT_EQ(Inside(*Core).PlayTimer->isActive(), Row.PlayTimerOn);
-    EXPECT_EQ(Inside(*Core).UpdateDisplayTimer->isActive(), Row.DisplayTimerOn);
-    EXPECT_EQ(int(Inside(*Core).AutoAdvance), Row.FlagAfter);
+    EXPECT_EQ(Core->Status().PlayState, Row.NewState);
+    EXPECT_EQ(Core->NextOnItsWay(), Row.PlayTimerOn);
+    EXPECT_EQ(Core->PollsPlayback(), Row.DisplayTimerOn);
+    EXPECT_EQ(Core->AutoAdvances(), Row.FlagAfter);
     EXPECT_TRUE(Media->Calls.contains(QStringLiteral("setMute 1")));
-    const bool Polls = Row.NewState == PlayStates::Playing || Row.NewState == PlayStates::Paused;
-    if (Polls) {
-        EXPECT_DOUBLE_EQ(Inside(*Core).Duration, 120);
-        EXPECT_DOUBLE_EQ(Inside(*Core).Position, 7);
-    } else {
-        EXPECT_DOUBLE_EQ(Inside(*Core).Duration, Row.NewState == PlayStates::Stopped ? 0 : 60);
-        EXPECT_DOUBLE_EQ(Inside(*Core).Position, 0);
-    }
+    EXPECT_DOUBLE_EQ(Core->Status().Length, Row.Length);
+    EXPECT_DOUBLE_EQ(Core->ShownPosition(), Row.Position);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, PlayStateChange,
-                         ::testing::Values(StateRow{"undefined", PlayStates::Undefined, 1, false, false, 0},
-                                           StateRow{"stopped_by_itself", PlayStates::Stopped, 1, true, false, 0},
-                                           StateRow{"stopped_by_the_user", PlayStates::Stopped, 0, false, false, 0},
-                                           StateRow{"paused", PlayStates::Paused, 0, false, false, 1},
-                                           StateRow{"playing", PlayStates::Playing, 0, false, true, 1},
-                                           StateRow{"buffering", PlayStates::Buffering, 0, false, true, 1},
-                                           StateRow{"media_ended", PlayStates::MediaEnded, 1, false, false, 1},
-                                           StateRow{"transitioning", PlayStates::Transitioning, 0, false, true, 1}),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PlayStateChange,
+    ::testing::Values(
+        StateRow{"undefined", Before::Played, PlayStates::Undefined, false, false, false, false, 60, 3},
+        StateRow{"stopped_by_itself", Before::Played, PlayStates::Stopped, false, true, false, false, 0, 3},
+        StateRow{"stopped_by_the_user", Before::Played, PlayStates::Stopped, true, false, false, false, 0, 3},
+        StateRow{"paused", Before::Opened, PlayStates::Paused, false, false, false, true, 120, 7},
+        StateRow{"playing", Before::Opened, PlayStates::Playing, false, false, true, true, 120, 7},
+        StateRow{"buffering", Before::Opened, PlayStates::Buffering, false, false, true, true, 0, 0},
+        StateRow{"media_ended", Before::Played, PlayStates::MediaEnded, false, false, false, true, 60, 3},
+        StateRow{"transitioning", Before::Opened, PlayStates::Transitioning, false, false, true, true, 0, 0}),
+    RowName());
 
 // Ready is the engine's word for a file it cannot open: said once, and the
 // next video follows as after an end; a clip, which would only open the same
@@ -96,8 +107,8 @@ TEST_F(Playback, AFileTheEngineCannotOpenIsSaidOnceAndTheNextFollows)
             EXPECT_EQ(Dialogs.Asked[0].Text,
                       QStringLiteral("Intro cannot be played: it is not a video that Tovi can play."));
         }
-        EXPECT_EQ(Inside(*Core).CurrentVideo, Row.Then) << Row.Name;
-        EXPECT_FALSE(Inside(*Core).PlayTimer->isActive()) << Row.Name;
+        EXPECT_EQ(Core->CurrentVideoId(), Row.Then) << Row.Name;
+        EXPECT_FALSE(Core->NextOnItsWay()) << Row.Name;
     }
 }
 
@@ -105,19 +116,19 @@ TEST_F(Playback, AVideoThatEndsByItselfIsFollowedByTheNextUntilTheLast)
 {
     Start({QStringLiteral("autoplay")});
     for (const char *Id : {"Intro", "Basics", "Advanced"}) {
-        ASSERT_TRUE(Inside(*Core).PlayTimer->isActive()) << Id;
+        ASSERT_TRUE(Core->NextOnItsWay()) << Id;
         Core->PlayTimerTimer();
-        EXPECT_EQ(Inside(*Core).CurrentVideo, QLatin1String(Id));
+        EXPECT_EQ(Core->CurrentVideoId(), QLatin1String(Id));
         Media->EmitPlayState(PlayStates::Transitioning);
         Media->EmitPlayState(PlayStates::Playing);
         Media->EmitPlayState(PlayStates::MediaEnded);
         Media->EmitPlayState(PlayStates::Stopped);
     }
-    ASSERT_TRUE(Inside(*Core).PlayTimer->isActive());
+    ASSERT_TRUE(Core->NextOnItsWay());
     Media->TakeCalls();
     Core->PlayTimerTimer();
     EXPECT_TRUE(Media->Calls.isEmpty());
-    EXPECT_FALSE(Inside(*Core).PlayTimer->isActive());
+    EXPECT_FALSE(Core->NextOnItsWay());
 }
 
 // Found by the random walk: the pending opening came 100 ms later and played
@@ -125,19 +136,19 @@ TEST_F(Playback, AVideoThatEndsByItselfIsFollowedByTheNextUntilTheLast)
 TEST_F(Playback, AVideoOpenedByHandReplacesTheOpeningThatWasPending)
 {
     Start({}, ThreeIds, "[Settings]\nAutoPlay=1\n");
-    ASSERT_TRUE(Inside(*Core).PlayTimer->isActive());
+    ASSERT_TRUE(Core->NextOnItsWay());
     Core->Play(); // before auto-play has opened anything
-    EXPECT_FALSE(Inside(*Core).PlayTimer->isActive());
-    EXPECT_EQ(Inside(*Core).CurrentVideo, QStringLiteral("Intro"));
+    EXPECT_FALSE(Core->NextOnItsWay());
+    EXPECT_EQ(Core->CurrentVideoId(), QStringLiteral("Intro"));
 
     Media->EmitPlayState(PlayStates::Transitioning);
     Media->EmitPlayState(PlayStates::Playing);
     Media->EmitPlayState(PlayStates::MediaEnded);
     Media->EmitPlayState(PlayStates::Stopped);
-    ASSERT_TRUE(Inside(*Core).PlayTimer->isActive());
+    ASSERT_TRUE(Core->NextOnItsWay());
     Core->Play(); // Intro again, within the 100 ms before Basics follows
-    EXPECT_FALSE(Inside(*Core).PlayTimer->isActive());
-    EXPECT_EQ(Inside(*Core).CurrentVideo, QStringLiteral("Intro"));
+    EXPECT_FALSE(Core->NextOnItsWay());
+    EXPECT_EQ(Core->CurrentVideoId(), QStringLiteral("Intro"));
     EXPECT_EQ(Media->Calls.filter(QStringLiteral("setURL")).size(), 2);
 }
 
@@ -154,24 +165,24 @@ TEST_F(Playback, TheEndOfTheOldFileDeliveredAfterAnOpeningLeadsNowhere)
     Media->QueuePlayState(PlayStates::Transitioning);
     Media->QueuePlayState(PlayStates::Playing);
     QCoreApplication::processEvents();
-    EXPECT_EQ(Inside(*Core).PlayState, PlayStates::Playing);
-    EXPECT_EQ(Inside(*Core).CurrentVideo, QStringLiteral("Basics"));
-    EXPECT_FALSE(Inside(*Core).PlayTimer->isActive());
-    EXPECT_EQ(int(Inside(*Core).AutoAdvance), 1);
+    EXPECT_EQ(Core->Status().PlayState, PlayStates::Playing);
+    EXPECT_EQ(Core->CurrentVideoId(), QStringLiteral("Basics"));
+    EXPECT_FALSE(Core->NextOnItsWay());
+    EXPECT_TRUE(Core->AutoAdvances());
 }
 
 TEST_F(Playback, StopClearsTheFlagFirstSoNothingFollows)
 {
     Start();
     Playing(100, 10);
-    ASSERT_EQ(int(Inside(*Core).AutoAdvance), 1);
+    ASSERT_TRUE(Core->AutoAdvances());
     Core->Stop();
-    EXPECT_EQ(int(Inside(*Core).AutoAdvance), 0);
+    EXPECT_FALSE(Core->AutoAdvances());
     EXPECT_EQ(Media->Calls.first(), QStringLiteral("stop"));
     Media->EmitPlayState(PlayStates::Stopped);
-    EXPECT_FALSE(Inside(*Core).PlayTimer->isActive());
-    EXPECT_DOUBLE_EQ(Inside(*Core).Duration, 0);
-    EXPECT_DOUBLE_EQ(Inside(*Core).Position, 10); // the readout keeps the last time
+    EXPECT_FALSE(Core->NextOnItsWay());
+    EXPECT_DOUBLE_EQ(Core->Status().Length, 0);
+    EXPECT_DOUBLE_EQ(Core->ShownPosition(), 10); // the readout keeps the last time
 }
 
 TEST_F(Playback, AStopInTheTurnOfAnOpeningDropsItsQueuedStatesAndNothingFollows)
@@ -184,9 +195,9 @@ TEST_F(Playback, AStopInTheTurnOfAnOpeningDropsItsQueuedStatesAndNothingFollows)
     Media->QueuePlayState(PlayStates::Playing);
     Core->Stop();
     QCoreApplication::processEvents();
-    EXPECT_EQ(Inside(*Core).PlayState, PlayStates::Stopped);
-    EXPECT_EQ(int(Inside(*Core).AutoAdvance), 0);
-    EXPECT_FALSE(Inside(*Core).PlayTimer->isActive());
+    EXPECT_EQ(Core->Status().PlayState, PlayStates::Stopped);
+    EXPECT_FALSE(Core->AutoAdvances());
+    EXPECT_FALSE(Core->NextOnItsWay());
 }
 
 TEST_F(Playback, PlayResumesWhenPausedAndRestartsOtherwise)
@@ -202,7 +213,7 @@ TEST_F(Playback, PlayResumesWhenPausedAndRestartsOtherwise)
     const QStringList Calls = Media->TakeCalls();
     EXPECT_TRUE(Calls.contains(QStringLiteral("setURL ") + Package.PathOf(QStringLiteral("Video/Intro.mp4"))));
     EXPECT_TRUE(Calls.contains(QStringLiteral("setCurrentPosition 0")));
-    EXPECT_DOUBLE_EQ(Inside(*Core).Position, 0);
+    EXPECT_DOUBLE_EQ(Core->ShownPosition(), 0);
 }
 
 // Paused, nothing runs: no poll, and the display changes on the engine's news
@@ -212,7 +223,7 @@ TEST_F(Playback, PausedThePollSleepsAndTheEnginesNewsIsShown)
     Start();
     Playing(100, 10);
     Media->EmitPlayState(PlayStates::Paused);
-    EXPECT_FALSE(Inside(*Core).UpdateDisplayTimer->isActive());
+    EXPECT_FALSE(Core->PollsPlayback());
     // The news of the opening, still on its way.
     QCoreApplication::processEvents();
     int Told = 0;
@@ -224,11 +235,11 @@ TEST_F(Playback, PausedThePollSleepsAndTheEnginesNewsIsShown)
     Media->SetDuration(120);
     QCoreApplication::processEvents();
     EXPECT_EQ(Told, 1);
-    EXPECT_DOUBLE_EQ(Inside(*Core).Position, 42);
-    EXPECT_DOUBLE_EQ(Inside(*Core).Duration, 120);
+    EXPECT_DOUBLE_EQ(Core->ShownPosition(), 42);
+    EXPECT_DOUBLE_EQ(Core->Status().Length, 120);
 
     Media->EmitPlayState(PlayStates::Playing);
-    EXPECT_TRUE(Inside(*Core).UpdateDisplayTimer->isActive());
+    EXPECT_TRUE(Core->PollsPlayback());
 }
 
 TEST_F(Playback, PauseToggles)
@@ -249,11 +260,11 @@ TEST_F(Playback, DurationNeverShrinksWhilePlaying)
     Playing(100, 10);
     Media->SetDuration(80);
     Core->UpdateDisplay();
-    EXPECT_DOUBLE_EQ(Inside(*Core).Duration, 100);
+    EXPECT_DOUBLE_EQ(Core->Status().Length, 100);
     Media->SetDuration(0);
     Media->SetHasItem(false);
     Core->UpdateDisplay();
-    EXPECT_DOUBLE_EQ(Inside(*Core).Duration, 100);
+    EXPECT_DOUBLE_EQ(Core->Status().Length, 100);
 }
 
 TEST_F(Playback, AFailedReadEndsThePollWhenTheUserStopsIt)
@@ -266,16 +277,16 @@ TEST_F(Playback, AFailedReadEndsThePollWhenTheUserStopsIt)
     Media->SetPosition(20);
     Dialogs.Answers = {Dialogs::Answer::Yes};
     Core->UpdateDisplay();
-    EXPECT_DOUBLE_EQ(Inside(*Core).Duration, 100);
-    EXPECT_DOUBLE_EQ(Inside(*Core).Position, 10);
+    EXPECT_DOUBLE_EQ(Core->Status().Length, 100);
+    EXPECT_DOUBLE_EQ(Core->ShownPosition(), 10);
     ASSERT_EQ(Dialogs.Asked.size(), 1);
     EXPECT_EQ(Dialogs.Asked[0].Caption, QStringLiteral("HRCHECK: "));
 
     // "Continue" goes on with what was read.
     Dialogs.Answers = {Dialogs::Answer::No, Dialogs::Answer::No, Dialogs::Answer::No};
     Core->UpdateDisplay();
-    EXPECT_DOUBLE_EQ(Inside(*Core).Duration, 200);
-    EXPECT_DOUBLE_EQ(Inside(*Core).Position, 20);
+    EXPECT_DOUBLE_EQ(Core->Status().Length, 200);
+    EXPECT_DOUBLE_EQ(Core->ShownPosition(), 20);
 }
 
 TEST_F(Playback, ClipWindowStartsAtStartTimeAndStopsPastEndTimeWithoutAdvancing)
@@ -286,15 +297,15 @@ TEST_F(Playback, ClipWindowStartsAtStartTimeAndStopsPastEndTimeWithoutAdvancing)
     Media->SetDuration(100);
     Media->SetPosition(45);
     Media->EmitPlayState(PlayStates::Playing);
-    EXPECT_DOUBLE_EQ(Inside(*Core).Position, 15);
+    EXPECT_DOUBLE_EQ(Core->ShownPosition(), 15);
     Media->TakeCalls();
 
     Media->SetPosition(60.02);
     Core->UpdateDisplay();
     EXPECT_EQ(Media->Calls.first(), QStringLiteral("stop"));
-    EXPECT_EQ(int(Inside(*Core).AutoAdvance), 0);
+    EXPECT_FALSE(Core->AutoAdvances());
     Media->EmitPlayState(PlayStates::Stopped);
-    EXPECT_FALSE(Inside(*Core).PlayTimer->isActive());
+    EXPECT_FALSE(Core->NextOnItsWay());
 }
 
 struct StopPositionRow
@@ -344,9 +355,9 @@ TEST_F(Playback, TheEngineReachingTheClipsEndStopsOnceWithoutAdvancing)
     Media->ReachStopPosition();
     QCoreApplication::processEvents();
     EXPECT_EQ(Media->Calls.first(), QStringLiteral("stop"));
-    EXPECT_EQ(int(Inside(*Core).AutoAdvance), 0);
-    EXPECT_EQ(Inside(*Core).PlayState, PlayStates::Stopped);
-    EXPECT_FALSE(Inside(*Core).PlayTimer->isActive());
+    EXPECT_FALSE(Core->AutoAdvances());
+    EXPECT_EQ(Core->Status().PlayState, PlayStates::Stopped);
+    EXPECT_FALSE(Core->NextOnItsWay());
     EXPECT_EQ(Reported, (QList<PlayStates>{PlayStates::Playing, PlayStates::Stopped}));
 }
 
@@ -382,7 +393,7 @@ TEST_F(Playback, AClipPastTheEndOfItsVideoIsSaidOnceAndNotOpenedAgain)
                       QStringLiteral("Intro cannot play from 100 s: the video ends before that."))
                 << Row.Name;
         }
-        EXPECT_EQ(Inside(*Core).PlayTimer->isActive(), Row.Again) << Row.Name;
+        EXPECT_EQ(Core->NextOnItsWay(), Row.Again) << Row.Name;
         EXPECT_EQ(Core->Status().MovingOn, Row.Again) << Row.Name;
     }
 }
@@ -395,7 +406,7 @@ TEST_F(Playback, ClipWindowHoldsPlaybackBeforeStartTime)
     Media->SetPosition(12);
     Media->EmitPlayState(PlayStates::Playing);
     EXPECT_TRUE(Media->Calls.contains(QStringLiteral("setCurrentPosition 30")));
-    EXPECT_DOUBLE_EQ(Inside(*Core).Position, 0);
+    EXPECT_DOUBLE_EQ(Core->ShownPosition(), 0);
 }
 
 TEST_F(Playback, TimesWithoutAVideoWordChangeNothing)
@@ -407,7 +418,7 @@ TEST_F(Playback, TimesWithoutAVideoWordChangeNothing)
     Media->SetPosition(70);
     Media->EmitPlayState(PlayStates::Playing);
     EXPECT_FALSE(Media->Calls.contains(QStringLiteral("stop")));
-    EXPECT_DOUBLE_EQ(Inside(*Core).Position, 70);
+    EXPECT_DOUBLE_EQ(Core->ShownPosition(), 70);
 }
 
 // The wait before the next video is no time in which a stop can be lost:
@@ -420,9 +431,9 @@ TEST_F(Playback, StopCancelsThePendingNextVideo)
         Playing(100, 99);
         Media->EmitPlayState(PlayStates::MediaEnded);
         Media->EmitPlayState(PlayStates::Stopped);
-        ASSERT_TRUE(Inside(*Core).PlayTimer->isActive());
+        ASSERT_TRUE(Core->NextOnItsWay());
         Stop();
-        EXPECT_FALSE(Inside(*Core).PlayTimer->isActive());
+        EXPECT_FALSE(Core->NextOnItsWay());
     }
 }
 
@@ -434,7 +445,7 @@ TEST_F(Playback, ClosingOpensNothing)
     Playing(100, 10);
     Core->Close();
     QCoreApplication::processEvents();
-    EXPECT_FALSE(Inside(*Core).PlayTimer->isActive());
+    EXPECT_FALSE(Core->NextOnItsWay());
     EXPECT_TRUE(Media->Preparations.isEmpty()) << Media->Preparations.join(u'|').toStdString();
     EXPECT_EQ(Media->Calls.value(0), QStringLiteral("stop"));
     EXPECT_TRUE(Media->Calls.filter(QStringLiteral("setURL")).isEmpty());

@@ -12,7 +12,6 @@
 
 #include <QFile>
 #include <QSignalSpy>
-#include <QTimer>
 
 #include <cstdio>
 #include <functional>
@@ -54,18 +53,10 @@ protected:
         Application::Guarded(Run);
     }
 
-    // What the event loop would run for a timer that fires now.
-    void Tick(QTimer *Timer, void (Player::*Handler)())
-    {
-        if (Timer->isActive())
-            Application::Guarded([&] { (Core.get()->*Handler)(); });
-    }
-
     double AnyFraction() { return double(int(Pick(140)) - 20) / 100; }
 
     void Step()
     {
-        auto In = Inside(*Core);
         switch (Pick(29)) {
         case 0: Do(QStringLiteral("play"), [&] { Core->Play(); }); break;
         case 1: Do(QStringLiteral("pause"), [&] { Core->Pause(); }); break;
@@ -128,10 +119,7 @@ protected:
         case 17:
         case 18:
             Note(QStringLiteral("timer ticks"));
-            Tick(In.UpdateDisplayTimer, &Player::UpdateDisplayTimerTimer);
-            Tick(In.PositionTimer, &Player::PositionTimerTimer);
-            if (Chance(50))
-                Tick(In.PlayTimer, &Player::PlayTimerTimer);
+            TickPlayer(*Core);
             break;
         case 19: EngineReports(*Media); break;
         case 20:
@@ -146,6 +134,9 @@ protected:
         // The learner's controls, and the tracks and chapters they act on.
         case 23: {
             const double Seconds = Chance(50) ? 10 : (Chance(50) ? -10 : 5);
+            // Before the length is known, a step waits for it anew.
+            if (IsOpen(Core->NewestPlayState()) && Core->KnownLength() == 0)
+                WaitTicks = 0;
             Do(QStringLiteral("step %1 s").arg(Seconds), [&] { Core->SeekBy(Seconds); });
             break;
         }
@@ -199,37 +190,28 @@ protected:
 
     void CheckInvariants(const QStringList &Calls, const PlayerStatus &Before, int Changes)
     {
-        auto In = Inside(*Core);
         const PlayerStatus Now = Core->Status();
-        Expect(Now.CanPlay == (In.VideoIds.size() > 0), "Play is offered exactly with a catalogue");
-        if (In.ClipMode) {
+        Expect(Now.CanPlay == !Core->Videos().isEmpty(), "Play is offered exactly with a catalogue");
+        if (Core->CurrentClip().ClipMode) {
             Expect(!Now.CanGoNext && !Now.CanGoPrevious, "no Next or Previous in clip mode");
             // Measured from the clip's start while it plays; a link into clip
             // mode leaves a stopped player's last position as it was.
-            Expect(Now.Position >= 0 && (IsIdle(In.PlayState) || In.Position >= 0),
+            Expect(Now.Position >= 0 && (IsIdle(Now.PlayState) || Core->ShownPosition() >= 0),
                    "the position is never negative in clip mode");
         } else {
-            const int Size = int(In.VideoIds.size());
-            const int Index = In.CurrentVideo.isEmpty() ? 0 : Core->CatalogueIndexOf(In.CurrentVideo);
+            const int Size = int(Core->Videos().size());
+            const QString Current = Core->CurrentVideoId();
+            const int Index = Current.isEmpty() ? 0 : Core->CatalogueIndexOf(Current);
             Expect(Now.CanGoNext == (Size > 0 && Index < Size - 1), "Next follows the catalogue place");
             Expect(Now.CanGoPrevious == (Size > 0 && Index > 0), "Previous follows the catalogue place");
         }
-        Expect(!In.AutoAdvance || !IsIdle(In.PlayState), "the auto-advance flag is clear when stopped");
-        Expect(In.UpdateDisplayTimer->isActive() == CanMove(In.PlayState),
-               "the display is polled exactly while the position can move");
-        Expect(In.PositionTimer->isActive() || In.PendingSeek == 0, "a pending seek has its timer");
-        Expect(!In.PositionTimer->isActive() || In.PositionTimerTicks <= 201, "a pending seek ends after 202 ticks");
-        Expect(!In.PlayTimer->isActive() || IsIdle(In.PlayState), "the next video is pending only while nothing plays");
-        Expect(Calls.filter(QStringLiteral("setURL")).size() <= 1, "at most one opening per event");
-        Expect(!Calls.contains(QStringLiteral("stop")) || !In.AutoAdvance,
-               "the auto-advance flag is clear after a stop");
-        Expect(In.PlayState != PlayStates::Stopped || In.Duration == 0, "the duration is 0 when stopped");
+        ExpectPlayerKeepsTime(*Core, Calls);
         Expect(Media->MuteValue() == Now.Muted, "the engine plays muted exactly when the player is");
         Expect(Now.Volume >= 0 && Now.Volume <= 100, "the volume stays within 0..100");
         Expect(Now == Before || Changes > 0, "every change of the status is told");
         Expect(Core->AllowedSpeeds().contains(Now.Rate), "the speed is one the package allows");
         Expect(Media->RateValue() == Now.Rate, "the engine plays at the player's speed");
-        Expect(In.PositionTimer->isActive() || !In.PendingStep, "a waiting step has its timer");
+        Expect(Core->SeekWaitsForLength() || !Core->WaitingStep(), "a waiting step has its timer");
     }
 };
 
@@ -246,6 +228,7 @@ TEST_F(PlayerWalk, EveryEventKeepsThePlayersInvariants)
         const PlayerStatus Before = Core->Status();
         QSignalSpy Changed(Core.get(), &Player::Changed);
         Step();
+        FollowWait(*Core);
         // A new package makes a new player; its start is no change to tell.
         CheckInvariants(Media->Calls, Packages == Walked ? Before : Core->Status(), int(Changed.count()));
         TrackLoads(Media->Calls);

@@ -60,13 +60,12 @@ protected:
         return Buttons[Pick(std::size(Buttons))];
     }
 
-    // What the event loop would run for a timer that fires now, under the
-    // guard its connection runs it with.
-    template <typename Owner>
-    void Tick(QTimer *Timer, Owner &Object, void (Owner::*Handler)())
+    // What the event loop would run for the window's timer if it fires now,
+    // under the guard its connection runs it with.
+    void TickWindow()
     {
-        if (Timer->isActive())
-            Application::Guarded([&] { (Object.*Handler)(); });
+        if (Inside(Form).WMPUTimer->isActive())
+            Application::Guarded([&] { Form->WMPUTimerTimer(); });
     }
 
     void PressAndRelease(QWidget *Control, int FromX, int ToX)
@@ -183,12 +182,9 @@ protected:
         case 13:
         case 14: {
             Note(QStringLiteral("timer ticks"));
-            Tick(In.UpdateDisplayTimer, Form->Core(), &Player::UpdateDisplayTimerTimer);
-            Tick(In.PositionTimer, Form->Core(), &Player::PositionTimerTimer);
+            TickPlayer(Form->Core());
             if (Chance(50))
-                Tick(In.PlayTimer, Form->Core(), &Player::PlayTimerTimer);
-            if (Chance(50))
-                Tick(In.WMPUTimer, *Form, &TMainForm::WMPUTimerTimer);
+                TickWindow();
             break;
         }
         case 15: EngineReports(*Media); break;
@@ -221,32 +217,23 @@ protected:
     void CheckInvariants(const QStringList &Calls)
     {
         auto In = Inside(Form);
-        const int Count = int(In.VideoIds.size());
+        const Player &Core = Form->Core();
+        const PlayStates State = Core.Status().PlayState;
+        const int Count = Core.Videos().size();
         for (TLumoPanel *Button : {In.PlayButton, In.PauseButton, In.StopButton})
             Expect(Button->isEnabled() == (Count > 0), "Play, Pause and Stop are enabled exactly with a catalogue");
-        if (In.ClipMode) {
+        if (Core.CurrentClip().ClipMode) {
             Expect(!In.NextButton->isEnabled() && !In.PrevButton->isEnabled(), "no Next or Prev in clip mode");
-            Expect(In.Position >= 0, "the position is never negative in clip mode");
+            Expect(Core.ShownPosition() >= 0, "the position is never negative in clip mode");
         } else {
-            const int Index = In.CurrentVideo.isEmpty() ? 0 : Form->Core().CatalogueIndexOf(In.CurrentVideo);
+            const QString Current = Core.CurrentVideoId();
+            const int Index = Current.isEmpty() ? 0 : Core.CatalogueIndexOf(Current);
             Expect(In.NextButton->isEnabled() == (Count > 0 && Index < Count - 1), "Next follows the catalogue place");
             Expect(In.PrevButton->isEnabled() == (Count > 0 && Index > 0), "Prev follows the catalogue place");
         }
-        Expect(In.PlayButton->Checked() == (In.PlayState == PlayStates::Playing),
-               "Play is checked exactly while playing");
-        Expect(In.PauseButton->Checked() == (In.PlayState == PlayStates::Paused),
-               "Pause is checked exactly while paused");
-        Expect(!In.AutoAdvance || !IsIdle(In.PlayState), "the auto-advance flag is clear when stopped");
-        Expect(In.UpdateDisplayTimer->isActive() == CanMove(In.PlayState),
-               "the display is polled exactly while the position can move");
-        Expect(In.PositionTimer->isActive() || In.PendingSeek == 0, "a pending seek has its timer");
-        Expect(!In.PositionTimer->isActive() || In.PositionTimerTicks <= 201, "a pending seek ends after 202 ticks");
-        Expect(!In.PlayTimer->isActive() || IsIdle(In.PlayState), "the next video is pending only while nothing plays");
-        Expect(Calls.filter(QStringLiteral("setURL")).size() <= 1, "at most one opening per event");
-        // A stop, by the user or by the engine, leaves the flag clear.
-        Expect(!Calls.contains(QStringLiteral("stop")) || !In.AutoAdvance,
-               "the auto-advance flag is clear after a stop");
-        Expect(In.PlayState != PlayStates::Stopped || In.Duration == 0, "the duration is 0 when stopped");
+        Expect(In.PlayButton->Checked() == (State == PlayStates::Playing), "Play is checked exactly while playing");
+        Expect(In.PauseButton->Checked() == (State == PlayStates::Paused), "Pause is checked exactly while paused");
+        ExpectPlayerKeepsTime(Core, Calls);
     }
 };
 
@@ -260,6 +247,7 @@ TEST_F(UiWalk, EveryEventKeepsThePlayersInvariants)
     for (quint64 Event = 1; Event <= Events; ++Event) {
         Media->TakeCalls();
         Step();
+        FollowWait(Form->Core());
         CheckInvariants(Media->Calls);
         TrackLoads(Media->Calls);
         if (!Failure.isEmpty())

@@ -68,10 +68,9 @@ TEST_F(HiDpi, TheTimeAndTheVideoNameAreDrawnAtDeviceResolution)
 {
     if (Ratio() != 2)
         GTEST_SKIP() << "for ratio 2";
-    Start();
-    Inside(Form).CurrentVideo = QStringLiteral("Basics of the course");
+    Start({}, {QStringLiteral("Basics of the course")});
+    Playing(4000, 3723);
     Form->DrawVideoName(true);
-    Inside(Form).Position = 3723;
     Form->DrawTime();
     // Text at the screen's resolution has edges finer than two device pixels.
     EXPECT_GT(FineBlocks(Inside(Form).ControlImage->Picture, QRect(36, 40, 540, 28)), 20) << "the video name";

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -48,13 +49,19 @@ TEST(MainFormStartUp, CreatesEveryComponentByName)
         EXPECT_NE(Form->findChild<QObject *>(QLatin1String(Name)), nullptr) << Name;
     }
     EXPECT_EQ(Form->objectName(), QStringLiteral("MainForm"));
-    EXPECT_EQ(Inside(Form).UpdateDisplayTimer->interval(), 50);
-    EXPECT_EQ(Inside(Form).PlayTimer->interval(), 100);
+    // Nothing runs before the window shows.
+    EXPECT_FALSE(Form->Core().PollsPlayback());
+    EXPECT_FALSE(Form->Core().NextOnItsWay());
+    EXPECT_FALSE(Form->Core().SeekWaitsForLength());
+    EXPECT_FALSE(Inside(Form).WMPUTimer->isActive());
     EXPECT_EQ(Inside(Form).WMPUTimer->interval(), 200);
-    EXPECT_EQ(Inside(Form).PositionTimer->interval(), 10);
-    for (QTimer *Timer :
-         {Inside(Form).UpdateDisplayTimer, Inside(Form).PlayTimer, Inside(Form).WMPUTimer, Inside(Form).PositionTimer})
-        EXPECT_FALSE(Timer->isActive()) << Timer->objectName().toStdString();
+    // The player's timers, found by their names.
+    for (const auto &[Name, Interval] :
+         {std::pair{"UpdateDisplayTimer", 50}, std::pair{"PlayTimer", 100}, std::pair{"PositionTimer", 10}}) {
+        const auto *Timer = Form->Core().findChild<QTimer *>(QLatin1String(Name));
+        ASSERT_NE(Timer, nullptr) << Name;
+        EXPECT_EQ(Timer->interval(), Interval) << Name;
+    }
     EXPECT_EQ(Package.Media->Calls, QStringList{QStringLiteral("setFullScreen 0")});
 }
 
@@ -65,10 +72,10 @@ TEST(MainFormStartUp, WithoutSettingsFileEverythingTakesItsDefault)
     auto Form = Package.MakeForm();
     EXPECT_EQ(Application::Title(), QStringLiteral("tovi"));
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("tovi"));
-    EXPECT_FALSE(Inside(Form).AutoPlay);
-    EXPECT_TRUE(Inside(Form).FullScreenEnabled);
-    EXPECT_TRUE(Inside(Form).VideoIds.isEmpty());
-    EXPECT_FALSE(Inside(Form).ClipMode);
+    EXPECT_FALSE(Form->Core().AutoPlays());
+    EXPECT_TRUE(Form->Core().Status().FullScreenEnabled);
+    EXPECT_TRUE(Form->Core().Videos().Ids.isEmpty());
+    EXPECT_FALSE(Form->Core().CurrentClip().ClipMode);
     EXPECT_TRUE(Inside(Form).PlayButton->toolTip().isEmpty());
     EXPECT_EQ(Form->SettingsFileName(), Package.PathOf(QStringLiteral("Data/tovi.ini")));
 }
@@ -81,16 +88,16 @@ TEST(MainFormStartUp, ReadsSettingsThenTheCommandLine)
                            "[Hints]\nPlayButton=Play|it\n");
     auto Form = Package.MakeForm({QStringLiteral("VIDEO=basics"), QStringLiteral("starttime=30"),
                                   QStringLiteral("endtime=90.5"), QStringLiteral("ignored")});
-    EXPECT_EQ(Inside(Form).VideoIds, (QStringList{"Intro", "Basics", "Advanced"}));
-    EXPECT_TRUE(Inside(Form).AutoPlay);
-    EXPECT_FALSE(Inside(Form).FullScreenEnabled);
+    EXPECT_EQ(Form->Core().Videos().Ids, (QStringList{"Intro", "Basics", "Advanced"}));
+    EXPECT_TRUE(Form->Core().AutoPlays());
+    EXPECT_FALSE(Form->Core().Status().FullScreenEnabled);
     EXPECT_EQ(Application::Title(), QStringLiteral("Course One"));
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("Course One"));
-    EXPECT_TRUE(Inside(Form).ClipMode);
-    EXPECT_TRUE(Inside(Form).CmdLineIsId);
-    EXPECT_EQ(Inside(Form).CmdLineVideo, QStringLiteral("basics"));
-    EXPECT_DOUBLE_EQ(Inside(Form).StartTime, 30);
-    EXPECT_DOUBLE_EQ(Inside(Form).EndTime, 90.5);
+    EXPECT_TRUE(Form->Core().CurrentClip().ClipMode);
+    EXPECT_TRUE(Form->Core().CurrentClip().CmdLineIsId);
+    EXPECT_EQ(Form->Core().CurrentClip().CmdLineVideo, QStringLiteral("basics"));
+    EXPECT_DOUBLE_EQ(Form->Core().CurrentClip().StartTime, 30);
+    EXPECT_DOUBLE_EQ(Form->Core().CurrentClip().EndTime, 90.5);
     EXPECT_EQ(Inside(Form).PlayButton->toolTip(), QStringLiteral("Play\nit"));
     EXPECT_EQ(Form->Core().VideoFileOf(QStringLiteral("ADVANCED")),
               Package.PathOf(QStringLiteral("Video/Advanced.mp4")));
@@ -104,8 +111,8 @@ TEST(MainFormShow, WithoutAutoPlayNamesTheFirstVideoAndOpensNothing)
     EXPECT_FALSE(Inside(Form).Shown);
     Form->show();
     EXPECT_TRUE(Inside(Form).Shown);
-    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Intro"));
-    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+    EXPECT_EQ(Form->Core().CurrentVideoId(), QStringLiteral("Intro"));
+    EXPECT_FALSE(Form->Core().NextOnItsWay());
     EXPECT_TRUE(Inside(Form).PlayButton->isEnabled());
     EXPECT_TRUE(Inside(Form).NextButton->isEnabled());
     EXPECT_FALSE(Inside(Form).PrevButton->isEnabled());
@@ -118,14 +125,14 @@ TEST(MainFormShow, WithAutoPlayOpensTheFirstVideoWhenPlayTimerFires)
     Package.WriteCatalogue({QStringLiteral("Intro"), QStringLiteral("Basics")}, "[Settings]\nAutoPlay=1\n");
     auto Form = Package.MakeForm();
     Form->show();
-    EXPECT_TRUE(Inside(Form).CurrentVideo.isEmpty());
-    ASSERT_TRUE(Inside(Form).PlayTimer->isActive());
+    EXPECT_TRUE(Form->Core().CurrentVideoId().isEmpty());
+    ASSERT_TRUE(Form->Core().NextOnItsWay());
     EXPECT_FALSE(Package.Media->Calls.join(' ').contains(QStringLiteral("setURL")));
 
     Package.Media->TakeCalls();
     Form->Core().PlayTimerTimer();
-    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
-    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Intro"));
+    EXPECT_FALSE(Form->Core().NextOnItsWay());
+    EXPECT_EQ(Form->Core().CurrentVideoId(), QStringLiteral("Intro"));
     EXPECT_EQ(Package.Media->TakeCalls(),
               (QStringList{QStringLiteral("setURL ") + Package.PathOf(QStringLiteral("Video/Intro.mp4")),
                            QStringLiteral("setCurrentPosition 0"), QStringLiteral("setStopPosition 0"),
@@ -154,7 +161,7 @@ TEST(MainFormClose, StopsAndDestroysTheMediaControlAndExitsWithZeroWritingNothin
     Form->show();
     Form->Core().PlayTimerTimer();
     Package.Media->EmitPlayState(PlayStates::Playing);
-    ASSERT_TRUE(Inside(Form).UpdateDisplayTimer->isActive());
+    ASSERT_TRUE(Form->Core().PollsPlayback());
     QPointer<MediaControl> Media = Package.Media;
     Package.Journal.clear();
 
@@ -164,7 +171,7 @@ TEST(MainFormClose, StopsAndDestroysTheMediaControlAndExitsWithZeroWritingNothin
     EXPECT_EQ(Package.Journal, (QStringList{QStringLiteral("stop"), QStringLiteral("setMute 0")}));
     EXPECT_TRUE(Media.isNull());
     EXPECT_EQ(Inside(Form).WMP, nullptr);
-    EXPECT_FALSE(Inside(Form).UpdateDisplayTimer->isActive());
+    EXPECT_FALSE(Form->Core().PollsPlayback());
     EXPECT_EQ(Package.ExitCodes, QList<int>{0});
     EXPECT_EQ(FolderDigests(Package.AppDir()), Before);
 }
@@ -198,7 +205,7 @@ TEST(MainFormFailures, ASkinPictureMissingIsToldOnceAndThePlayerWorksWithoutIt)
     Form->show();
     Form->PlayButtonClick();
     EXPECT_EQ(Dialogs.Asked.size(), 1) << Dialogs.Asked.last().Text.toStdString();
-    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("One"));
+    EXPECT_EQ(Form->Core().CurrentVideoId(), QStringLiteral("One"));
     EXPECT_TRUE(Package.Media->Calls.contains(QStringLiteral("play"))) << Package.Media->Calls.join(u' ').toStdString();
 }
 
@@ -209,13 +216,13 @@ TEST(MainFormFailures, AnErrorInATimerHandlerIsReportedOnceAndTheTimerStops)
     Package.WriteSettings("[Settings]\nAutoPlay=1\nMainCaption=Course\n");
     auto Form = Package.MakeForm();
     Form->show();
-    ASSERT_TRUE(Inside(Form).PlayTimer->isActive());
-    // Fired through Qt, as the event loop would.
-    QMetaObject::invokeMethod(Inside(Form).PlayTimer, "timeout");
+    ASSERT_TRUE(Form->Core().NextOnItsWay());
+    // Fired by the event loop.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Dialogs.Asked.isEmpty(); }, 5000));
     ASSERT_EQ(Dialogs.Asked.size(), 1);
     EXPECT_EQ(Dialogs.Asked[0].Caption, QStringLiteral("Course"));
     EXPECT_EQ(Dialogs.Asked[0].Text, QStringLiteral("List index out of bounds (0)"));
-    EXPECT_FALSE(Inside(Form).PlayTimer->isActive());
+    EXPECT_FALSE(Form->Core().NextOnItsWay());
     EXPECT_FALSE(Package.Media->Calls.join(' ').contains(QStringLiteral("setURL")));
 }
 

@@ -70,6 +70,8 @@ TEST(TimelineFill, FractionComesFromThePendingSeekOrTheSpan)
     EXPECT_DOUBLE_EQ(TimelineFraction(0, 15, 100, true, 30, 90), 0.25);
     EXPECT_DOUBLE_EQ(TimelineFraction(0, 15, 100, true, 30, 0), 0.15);
     EXPECT_DOUBLE_EQ(TimelineFraction(0, 15, 100, false, 30, 90), 0.15);
+    // A window that closes before it opens spans the whole video.
+    EXPECT_DOUBLE_EQ(TimelineFraction(0, 25, 100, true, 60, 40), 0.25);
 }
 
 TEST(ClipLength, RunsToTheEndTimeOrTheFilesEndWhicheverComesFirst)

@@ -121,7 +121,7 @@ TEST_F(Panel, ButtonsAreAvailableByCatalogueAndMode)
         const char *Name;
         QStringList Ids;
         QStringList Parameters;
-        QString Current; // set before the states are computed again
+        QString Current; // opened by its ID, else as a file's path; empty: none opened
         bool Play, Next, Prev;
     } Rows[] = {
         {"empty_catalogue", {}, {}, {}, false, false, false},
@@ -135,8 +135,8 @@ TEST_F(Panel, ButtonsAreAvailableByCatalogueAndMode)
         Fresh.WriteCatalogue(Row.Ids);
         auto Window = Fresh.MakeForm(Row.Parameters);
         Window->show();
-        Inside(Window).CurrentVideo = Row.Current;
-        Window->UpdateButtonStates();
+        if (!Row.Current.isEmpty())
+            Window->Core().OpenVideo(Row.Current, 0, Row.Ids.contains(Row.Current));
         EXPECT_EQ(Inside(Window).PlayButton->isEnabled(), Row.Play) << Row.Name;
         EXPECT_EQ(Inside(Window).PauseButton->isEnabled(), Row.Play) << Row.Name;
         EXPECT_EQ(Inside(Window).StopButton->isEnabled(), Row.Play) << Row.Name;
@@ -148,7 +148,7 @@ TEST_F(Panel, ButtonsAreAvailableByCatalogueAndMode)
 TEST_F(Panel, TheVideoNameIsCutAtTheBoxAndItsLastRow)
 {
     Start({}, {});
-    Inside(Form).CurrentVideo = QString(80, QLatin1Char('W'));
+    Form->Core().OpenVideo(QString(80, QLatin1Char('W')), 0, false);
     Form->DrawVideoName(false);
     int GreenInBox = 0;
     for (int Y = 0; Y < 81; ++Y) {
@@ -169,7 +169,8 @@ TEST_F(Panel, TheVideoNameIsCutAtTheBoxAndItsLastRow)
         NearEdge = NearEdge || PanelImage().pixel(286, Y) != TestBackPixel(286, Y);
     EXPECT_TRUE(NearEdge);
 
-    Inside(Form).CurrentVideo.clear();
+    // A link that names no video leaves none current.
+    Form->Core().OpenLink({});
     Form->DrawVideoName(false);
     for (int Y = 20; Y < 34; ++Y)
         for (int X = 18; X < 288; ++X)
@@ -178,9 +179,11 @@ TEST_F(Panel, TheVideoNameIsCutAtTheBoxAndItsLastRow)
 
 TEST_F(Panel, TheTimeIsCentredOverTheBackground)
 {
-    Start({}, {});
+    Start();
+    Playing(4000);
     for (double Seconds : {0.0, 65.0, 3723.0}) {
-        Inside(Form).Position = Seconds;
+        Media->SetPosition(Seconds);
+        Form->Core().UpdateDisplay();
         Form->DrawTime();
         const QImage &Readout = Inside(Form).TimeImage->Picture;
         int Left = 80, Right = -1, Top = 34, Bottom = -1;
@@ -200,9 +203,8 @@ TEST_F(Panel, TheTimeIsCentredOverTheBackground)
 
 TEST_F(Panel, TheTimelineFillsThePlayedFractionInThePanelColour)
 {
-    Start({}, {});
-    Inside(Form).Duration = 200;
-    Inside(Form).Position = 100;
+    Start();
+    Playing(200, 100);
     Form->DrawTimeline();
     const QImage &Bar = Inside(Form).TimelineImage->Picture;
     for (int Y = 0; Y < 8; ++Y) {
@@ -211,9 +213,10 @@ TEST_F(Panel, TheTimelineFillsThePlayedFractionInThePanelColour)
             ASSERT_EQ(Bar.pixel(X, Y), Filled ? Green : TestBackPixel(168 + X, 66 + Y)) << X << "," << Y;
         }
     }
-    // A pending seek shows at once, before the duration is known.
-    Inside(Form).Duration = 0;
-    Inside(Form).PendingSeek = 1.0;
+    // A press while stopped shows its place at once, before the duration is known.
+    Form->StopButtonClick();
+    Form->TimelineImageMouseDown(566);
+    Form->TimelineImageMouseUp(566);
     Form->DrawTimeline();
     EXPECT_EQ(Bar.pixel(563, 4), Green);
     EXPECT_EQ(Bar.pixel(564, 4), TestBackPixel(168 + 564, 70));
@@ -256,9 +259,9 @@ TEST(PanelWithoutBackground, IsReportedAndThePlayerReadsItsSettingsAllTheSame)
                                                + QStringLiteral(" src=")))
         << Dialogs.Asked[0].Text.toStdString();
     EXPECT_EQ(Application::Title(), QStringLiteral("Course"));
-    EXPECT_EQ(Inside(Form).VideoIds.size(), 1);
-    EXPECT_TRUE(Inside(Form).ClipMode);
-    EXPECT_TRUE(Inside(Form).AutoPlay);
+    EXPECT_EQ(Form->Core().Videos().Ids.size(), 1);
+    EXPECT_TRUE(Form->Core().CurrentClip().ClipMode);
+    EXPECT_TRUE(Form->Core().AutoPlays());
 
     Form->show();
     Form->resize(1000, 600);

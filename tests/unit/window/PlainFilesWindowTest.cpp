@@ -18,7 +18,6 @@
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -62,7 +61,7 @@ protected:
     // What the timer opens: the first file.
     void LetAutoPlayOpen()
     {
-        ASSERT_TRUE(Inside(Form).PlayTimer->isActive());
+        ASSERT_TRUE(Form->Core().NextOnItsWay());
         Form->Core().PlayTimerTimer();
     }
     void Drop(const QList<QUrl> &Urls)

@@ -36,7 +36,7 @@ struct SeekRow
     QStringList Parameters;
     double Fraction;
     double Written;  // the position written to the engine
-    double Position; // Position afterwards (from the clip's start in clip mode)
+    double Position; // the position shown afterwards (from the clip's start in clip mode)
 
     friend void PrintTo(const SeekRow &Row, std::ostream *Out) { *Out << Row.Name; }
 };
@@ -47,27 +47,22 @@ class SeekArithmetic : public Seeking, public ::testing::WithParamInterface<Seek
 TEST_P(SeekArithmetic, LandsAtTheSpanStartPlusTheFractionOfItsLength)
 {
     Start(GetParam().Parameters);
-    // The duration as a poll leaves it, without the poll itself: a poll in a
-    // reversed window stops playback at once, as the engine's position is past
-    // its end wherever it starts.
-    Inside(Form).Duration = 100;
+    Playing(100);
     Form->Core().SeekTo(GetParam().Fraction);
     ASSERT_FALSE(Media->Calls.isEmpty());
     EXPECT_EQ(Media->Calls.first(), QStringLiteral("setCurrentPosition ") + QString::number(GetParam().Written));
-    EXPECT_DOUBLE_EQ(Inside(Form).Position, GetParam().Position);
+    EXPECT_DOUBLE_EQ(Form->Core().ShownPosition(), GetParam().Position);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, SeekArithmetic,
-    ::testing::Values(
-        SeekRow{"whole_file", {}, 0.5, 50, 50}, SeekRow{"whole_file_past_the_end", {}, 1.2, 120, 120},
-        SeekRow{"whole_file_before_the_start", {}, -0.25, -25, -25},
-        SeekRow{"clip_middle", {"video=Intro", "starttime=30", "endtime=90"}, 0.5, 60, 30},
-        SeekRow{"clip_start_only", {"video=Intro", "starttime=30"}, 0.5, 80, 50},
-        SeekRow{"clip_end_only", {"video=Intro", "endtime=60"}, 0.5, 30, 30},
-        SeekRow{"clip_reversed_window_uses_duration", {"video=Intro", "starttime=60", "endtime=40"}, 0.25, 85, 25},
-        SeekRow{"clip_before_its_start", {"video=Intro", "starttime=30", "endtime=90"}, -1, -30, 0},
-        SeekRow{"times_without_a_video_word", {"starttime=30", "endtime=90"}, 0.5, 50, 50}),
+    ::testing::Values(SeekRow{"whole_file", {}, 0.5, 50, 50}, SeekRow{"whole_file_past_the_end", {}, 1.2, 120, 120},
+                      SeekRow{"whole_file_before_the_start", {}, -0.25, -25, -25},
+                      SeekRow{"clip_middle", {"video=Intro", "starttime=30", "endtime=90"}, 0.5, 60, 30},
+                      SeekRow{"clip_start_only", {"video=Intro", "starttime=30"}, 0.5, 80, 50},
+                      SeekRow{"clip_end_only", {"video=Intro", "endtime=60"}, 0.5, 30, 30},
+                      SeekRow{"clip_before_its_start", {"video=Intro", "starttime=30", "endtime=90"}, -1, -30, 0},
+                      SeekRow{"times_without_a_video_word", {"starttime=30", "endtime=90"}, 0.5, 50, 50}),
     RowName());
 
 TEST_F(Seeking, SeekingBeforeTheDurationIsKnownDoesNothing)
@@ -82,25 +77,25 @@ TEST_F(Seeking, AClickWhileStoppedStartsPlaybackAndLandsOnceTheDurationIsKnown)
     Start();
     Form->TimelineImageMouseDown(283); // the middle of the 566-pixel bar
     EXPECT_EQ(Opened(), 1);
-    EXPECT_DOUBLE_EQ(Inside(Form).PendingSeek, 0.5);
-    ASSERT_TRUE(Inside(Form).PositionTimer->isActive());
-    EXPECT_EQ(Inside(Form).PositionTimerTicks, 0);
+    EXPECT_DOUBLE_EQ(Form->Core().TimelineFraction(), 0.5);
+    ASSERT_TRUE(Form->Core().SeekWaitsForLength());
     // Shown from the first state the engine reports, before playback gets there.
     Report(PlayStates::Transitioning);
     EXPECT_EQ(Inside(Form).TimelineImage->Picture.pixel(282, 4), qRgb(20, 255, 20));
     Form->TimelineImageMouseUp(283);
 
     Form->Core().PositionTimerTimer();
-    EXPECT_TRUE(Inside(Form).PositionTimer->isActive());
-    EXPECT_EQ(Inside(Form).PositionTimerTicks, 1);
+    EXPECT_TRUE(Form->Core().SeekWaitsForLength());
 
     Media->SetDuration(200);
     Report(PlayStates::Playing);
     Form->Core().PositionTimerTimer();
     EXPECT_TRUE(Media->Calls.contains(QStringLiteral("setCurrentPosition 100")));
-    EXPECT_FALSE(Inside(Form).PositionTimer->isActive());
-    EXPECT_DOUBLE_EQ(Inside(Form).PendingSeek, 0);
-    EXPECT_EQ(Inside(Form).PositionTimerTicks, 2);
+    EXPECT_FALSE(Form->Core().SeekWaitsForLength());
+    // The timeline follows playback again, no longer the seek's place.
+    Media->SetPosition(150);
+    Form->Core().UpdateDisplay();
+    EXPECT_DOUBLE_EQ(Form->Core().TimelineFraction(), 0.75);
 }
 
 TEST_F(Seeking, APendingSeekThatNeverSeesADurationIsDroppedAfterTwoHundredAndTwoTicks)
@@ -109,10 +104,10 @@ TEST_F(Seeking, APendingSeekThatNeverSeesADurationIsDroppedAfterTwoHundredAndTwo
     Form->TimelineImageMouseDown(100);
     for (int Tick = 1; Tick <= 201; ++Tick)
         Form->Core().PositionTimerTimer();
-    EXPECT_TRUE(Inside(Form).PositionTimer->isActive());
+    EXPECT_TRUE(Form->Core().SeekWaitsForLength());
     Form->Core().PositionTimerTimer();
-    EXPECT_FALSE(Inside(Form).PositionTimer->isActive());
-    EXPECT_DOUBLE_EQ(Inside(Form).PendingSeek, 0);
+    EXPECT_FALSE(Form->Core().SeekWaitsForLength());
+    EXPECT_DOUBLE_EQ(Form->Core().TimelineFraction(), 0);
     EXPECT_FALSE(Media->Calls.join(' ').contains(QStringLiteral("setCurrentPosition 1")));
 }
 
@@ -123,22 +118,22 @@ TEST_F(Seeking, FurtherClicksWhileArmedOnlyDragAndAClickWhilePlayingDisarms)
     Form->TimelineImageMouseUp(283);
     Form->TimelineImageMouseDown(100);
     EXPECT_EQ(Opened(), 1);
-    EXPECT_DOUBLE_EQ(Inside(Form).PendingSeek, 0.5);
+    EXPECT_DOUBLE_EQ(Form->Core().TimelineFraction(), 0.5);
     Form->TimelineImageMouseUp(100);
 
     Media->SetDuration(100);
     Report(PlayStates::Playing);
     Form->TimelineImageMouseDown(0);
-    EXPECT_DOUBLE_EQ(Inside(Form).PendingSeek, 0);
-    EXPECT_FALSE(Inside(Form).PositionTimer->isActive());
+    EXPECT_DOUBLE_EQ(Form->Core().TimelineFraction(), 0);
+    EXPECT_FALSE(Form->Core().SeekWaitsForLength());
 }
 
 TEST_F(Seeking, AClickAtTheLeftEdgeArmsNothingVisibleYetStillSeeksToTheStart)
 {
     Start({QStringLiteral("video=Intro"), QStringLiteral("starttime=30")});
     Form->TimelineImageMouseDown(0);
-    EXPECT_DOUBLE_EQ(Inside(Form).PendingSeek, 0);
-    ASSERT_TRUE(Inside(Form).PositionTimer->isActive());
+    EXPECT_DOUBLE_EQ(Form->Core().TimelineFraction(), 0);
+    ASSERT_TRUE(Form->Core().SeekWaitsForLength());
     Media->SetDuration(100);
     Media->SetPosition(30);
     Report(PlayStates::Playing);
@@ -154,7 +149,7 @@ TEST_F(Seeking, AClickWhilePausedMovesAndStaysPaused)
     Form->TimelineImageMouseDown(283);
     Form->TimelineImageMouseUp(283);
     EXPECT_EQ(Media->Calls, QStringList{QStringLiteral("setCurrentPosition 50")});
-    EXPECT_DOUBLE_EQ(Inside(Form).Position, 50);
+    EXPECT_DOUBLE_EQ(Form->Core().ShownPosition(), 50);
 }
 
 // A drag looks quickly at each place on the way, within the bar, with the
@@ -170,7 +165,7 @@ TEST_F(Seeking, ADragLooksQuicklyOnTheWayAndLandsExactlyAtTheRelease)
     Form->TimelineImageMouseMove(283);
     Media->SetPosition(48);
     Form->Core().UpdateDisplay();
-    EXPECT_DOUBLE_EQ(Inside(Form).Position, 50);
+    EXPECT_DOUBLE_EQ(Form->Core().ShownPosition(), 50);
     EXPECT_EQ(Inside(Form).TimelineImage->Picture.pixel(282, 4), qRgb(20, 255, 20));
     Form->TimelineImageMouseUp(283);
     Form->TimelineImageMouseMove(100);
@@ -178,7 +173,7 @@ TEST_F(Seeking, ADragLooksQuicklyOnTheWayAndLandsExactlyAtTheRelease)
                                          "previewPosition 50", "setCurrentPosition 50"}));
     Media->SetPosition(50.5);
     Form->Core().UpdateDisplay();
-    EXPECT_DOUBLE_EQ(Inside(Form).Position, 50.5);
+    EXPECT_DOUBLE_EQ(Form->Core().ShownPosition(), 50.5);
 }
 
 // A keyframe may lie outside the clip window: in a clip, every place of a drag
@@ -204,10 +199,10 @@ TEST_F(Seeking, InClipModeThePositionNeverGoesBelowZero)
         Playing(100, 40);
         Form->TimelineImageMouseDown(10);
         Form->TimelineImageMouseMove(-283); // the engine holds the position written, -50 or -20
-        EXPECT_DOUBLE_EQ(Inside(Form).Position, 0) << Words.join(u' ').toStdString();
+        EXPECT_DOUBLE_EQ(Form->Core().ShownPosition(), 0) << Words.join(u' ').toStdString();
         Media->SetPosition(-1);
         Form->Core().UpdateDisplay();
-        EXPECT_DOUBLE_EQ(Inside(Form).Position, 0) << Words.join(u' ').toStdString();
+        EXPECT_DOUBLE_EQ(Form->Core().ShownPosition(), 0) << Words.join(u' ').toStdString();
     }
 }
 
@@ -227,7 +222,7 @@ class Keys : public Seeking, public ::testing::WithParamInterface<KeyRow>
 TEST_P(Keys, ActOnRelease)
 {
     Start();
-    Pretend(QStringLiteral("Basics"), GetParam().State);
+    Reach(QStringLiteral("Basics"), GetParam().State);
     QKeyEvent Press(QEvent::KeyPress, GetParam().Key, Qt::NoModifier);
     QApplication::sendEvent(Form.get(), &Press);
     EXPECT_TRUE(Media->Calls.isEmpty());
@@ -315,7 +310,7 @@ TEST_F(Seeking, HomeGoesBackToTheStartOfTheVideoOrTheClip)
         Playing(100, 60);
         Form->FormKeyUp(Qt::Key_Home);
         EXPECT_EQ(Media->Calls.value(0), Row.Written) << Row.Parameters.join(u' ').toStdString();
-        EXPECT_DOUBLE_EQ(Inside(Form).Position, 0) << Row.Parameters.join(u' ').toStdString();
+        EXPECT_DOUBLE_EQ(Form->Core().ShownPosition(), 0) << Row.Parameters.join(u' ').toStdString();
     }
 }
 
@@ -327,7 +322,7 @@ TEST_F(Seeking, HomeWhileStoppedStartsNothing)
     Media->TakeCalls();
     Form->FormKeyUp(Qt::Key_Home);
     EXPECT_TRUE(Media->Calls.isEmpty());
-    EXPECT_FALSE(Inside(Form).PositionTimer->isActive());
+    EXPECT_FALSE(Form->Core().SeekWaitsForLength());
 }
 
 // A click on the timeline while stopped starts the video and waits for its
@@ -339,15 +334,14 @@ TEST_F(Seeking, HomeDropsASeekThatWaitsForTheLength)
     Form->TimelineImageMouseUp(283);
     Media->EmitPlayState(PlayStates::Transitioning);
     Form->FormKeyUp(Qt::Key_Home);
-    EXPECT_DOUBLE_EQ(Inside(Form).PendingSeek, 0);
-    EXPECT_FALSE(Inside(Form).PositionTimer->isActive());
+    EXPECT_DOUBLE_EQ(Form->Core().TimelineFraction(), 0);
+    EXPECT_FALSE(Form->Core().SeekWaitsForLength());
 }
 
 TEST_F(Seeking, AHeldKeyActsOnceAtItsRelease)
 {
     Start();
-    Inside(Form).CurrentVideo = QStringLiteral("Intro");
-    Form->UpdateButtonStates();
+    ASSERT_EQ(Form->Core().CurrentVideoId(), QStringLiteral("Intro"));
     for (int Repeat = 0; Repeat < 5; ++Repeat) {
         QKeyEvent Press(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), Repeat > 0);
         QApplication::sendEvent(Form.get(), &Press);
@@ -358,13 +352,13 @@ TEST_F(Seeking, AHeldKeyActsOnceAtItsRelease)
     QKeyEvent Release(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier);
     QApplication::sendEvent(Form.get(), &Release);
     EXPECT_EQ(Opened(), 1);
-    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Basics"));
+    EXPECT_EQ(Form->Core().CurrentVideoId(), QStringLiteral("Basics"));
 }
 
 TEST_F(Seeking, KeysOfTheVideoReachTheWindowsKeyHandling)
 {
     Start();
-    Inside(Form).PlayState = PlayStates::Playing;
+    Reach(QStringLiteral("Intro"), PlayStates::Playing);
     emit Form->VideoSurfaceInput().keyDown(Qt::Key_Space);
     EXPECT_TRUE(Media->Calls.isEmpty());
     emit Form->VideoSurfaceInput().keyUp(Qt::Key_Space);
@@ -394,7 +388,7 @@ TEST_F(Seeking, DoubleClickTogglesFullScreenAndTheWindowComesBackAsItWas)
 TEST_F(Seeking, WithFullScreenDisabledNothingChangesIt)
 {
     Start({}, ThreeIds, "[Settings]\nFullScreenEnabled=0\n");
-    Inside(Form).PlayState = PlayStates::Paused;
+    Reach(QStringLiteral("Intro"), PlayStates::Paused);
     emit Form->VideoSurfaceInput().doubleClick();
     emit Form->VideoSurfaceInput().click();
     for (int Key : {Qt::Key_Escape, Qt::Key_F, Qt::Key_F11})
@@ -424,7 +418,7 @@ TEST_F(Seeking, TheRedrawAfterAResizeOrFullScreenOnlyRedraws)
             Form->FormKeyUp(Qt::Key_Escape);
             EXPECT_EQ(Media->TakeCalls(), (QStringList{"RedrawVideo", "setFullScreen 1", "setFullScreen 0"}))
                 << State << " " << Queued;
-            EXPECT_EQ(Inside(Form).PlayState, State);
+            EXPECT_EQ(Form->Core().Status().PlayState, State);
             Media->DeliverQueuedStates();
         }
     }

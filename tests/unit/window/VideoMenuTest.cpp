@@ -18,13 +18,14 @@ using VideoMenu = PlayerFixture;
 TEST_F(VideoMenu, ListsEveryIdWithTheCurrentOneMarked)
 {
     Start({}, {QStringLiteral("Intro"), QStringLiteral("R&D"), QStringLiteral("intro2")});
-    Inside(Form).CurrentVideo = QStringLiteral("R&D");
+    Form->Core().OpenVideo(QStringLiteral("R&D"), 0, true);
+    Media->TakeCalls();
     Form->PopupMenuPopup();
     Form->PopupMenuPopup(); // rebuilt, not appended
     const QList<QAction *> Items = Inside(Form).PopupMenu->actions();
     ASSERT_EQ(Items.size(), 3);
     for (int Index = 0; Index < Items.size(); ++Index) {
-        EXPECT_EQ(Items[Index]->data().toString(), Inside(Form).VideoIds[Index]);
+        EXPECT_EQ(Items[Index]->data().toString(), Form->Core().Videos().Ids[Index]);
         EXPECT_EQ(Tag(Items[Index]), Index);
         EXPECT_EQ(Items[Index]->isChecked(), Index == 1);
         EXPECT_TRUE(Items[Index]->actionGroup()->isExclusive());
@@ -44,7 +45,7 @@ TEST_F(VideoMenu, ClipModeDisablesBrowsing)
     Form->CBoxButtonClick();
     EXPECT_FALSE(Inside(Form).PopupMenu->isVisible());
     Form->Core().OpenVideo(QStringLiteral("Advanced"), 0, true);
-    EXPECT_EQ(Inside(Form).CurrentVideo, QStringLiteral("Basics"));
+    EXPECT_EQ(Form->Core().CurrentVideoId(), QStringLiteral("Basics"));
     EXPECT_FALSE(Inside(Form).NextButton->isEnabled());
 }
 
