@@ -95,7 +95,9 @@ roots-wait:
 
 # The sanitizer and fuzz builds at the lowest priority in the background (their
 # log in BUILD/checks-build.log), and the wait for them; a failure there shows
-# again when test-sanitize and fuzz build in the foreground.
+# again when test-sanitize and fuzz build in the foreground. Then the
+# benchmarks are built (not run), in the main build, which nothing else uses
+# by then.
 checks-build-in-background: deps
 	@rm -f $(BUILD)/checks-build.done && touch $(BUILD)/checks-build.started
 	@{ nice -n 19 $(MAKE) --no-print-directory sanitize-build fuzz-build; \
@@ -103,6 +105,7 @@ checks-build-in-background: deps
 checks-build-wait:
 	@while [ -e $(BUILD)/checks-build.started ] && [ ! -e $(BUILD)/checks-build.done ]; do sleep 2; done
 	@rm -f $(BUILD)/checks-build.started
+	@cmake --build $(BUILD) -j $(JOBS) --target benches
 
 # The logic and pixel tests again, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (run by `make test` under CI).
@@ -126,6 +129,7 @@ fuzz: fuzz-build
 	@tests/fuzz/run-fuzz $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
 
 bench: build
+	@cmake --build $(BUILD) -j $(JOBS) --target benches
 	@bench/run-all $(BUILD)
 
 clean:
