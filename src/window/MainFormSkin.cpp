@@ -74,8 +74,11 @@ void TMainForm::LoadSkin()
                                              &TLumoPanel::SetPicOnMouseDown, &TLumoPanel::SetPicOnChecked,
                                              &TLumoPanel::SetPicOnDisabled};
         for (int Index = 0; Index < 5; ++Index) {
-            if (Entry.Pictures[Index])
-                LoadOrNote(Missing, [&] { (Button->*Setters[Index])(SkinFile(Entry.Pictures[Index])); });
+            if (!Entry.Pictures[Index])
+                continue;
+            const QString Path = SkinFile(Entry.Pictures[Index]);
+            const Setter Set = Setters[Index];
+            LoadOrNote(Missing, [Button, Set, &Path] { (Button->*Set)(Path); });
         }
     }
     LoadSkinPanels(Missing);
