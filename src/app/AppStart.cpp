@@ -17,14 +17,12 @@
 StartFacts FactsOf(const char *Argv0, bool AskDesktop)
 {
     StartFacts Facts;
+    const QString Program = QString::fromLocal8Bit(Argv0);
     const QString Executable = ExecutableAppDir();
-    Facts.Places = {InvokedProgramDir(QString::fromLocal8Bit(Argv0)),
-                    Executable,
-                    {},
-                    qEnvironmentVariable("TOVI_PACKAGE"),
-                    InstalledDemoDir(Executable)};
+    Facts.Places = {
+        InvokedProgramDir(Program), Executable, {}, qEnvironmentVariable("TOVI_PACKAGE"), InstalledDemoDir(Executable)};
     // A renamed copy or link of the program reads its own settings file.
-    Facts.ExeFileName = QFileInfo(QString::fromLocal8Bit(Argv0)).fileName();
+    Facts.ExeFileName = QFileInfo(Program).fileName();
     Facts.DataFolders = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
     if (AskDesktop)
         Facts.RunningPlayers = DesktopServices::RunningPlayers(QDBusConnection::sessionBus());
