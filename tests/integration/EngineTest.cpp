@@ -8,14 +8,17 @@
 #include "support/ColourName.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -251,6 +254,30 @@ TEST_F(Engine, AnOpeningStoppedInItsOwnTurnStaysStoppedAndTheNextPlays)
     ASSERT_TRUE(WaitUntil([&] { return Log.Saw(PlayStates::Stopped); }));
     EXPECT_EQ(Log.States, (QList<PlayStates>{PlayStates::Transitioning, PlayStates::Playing, PlayStates::MediaEnded,
                                              PlayStates::Stopped}));
+}
+
+// A position read after a seek is the seek's or later, never one that mpv
+// measured before it and had not yet handed over: a step from there would
+// land from the wrong place.
+TEST_F(Engine, APositionReadAfterASeekIsNeverFromBeforeIt)
+{
+    Media.setURL(TestClip(QStringLiteral("colours.mp4")));
+    Media.play();
+    ASSERT_TRUE(WaitUntil([&] { return Read(&MediaControl::currentPosition) > 0.3; }));
+    for (const double Target : {12.0, 22.0, 14.0, 25.0}) {
+        SCOPED_TRACE(Target);
+        // mpv goes on measuring while this thread is busy elsewhere.
+        QThread::msleep(150);
+        Media.setCurrentPosition(Target);
+        double Lowest = Read(&MediaControl::currentPosition);
+        QElapsedTimer Clock;
+        Clock.start();
+        while (Clock.elapsed() < 500) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            Lowest = std::min(Lowest, Read(&MediaControl::currentPosition));
+        }
+        EXPECT_GE(Lowest, Target - 0.01);
+    }
 }
 
 // States still queued when stop() comes are dropped: after the stop nothing

@@ -25,6 +25,14 @@ enum : uint64_t
     ObserveDuration
 };
 
+// The reply ids of seeks carry this bit beside their serial; loads number
+// their replies from 1 up, far below it.
+constexpr uint64_t SeekReply = uint64_t(1) << 63;
+
+// How long the times mpv measured before a seek are set aside at most, should
+// the seek never report its first frame.
+constexpr int SeekHoldMs = 2000;
+
 Q_LOGGING_CATEGORY(EngineLog, "tovi.engine", QtWarningMsg)
 
 // The sound outputs worth trying on this machine: a sound server whose socket
@@ -149,6 +157,7 @@ void MpvMediaControl::HandleEvent(const mpv_event &Event)
 {
     switch (Event.event_id) {
     case MPV_EVENT_COMMAND_REPLY: OnCommandReply(Event); break;
+    case MPV_EVENT_SET_PROPERTY_REPLY: OnSeekTaken(Event.reply_userdata); break;
     case MPV_EVENT_START_FILE: OnStartFile(Event); break;
     case MPV_EVENT_FILE_LOADED: OnFileLoaded(); break;
     case MPV_EVENT_END_FILE: OnEndFile(Event); break;
@@ -183,6 +192,10 @@ int64_t ReplyEntry(const mpv_event &Event)
 
 void MpvMediaControl::OnCommandReply(const mpv_event &Event)
 {
+    if (Event.reply_userdata & SeekReply) {
+        OnSeekTaken(Event.reply_userdata);
+        return;
+    }
     Act(Loads.OnReply(Event.reply_userdata, Event.error < 0, ReplyEntry(Event)));
 }
 
@@ -216,8 +229,17 @@ void MpvMediaControl::Act(const LoadBook::Answer &Answer)
     }
 }
 
+void MpvMediaControl::OnSeekTaken(uint64_t Reply)
+{
+    if (Seeks.InFlight && Reply == (SeekReply | Seeks.Sent))
+        Seeks.Taken = true;
+}
+
 void MpvMediaControl::OnPlaybackRestart()
 {
+    // The first frame after the newest seek: mpv's times are its own again.
+    if (Seeks.Taken)
+        Seeks.Land();
     // The wanted file's first frame is ready: from here on, frames are its own,
     // not a stopped file's that mpv still held.
     if ((Loads.FileLoaded() || Loads.PreparedLoaded()) && VideoSurface)
@@ -245,6 +267,9 @@ void MpvMediaControl::OnPropertyChange(const mpv_event &Event)
         return;
     if (Event.reply_userdata != ObserveTimePos && Event.reply_userdata != ObserveDuration)
         return;
+    // Until a seek has run, the times still queued were measured before it.
+    if (Event.reply_userdata == ObserveTimePos && Seeks.InFlight && Seeks.Clock.elapsed() < SeekHoldMs)
+        return;
     double &Timing = Event.reply_userdata == ObserveTimePos ? Position : Duration;
     if (Timing == Value)
         return;
@@ -270,6 +295,7 @@ void MpvMediaControl::WantedFileEnded(int Reason)
     const bool AtStopPosition = StopPosition > 0 && (Duration <= 0 || StopPosition < Duration);
     Loads.WantNothing();
     Duration = 0;
+    Seeks.Land();
     ForgetTracks();
     switch (Reason) {
     case MPV_END_FILE_REASON_EOF:
@@ -362,6 +388,7 @@ void MpvMediaControl::StartLoad()
     const bool Adopted = Loads.Adopt(File, Start, StopPosition);
     Paused = false;
     SeekAfterLoad = -1;
+    Seeks.Land();
     LoadFailed = false;
     CaptionFilesOfWanted = CaptionFiles;
     if (Adopted) {
@@ -485,6 +512,7 @@ void MpvMediaControl::stop()
     Loads.WantNothing();
     Duration = 0;
     Paused = false;
+    Seeks.Land();
     ForgetTracks();
     ShowBlack();
     // The stopped state is reported before stop() returns, and states still on
@@ -527,10 +555,17 @@ void MpvMediaControl::Seek(double Seconds, bool Exact)
     // look along the way at the keyframe before the place, one frame to
     // decode, so that each shows. An exact seek is a write of the position
     // instead, which takes the place of whatever seek is under way at once.
-    if (Exact)
-        SetDouble("time-pos", Target);
-    else
-        Command({"seek", QByteArray::number(Target, 'f', 3), "absolute+keyframes"});
+    // The reply tells when mpv has taken the seek: the first frame after that
+    // is the seek's.
+    Seeks.Send();
+    const uint64_t Reply = SeekReply | Seeks.Sent;
+    if (Exact) {
+        mpv_set_property_async(Mpv, Reply, "time-pos", MPV_FORMAT_DOUBLE, &Target);
+    } else {
+        const QByteArray Place = QByteArray::number(Target, 'f', 3);
+        const char *Args[] = {"seek", Place.constData(), "absolute+keyframes", nullptr};
+        mpv_command_async(Mpv, Reply, Args);
+    }
     Position = Target;
 }
 

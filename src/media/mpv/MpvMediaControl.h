@@ -10,6 +10,7 @@
 #include "media/mpv/LoadBook.h"
 #include "media/mpv/SurfaceChoice.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 
 #include <atomic>
@@ -76,6 +77,7 @@ private:
     void DrainEvents();
     void HandleEvent(const mpv_event &Event);
     void OnCommandReply(const mpv_event &Event);
+    void OnSeekTaken(uint64_t Reply);
     void OnStartFile(const mpv_event &Event);
     void OnFileLoaded();
     void OnEndFile(const mpv_event &Event);
@@ -119,6 +121,24 @@ private:
 
     // Which of mpv's loads should play, and the file prepared ahead.
     LoadBook Loads;
+
+    // The newest seek, from its sending to its first frame: meanwhile the
+    // position is the seek's place.
+    struct SeekFlight
+    {
+        uint64_t Sent = 0;     // serial of the newest seek sent
+        bool InFlight = false; // its first frame has not been shown
+        bool Taken = false;    // mpv has taken it
+        QElapsedTimer Clock;   // since it was sent
+        void Send()
+        {
+            ++Sent;
+            InFlight = true;
+            Taken = false;
+            Clock.start();
+        }
+        void Land() { InFlight = Taken = false; }
+    } Seeks;
 
     bool Paused = false;
     double Position = 0;
