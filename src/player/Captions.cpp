@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -113,6 +114,26 @@ QStringList CaptionFilesOf(const QString &VideoFile)
     for (const QString &Name : Names)
         Files << Video.dir().filePath(Name);
     return Files;
+}
+
+bool AnyCaptionFile(const QStringList &VideoFiles)
+{
+    QHash<QString, QStringList> VideosByFolder;
+    for (const QString &File : VideoFiles) {
+        const QFileInfo Video(File);
+        VideosByFolder[Video.absolutePath()] << Video.fileName();
+    }
+    for (auto Folder = VideosByFolder.cbegin(); Folder != VideosByFolder.cend(); ++Folder) {
+        for (const QString &Name : QDir(Folder.key()).entryList(QDir::Files | QDir::Readable)) {
+            if (!IsCaptionFileName(Name))
+                continue;
+            for (const QString &Video : Folder.value()) {
+                if (CaptionBelongsTo(Name, Video))
+                    return true;
+            }
+        }
+    }
+    return false;
 }
 
 QString CaptionFileProblem(const QString &Path)

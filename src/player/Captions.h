@@ -20,6 +20,9 @@ bool CaptionBelongsTo(const QString &CaptionName, const QString &VideoName);
 // The caption files beside VideoFile that belong to it, with their folder:
 // the one without a language first, then by name.
 QStringList CaptionFilesOf(const QString &VideoFile);
+// Whether any of the videos has a caption file beside it; each folder is
+// read once, however many videos it holds.
+bool AnyCaptionFile(const QStringList &VideoFiles);
 
 // Empty when the file at Path reads as captions of its kind (by extension);
 // else what is wrong with it, for the publisher.

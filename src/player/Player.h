@@ -302,6 +302,7 @@ private:
     int ChosenCaption = 0; // the caption track last chosen, shown again by C
     // [Settings] Speeds= and Captions=, read with the other settings.
     void LoadLearnerSettings(const class ProfileFile &Settings);
+    void TakeLearnerDefaults(const QStringList &Files);
     // Chooses captions as the wish says once the engine knows the tracks.
     void EngineTracksChanged();
     void Notice(const QString &Text);

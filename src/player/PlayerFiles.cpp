@@ -76,6 +76,7 @@ void Player::TakeFiles(const QStringList &Paths)
     FullScreenEnabled = true;
     ShowFlyByHints = false;
     Clip = ClipWindow();
+    TakeLearnerDefaults(Paths);
     Application::SetTitle(QStringLiteral("Tovi"));
 }
 

@@ -15,16 +15,19 @@ void Player::LoadLearnerSettings(const ProfileFile &Settings)
     const QString Unset(QChar(0));
     const QString SpeedText = Settings.ReadString(QStringLiteral("Settings"), QStringLiteral("Speeds"), Unset);
     SpeedList = SpeedText == Unset ? Speeds::Standard() : Speeds::Parse(SpeedText).Values;
-    bool AnyCaptionFile = false;
-    for (const QString &Id : VideoIds.Ids) {
-        const QString File = JoinPackagePath(Given.AppDir + QStringLiteral("Video/"),
-                                             Settings.ReadString(QStringLiteral("Video"), Id, QString()));
-        if (!CaptionFilesOf(File).isEmpty()) {
-            AnyCaptionFile = true;
-            break;
-        }
-    }
-    ShowCaptions = Settings.ReadBool(QStringLiteral("Settings"), QStringLiteral("Captions"), AnyCaptionFile);
+    QStringList Files;
+    for (const QString &Id : VideoIds.Ids)
+        Files << JoinPackagePath(Given.AppDir + QStringLiteral("Video/"),
+                                 Settings.ReadString(QStringLiteral("Video"), Id, QString()));
+    ShowCaptions = Settings.ReadBool(QStringLiteral("Settings"), QStringLiteral("Captions"), AnyCaptionFile(Files));
+}
+
+void Player::TakeLearnerDefaults(const QStringList &Files)
+{
+    // As a package that sets none of them: every speed, and the captions on
+    // when any file has its own caption file.
+    SpeedList = Speeds::Standard();
+    ShowCaptions = AnyCaptionFile(Files);
 }
 
 void Player::SetSpeed(double Asked)

@@ -2,6 +2,7 @@
 // the player with the scripted engine and no window.
 
 #include "player/Application.h"
+#include "player/Speeds.h"
 #include "support/ConsoleOutput.h"
 #include "support/CoreFixture.h"
 #include "support/RowName.h"
@@ -223,6 +224,36 @@ TEST_F(PlainFiles, ThePackagesOwnVideosStayThePackages)
     EXPECT_TRUE(Core->CurrentClip().ClipMode);
     EXPECT_EQ(Core->CurrentClip().CmdLineVideo, Own[0]);
     EXPECT_EQ(Core->Status().Title, QStringLiteral("Course One"));
+}
+
+// The user's own files get what a package that sets nothing gets: every
+// speed, and the captions on when a file has its own caption file; given on
+// the command line, and opened after a course that allowed one speed with
+// captions off.
+TEST_F(PlainFiles, GetTheLearnersDefaultsWhateverTheCourseSet)
+{
+    const QString Video = UserFile(QStringLiteral("talk.mp4"));
+    const QString Other = UserFile(QStringLiteral("other/quiet.mp4"));
+    struct Row
+    {
+        const char *Name;
+        QStringList Files;
+        bool Captions;
+    };
+    const Row Rows[] = {{"no_caption_file", {Other}, false}, {"one_has_a_caption_file", {Other, Video}, true}};
+    UserFile(QStringLiteral("talk.srt"));
+    for (const Row &Case : Rows) {
+        SCOPED_TRACE(Case.Name);
+        StartOn(Case.Files);
+        EXPECT_EQ(Core->AllowedSpeeds(), Speeds::Standard());
+        EXPECT_EQ(Core->CaptionsWanted(), Case.Captions);
+
+        Start({}, ThreeIds, CourseSettings + "Speeds=\nCaptions=0\n");
+        ASSERT_EQ(Core->AllowedSpeeds(), QList<double>{1.0});
+        Core->OpenFiles(Case.Files);
+        EXPECT_EQ(Core->AllowedSpeeds(), Speeds::Standard());
+        EXPECT_EQ(Core->CaptionsWanted(), Case.Captions);
+    }
 }
 
 } // namespace
