@@ -35,6 +35,11 @@ constexpr int SeekHoldMs = 2000;
 
 Q_LOGGING_CATEGORY(EngineLog, "tovi.engine", QtWarningMsg)
 
+void LogEngineMessage(const mpv_event_log_message &Message)
+{
+    qCDebug(EngineLog).noquote() << "mpv" << Message.prefix << Message.level << QByteArray(Message.text).trimmed();
+}
+
 // The sound outputs worth trying on this machine: a sound server whose socket
 // is there, ALSA when the system has a sound card, and always silence last.
 // Outputs that cannot work are not tried: their libraries print each failure
@@ -92,6 +97,9 @@ MpvMediaControl::MpvMediaControl(SurfaceKind Kind, QObject *Parent) : MediaContr
     mpv_observe_property(Mpv, ObserveTimePos, "time-pos", MPV_FORMAT_DOUBLE);
     mpv_observe_property(Mpv, ObserveDuration, "duration", MPV_FORMAT_DOUBLE);
     ObserveTracks();
+    // QT_LOGGING_RULES="tovi.engine.debug=true" shows mpv's own log too.
+    if (EngineLog().isDebugEnabled())
+        mpv_request_log_messages(Mpv, "v");
     mpv_set_wakeup_callback(Mpv, &MpvMediaControl::OnWakeup, this);
 }
 
@@ -165,6 +173,7 @@ void MpvMediaControl::HandleEvent(const mpv_event &Event)
     case MPV_EVENT_PLAYBACK_RESTART: OnPlaybackRestart(); break;
     case MPV_EVENT_GET_PROPERTY_REPLY: OnTracksProperty(Event); break;
     case MPV_EVENT_SHUTDOWN: mpv_set_wakeup_callback(Mpv, nullptr, nullptr); break;
+    case MPV_EVENT_LOG_MESSAGE: LogEngineMessage(*static_cast<const mpv_event_log_message *>(Event.data)); break;
     default: break;
     }
 }
