@@ -1,6 +1,7 @@
 #include "app/AppStart.h"
 
 #include "desktop/DesktopServices.h"
+#include "desktop/ExitDeadline.h"
 #include "media/mpv/MpvMediaControl.h"
 #include "player/Application.h"
 #include "player/StartupTrace.h"
@@ -48,6 +49,9 @@ StartupEnvironment EnvironmentOf(const StartPlan &Plan, std::function<void(int E
     Startup.Parameters = Plan.Start.Parameters;
     Startup.Files = Plan.Start.Files;
     Startup.Terminate = EndProcess;
+    Startup.ArmExitDeadline = [EndProcess](int ExitCode) {
+        ExitDeadline::Arm(ExitDeadline::Teardown, ExitCode, EndProcess);
+    };
     const auto Surface = ChooseSurfaceKind();
     StartupTrace::Mark("surface-chosen");
     // For start-up benchmarks: end the process once the first frame is on screen.

@@ -317,6 +317,9 @@ void TMainForm::FormShow()
 
 void TMainForm::FormClose()
 {
+    // An engine that hangs in its teardown must not keep the player open.
+    if (Environment.ArmExitDeadline)
+        Environment.ArmExitDeadline(0);
     // The player stops the engine and tells whoever listens; then the engine goes.
     if (Playback)
         Playback->Close();

@@ -44,6 +44,9 @@ struct StartupEnvironment
     std::function<MediaControl *(QWidget *Parent)> CreateMediaControl;
     // Ends the process at once with the given exit code.
     std::function<void(int ExitCode)> Terminate;
+    // Called as the close begins: the process ends with the given exit code
+    // a short while later, should the engine's teardown never return.
+    std::function<void(int ExitCode)> ArmExitDeadline;
     // Offers the player to the desktop once its settings are read, before the
     // splash holds start-up: a later start finds it there and hands it its link.
     std::function<void(TMainForm &Form)> Announce;

@@ -2,6 +2,7 @@
 
 #include "controls/Lumocomponentutils.h"
 #include "controls/Lumopanel.h"
+#include "desktop/ExitDeadline.h"
 #include "player/Application.h"
 #include "support/FolderDigests.h"
 #include "support/MainFormAccess.h"
@@ -14,6 +15,10 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
 
 namespace {
 
@@ -174,6 +179,44 @@ TEST(MainFormClose, StopsAndDestroysTheMediaControlAndExitsWithZeroWritingNothin
     EXPECT_FALSE(Form->Core().PollsPlayback());
     EXPECT_EQ(Package.ExitCodes, QList<int>{0});
     EXPECT_EQ(FolderDigests(Package.AppDir()), Before);
+}
+
+// An engine whose teardown does not return, as a wedged engine's did: the
+// close ends the process all the same, with 0, once the deadline has passed.
+// Held by the engine, it goes with it, and holds its teardown up.
+class StuckTeardown : public QObject
+{
+public:
+    using QObject::QObject;
+    ~StuckTeardown() override
+    {
+        std::this_thread::sleep_for(std::chrono::seconds(30));
+        std::_Exit(3);
+    }
+};
+
+TEST(MainFormClose, EndsTheProcessWithZeroWhenTheEnginesTeardownHangs)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto CloseOnAStuckEngine = [] {
+        PackageFixture Package;
+        StartupEnvironment Startup = Package.Environment();
+        Startup.CreateMediaControl = [](QWidget *Parent) {
+            auto *Media = new ScriptedMediaControl(Parent);
+            Media->SetVideoWidget(new QWidget(Parent));
+            new StuckTeardown(Media);
+            return Media;
+        };
+        Startup.Terminate = [](int ExitCode) { std::_Exit(ExitCode); };
+        Startup.ArmExitDeadline = [](int ExitCode) {
+            ExitDeadline::Arm(ExitDeadline::Teardown, ExitCode, [](int Code) { std::_Exit(Code); });
+        };
+        TMainForm Form(Startup);
+        Form.show();
+        Form.close();
+        std::_Exit(4);
+    };
+    EXPECT_EXIT(CloseOnAStuckEngine(), ::testing::ExitedWithCode(0), "");
 }
 
 TEST(MainFormFailures, AnErrorFromConstructionLeavesTheConstructor)
