@@ -313,6 +313,42 @@ TEST_F(Engine, TheSoftwareSurfacesFrameIsOpaque)
     EXPECT_EQ(Transparent, 0) << "of " << Frame.width() * Frame.height() << " pixels";
 }
 
+// Captions that take seconds to draw (a huge font, stretched and blurred) are
+// drawn away from the window's thread: its event loop keeps turning while they
+// show, and the video goes on.
+TEST_F(Engine, CaptionsThatTakeLongToDrawNeverHoldTheWindow)
+{
+    QByteArray Heavy = "[Script Info]\nScriptType: v4.00+\nPlayResX: 640\nPlayResY: 360\n\n[V4+ Styles]\n"
+                       "Format: Name, Fontname, Fontsize, PrimaryColour, Bold, Alignment\n"
+                       "Style: Default,DejaVu Sans,2000,&H00FFFFFF,0,2\n\n[Events]\n"
+                       "Format: Layer, Start, End, Style, Name, MarginL, MarginR, MarginV, Effect, Text\n";
+    for (int Line = 0; Line < 3; ++Line)
+        Heavy += "Dialogue: 0,0:00:00.00,0:00:06.00,Default,,0,0,0,,{\\blur100\\fscx1000}Line "
+                 + QByteArray::number(Line) + " of heavy captions\n";
+    const QString Captions = Scratch.filePath(QStringLiteral("heavy.ass"));
+    QFile File(Captions);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write(Heavy);
+    File.close();
+    Video->resize(640, 360);
+    Media.setCaptionFiles({Captions});
+    OpenInOneTurn({QStringLiteral("long.mp4")});
+    ASSERT_TRUE(WaitUntil([&] { return Media.tracks(TrackKind::Caption).size() == 1; }));
+    Media.setTrack(TrackKind::Caption, Media.tracks(TrackKind::Caption).first().Id);
+    // The longest the event loop was away, while the captions show.
+    QElapsedTimer Clock;
+    Clock.start();
+    qint64 Last = 0;
+    qint64 LongestGap = 0;
+    while (Clock.elapsed() < 3000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        LongestGap = std::max(LongestGap, Clock.elapsed() - Last);
+        Last = Clock.elapsed();
+    }
+    // Drawing them takes seconds; a second is slack for a busy machine.
+    EXPECT_LT(LongestGap, 1000);
+}
+
 // Found by the random walk through the player: a state of the old file still
 // on its way when another was opened reached the player as news of the new one.
 TEST_F(Engine, AnOpeningDropsWhatTheReplacedFileStillReports)

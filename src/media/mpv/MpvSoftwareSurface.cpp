@@ -1,5 +1,6 @@
 #include "media/mpv/MpvSoftwareSurface.h"
 
+#include <QMutexLocker>
 #include <QPainter>
 #include <QTimer>
 
@@ -7,62 +8,6 @@
 
 #include <mpv/client.h>
 #include <mpv/render.h>
-
-MpvSoftwareSurface::MpvSoftwareSurface(mpv_handle *Mpv, QWidget *Parent) : QWidget(Parent)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAutoFillBackground(false);
-
-    char ApiType[] = MPV_RENDER_API_TYPE_SW;
-    mpv_render_param Params[] = {
-        {MPV_RENDER_PARAM_API_TYPE, ApiType},
-        {MPV_RENDER_PARAM_INVALID, nullptr},
-    };
-    if (mpv_render_context_create(&RenderContext, Mpv, Params) < 0) {
-        RenderContext = nullptr;
-        return;
-    }
-    mpv_render_context_set_update_callback(RenderContext, &MpvSoftwareSurface::OnMpvUpdate, this);
-    // Tell the owner once the event loop runs, as the GL surface does.
-    QTimer::singleShot(0, this, [this] {
-        if (OnRenderReady)
-            OnRenderReady();
-    });
-}
-
-MpvSoftwareSurface::~MpvSoftwareSurface()
-{
-    // After this no update callback can reach the half-destroyed widget.
-    if (RenderContext) {
-        mpv_render_context_set_update_callback(RenderContext, nullptr, nullptr);
-        mpv_render_context_free(RenderContext);
-    }
-}
-
-void MpvSoftwareSurface::OnMpvUpdate(void *Context)
-{
-    // Runs on one of mpv's threads: only post to the GUI thread, once per batch.
-    auto *Self = static_cast<MpvSoftwareSurface *>(Context);
-    if (!Self->UpdatePosted.exchange(true))
-        QMetaObject::invokeMethod(Self, &MpvSoftwareSurface::HandleUpdate, Qt::QueuedConnection);
-}
-
-void MpvSoftwareSurface::HandleUpdate()
-{
-    UpdatePosted = false;
-    if (!RenderContext)
-        return;
-    if (!(mpv_render_context_update(RenderContext) & MPV_RENDER_UPDATE_FRAME))
-        return;
-    // A frame that comes while black waits for ShowVideo().
-    if (Black) {
-        FrameWhileBlack = true;
-        return;
-    }
-    RenderFrame();
-    HasFrame = true;
-    update();
-}
 
 namespace {
 
@@ -88,28 +33,60 @@ void MakeOpaque(uchar *Bits, size_t Stride, int Width, int Height)
 
 } // namespace
 
-void MpvSoftwareSurface::RenderFrame()
+void MpvSoftwareRenderer::SetTarget(QSize Size, qreal Ratio)
 {
-    const qreal Ratio = devicePixelRatioF();
-    const QSize Size = (QSizeF(size()) * Ratio).toSize();
+    const QMutexLocker Locked(&TargetLock);
+    TargetSize = Size;
+    TargetRatio = Ratio;
+}
+
+void MpvSoftwareRenderer::OnMpvUpdate(void *Context)
+{
+    auto *Self = static_cast<MpvSoftwareRenderer *>(Context);
+    if (!Self->UpdatePosted.exchange(true))
+        QMetaObject::invokeMethod(Self, &MpvSoftwareRenderer::Update, Qt::QueuedConnection);
+}
+
+void MpvSoftwareRenderer::Update()
+{
+    UpdatePosted = false;
+    if (mpv_render_context_update(RenderContext) & MPV_RENDER_UPDATE_FRAME) {
+        ++FrameCount;
+        Render();
+    }
+}
+
+void MpvSoftwareRenderer::Render()
+{
+    QSize Size;
+    qreal Ratio = 1;
+    {
+        const QMutexLocker Locked(&TargetLock);
+        Size = TargetSize;
+        Ratio = TargetRatio;
+    }
     if (Size.isEmpty())
         return;
-    if (Frame.size() != Size) {
-        Frame = QImage(Size, QImage::Format_RGB32);
-        Frame.setDevicePixelRatio(Ratio);
-    }
+    const int DrawnFor = Generation;
+    // The picture drawn before last: the window has let it go by now, unless
+    // it has not yet taken the last one, when drawing copies it first.
+    QImage &Picture = Pictures[Next];
+    Next = 1 - Next;
+    if (Picture.size() != Size)
+        Picture = QImage(Size, QImage::Format_RGB32);
+    Picture.setDevicePixelRatio(Ratio);
     int RenderSize[2] = {Size.width(), Size.height()};
     // QImage's RGB32 is 0xffRRGGBB in a native word: bytes B, G, R, x on little-endian.
     char Format[] = "bgr0";
-    size_t Stride = static_cast<size_t>(Frame.bytesPerLine());
-    // Never wait for the frame's display time on the GUI thread.
+    size_t Stride = static_cast<size_t>(Picture.bytesPerLine());
+    // Frames are drawn as they come; the window shows each once it is drawn.
     int BlockForTargetTime = 0;
     mpv_render_param Params[] = {
         {MPV_RENDER_PARAM_BLOCK_FOR_TARGET_TIME, &BlockForTargetTime},
         {MPV_RENDER_PARAM_SW_SIZE, RenderSize},
         {MPV_RENDER_PARAM_SW_FORMAT, Format},
         {MPV_RENDER_PARAM_SW_STRIDE, &Stride},
-        {MPV_RENDER_PARAM_SW_POINTER, Frame.bits()},
+        {MPV_RENDER_PARAM_SW_POINTER, Picture.bits()},
         {MPV_RENDER_PARAM_INVALID, nullptr},
     };
     mpv_render_context_render(RenderContext, Params);
@@ -117,42 +94,103 @@ void MpvSoftwareSurface::RenderFrame()
     // promises 0xff there: X11 ignores the byte, Wayland's compositors take it
     // for alpha and show the video see-through. ("bgra" would have mpv write
     // it, but leaves the bars beside the picture transparent.)
-    MakeOpaque(Frame.bits(), Stride, Size.width(), Size.height());
+    MakeOpaque(Picture.bits(), Stride, Size.width(), Size.height());
+    emit Rendered(Picture, DrawnFor);
+}
+
+MpvSoftwareSurface::MpvSoftwareSurface(mpv_handle *Mpv, QWidget *Parent) : QWidget(Parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAutoFillBackground(false);
+
+    char ApiType[] = MPV_RENDER_API_TYPE_SW;
+    mpv_render_param Params[] = {
+        {MPV_RENDER_PARAM_API_TYPE, ApiType},
+        {MPV_RENDER_PARAM_INVALID, nullptr},
+    };
+    if (mpv_render_context_create(&RenderContext, Mpv, Params) < 0) {
+        RenderContext = nullptr;
+        return;
+    }
+    Renderer = new MpvSoftwareRenderer(RenderContext);
+    Renderer->moveToThread(&RenderThread);
+    connect(Renderer, &MpvSoftwareRenderer::Rendered, this, &MpvSoftwareSurface::TakeFrame);
+    RenderThread.setObjectName(QStringLiteral("tovi/video"));
+    RenderThread.start();
+    mpv_render_context_set_update_callback(RenderContext, &MpvSoftwareRenderer::OnMpvUpdate, Renderer);
+    // Tell the owner once the event loop runs, as the GL surface does.
+    QTimer::singleShot(0, this, [this] {
+        if (OnRenderReady)
+            OnRenderReady();
+    });
+}
+
+MpvSoftwareSurface::~MpvSoftwareSurface()
+{
+    if (!RenderContext)
+        return;
+    // The drawing thread ends first: no two calls on the render context may
+    // overlap. After the callback is gone no news reaches the renderer.
+    RenderThread.quit();
+    RenderThread.wait();
+    mpv_render_context_set_update_callback(RenderContext, nullptr, nullptr);
+    mpv_render_context_free(RenderContext);
+    delete Renderer;
+}
+
+void MpvSoftwareSurface::TakeFrame(const QImage &Drawn, int DrawnFor)
+{
+    // Frames drawn before the last change between black and video, and any
+    // while black, are not shown.
+    if (Black || DrawnFor != Generation)
+        return;
+    Frame = Drawn;
+    HasFrame = true;
+    update();
+}
+
+void MpvSoftwareSurface::AskForFrame()
+{
+    Renderer->SetTarget((QSizeF(size()) * devicePixelRatioF()).toSize(), devicePixelRatioF());
+    QMetaObject::invokeMethod(Renderer, &MpvSoftwareRenderer::Render, Qt::QueuedConnection);
 }
 
 void MpvSoftwareSurface::Redraw()
 {
-    if (RenderContext && HasFrame) {
-        RenderFrame();
-        update();
-    }
+    if (Renderer && HasFrame)
+        AskForFrame();
 }
 
 void MpvSoftwareSurface::ShowBlack()
 {
     Black = true;
-    FrameWhileBlack = false;
     HasFrame = false;
+    if (Renderer) {
+        Generation = Renderer->NewGeneration();
+        FramesAtBlack = Renderer->Frames();
+    }
     update();
 }
 
 void MpvSoftwareSurface::ShowVideo()
 {
-    if (!Black)
+    if (!Black || !Renderer)
         return;
     Black = false;
-    // The first frame may have come already, and a paused file sends no other.
-    if (FrameWhileBlack && RenderContext) {
-        FrameWhileBlack = false;
-        RenderFrame();
-        HasFrame = true;
-        update();
+    // A frame came while black: mpv's present frame is drawn now, as a paused
+    // file sends no other; what was drawn before is not shown. Otherwise the
+    // next frame shows.
+    if (Renderer->Frames() != FramesAtBlack) {
+        Generation = Renderer->NewGeneration();
+        AskForFrame();
     }
 }
 
 void MpvSoftwareSurface::resizeEvent(QResizeEvent *Event)
 {
     QWidget::resizeEvent(Event);
+    if (Renderer)
+        Renderer->SetTarget((QSizeF(size()) * devicePixelRatioF()).toSize(), devicePixelRatioF());
     Redraw();
 }
 
