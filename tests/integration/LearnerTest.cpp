@@ -11,10 +11,14 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QMenu>
+#include <QRandomGenerator>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <iterator>
 
 namespace {
 
@@ -70,11 +74,42 @@ protected:
     std::unique_ptr<TMainForm> Form;
 };
 
-TEST(LearningEngine, TheVoiceKeepsItsPitchThroughTheTempoFilter)
+// What mpv writes in its log as it changes its audio filters.
+QStringList EngineLogLines;
+
+void KeepEngineLog(QtMsgType, const QMessageLogContext &Context, const QString &Text)
 {
-    MpvMediaControl Media(SurfaceKind::Software);
-    ASSERT_TRUE(Media.EngineReady());
-    EXPECT_TRUE(Media.AudioFilters().contains(QStringLiteral("scaletempo2"))) << Media.AudioFilters().toStdString();
+    if (qstrcmp(Context.category, "tovi.engine") == 0)
+        EngineLogLines << Text;
+}
+
+// The tempo filter keeps the voice's pitch at other speeds, and is out of the
+// chain at normal speed: kept in, libmpv 0.35's filter could spin for good
+// after a return to it, and nothing played again.
+TEST(LearningEngine, TheVoiceKeepsItsPitchThroughTheTempoFilterOnlyAtOtherSpeeds)
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("tovi.engine.debug=true"));
+    const QtMessageHandler Before = qInstallMessageHandler(KeepEngineLog);
+    {
+        MpvMediaControl Media(SurfaceKind::Software);
+        QWidget *Video = Media.VideoWidget();
+        Video->resize(320, 240);
+        Video->show();
+        const auto Said = [](const char *Words) {
+            return WaitUntil([&] { return !EngineLogLines.filter(QLatin1String(Words)).isEmpty(); }, 5000);
+        };
+        Media.setURL(TestClip(QStringLiteral("colours.mp4")));
+        Media.play();
+        ASSERT_TRUE(Said("playback restart complete"));
+        EXPECT_TRUE(EngineLogLines.filter(QStringLiteral("scaletempo2")).isEmpty());
+        Media.setRate(1.5);
+        EXPECT_TRUE(Said("adding scaletempo2"));
+        Media.setRate(1.0);
+        EXPECT_TRUE(Said("removing audio speed filter"));
+    }
+    qInstallMessageHandler(Before);
+    QLoggingCategory::setFilterRules(QString());
+    EngineLogLines.clear();
 }
 
 // A sound track chosen in one file (a language, say) is kept by mpv for the
@@ -207,6 +242,31 @@ TEST_F(Learning, TheNoticeShowsOnTheVideoForAboutASecond)
     // Small: well inside the upper half of a 320 by 240 frame.
     EXPECT_LT(WhitePixels(0, 1), Frame().width() * Frame().height() / 10);
     EXPECT_TRUE(WaitUntil([&] { return WhitePixels(0, 1) == 0; }, 2500));
+}
+
+// A storm of the learner's keys, 60 to 90 ms apart, in an order drawn from
+// a fixed seed: the engine still plays afterwards and the window closes.
+TEST_F(Learning, AStormOfKeysLeavesTheEnginePlaying)
+{
+    const int Keys[] = {Qt::Key_Right,       Qt::Key_Left,         Qt::Key_Space,     Qt::Key_L,  Qt::Key_J,
+                        Qt::Key_BracketLeft, Qt::Key_BracketRight, Qt::Key_Backspace, Qt::Key_C,  Qt::Key_PageUp,
+                        Qt::Key_PageDown,    Qt::Key_Home,         Qt::Key_M,         Qt::Key_Up, Qt::Key_Down};
+    Start({QStringLiteral("autoplay")});
+    ASSERT_TRUE(PlaysAt(0.1));
+    QRandomGenerator Draw(20261218);
+    for (int Press = 0; Press < 150; ++Press) {
+        const int Key = Keys[Draw.bounded(int(std::size(Keys)))];
+        Form->FormKeyDown(Key);
+        Form->FormKeyUp(Key);
+        QTest::qWait(60 + Draw.bounded(30));
+    }
+    Form->Core().ResetSpeed();
+    Form->Core().Stop();
+    Form->Core().Play();
+    ASSERT_TRUE(PlaysAt(0.5));
+    const double Before = Form->Core().ShownPosition();
+    EXPECT_TRUE(WaitUntil([&] { return Form->Core().ShownPosition() > Before + 0.5; }, 5000));
+    Form->close();
 }
 
 } // namespace

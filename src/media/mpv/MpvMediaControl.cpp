@@ -84,9 +84,12 @@ MpvMediaControl::MpvMediaControl(SurfaceKind Kind, QObject *Parent) : MediaContr
             {"volume-max", "100"},
             // Caption files are the player's choice, never found by mpv itself.
             {"sub-auto", "no"},
-            // The voice keeps its pitch at every speed: the tempo filter is
-            // always in the chain, and mpv hands it the speed.
-            {"af", "scaletempo2"},
+            // The voice keeps its pitch at every speed: mpv puts its tempo
+            // filter (scaletempo2) in the chain while the speed is not 1, and
+            // takes it out at 1. Kept in the chain at 1 as well, the filter of
+            // libmpv 0.35 could spin for good on mpv's core thread after a
+            // return to normal speed, with nothing playing again.
+            {"audio-pitch-correction", "yes"},
             // The notices: small, and gone after a second.
             {"osd-font-size", "26"},
             {"osd-duration", "1000"},

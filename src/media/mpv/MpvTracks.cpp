@@ -142,13 +142,3 @@ void MpvMediaControl::ShowNotice(const QString &Text)
     if (Mpv)
         Command({"show-text", Text.toUtf8(), "1000", "0"});
 }
-
-QString MpvMediaControl::AudioFilters() const
-{
-    if (!Mpv)
-        return {};
-    char *Value = mpv_get_property_string(Mpv, "af");
-    const QString Filters = QString::fromUtf8(Value);
-    mpv_free(Value);
-    return Filters;
-}
