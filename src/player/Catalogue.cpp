@@ -1,5 +1,7 @@
 #include "player/Catalogue.h"
 
+#include <algorithm>
+
 int Catalogue::IndexOf(const QString &Id) const
 {
     for (int Index = 0; Index < Ids.size(); ++Index) {
@@ -9,22 +11,17 @@ int Catalogue::IndexOf(const QString &Id) const
     return -1;
 }
 
-std::optional<QString> Catalogue::NextAfter(const QString &Current) const
+std::optional<int> Catalogue::NextAfter(int Current) const
 {
-    if (Current.isEmpty())
-        return QString();
-    const int Index = IndexOf(Current);
-    if (Index + 1 < Ids.size())
-        return Ids[Index + 1];
+    const int Next = std::max(Current, -1) + 1;
+    if (Next < Ids.size())
+        return Next;
     return std::nullopt;
 }
 
-std::optional<QString> Catalogue::PreviousBefore(const QString &Current) const
+std::optional<int> Catalogue::PreviousBefore(int Current) const
 {
-    if (Current.isEmpty())
-        return QString();
-    const int Index = IndexOf(Current);
-    if (Index - 1 >= 0)
-        return Ids[Index - 1];
+    if (Current > 0 && Current <= Ids.size())
+        return Current - 1;
     return std::nullopt;
 }

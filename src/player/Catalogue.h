@@ -18,12 +18,12 @@ struct Catalogue
     bool isEmpty() const { return Ids.isEmpty(); }
     // The place of Id, -1 when the catalogue lacks it.
     int IndexOf(const QString &Id) const;
-    // The ID after Current: the first (empty) while nothing is current, none
-    // at the end. An ID the catalogue lacks is followed by the first.
-    std::optional<QString> NextAfter(const QString &Current) const;
-    // The ID before Current: the first (empty) while nothing is current, none
-    // at the start or for an ID the catalogue lacks.
-    std::optional<QString> PreviousBefore(const QString &Current) const;
+    // The place after the entry at Current, none at the end; the first after
+    // a place outside the catalogue (-1). Places, not IDs: a file listed
+    // twice is two entries.
+    std::optional<int> NextAfter(int Current) const;
+    // The place before the entry at Current: none at the start or for none.
+    std::optional<int> PreviousBefore(int Current) const;
     // Whether the videos after and before the place Index can be reached by
     // hand: never in clip mode.
     bool HasNext(int Index, bool ClipMode) const { return !isEmpty() && Index < size() - 1 && !ClipMode; }

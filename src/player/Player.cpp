@@ -43,11 +43,11 @@ void Player::Begin()
 {
     StartupTrace::Mark("window-shown");
     Begun = true;
-    CurrentVideo.clear();
+    SetCurrent({}, -1);
     if (AutoPlay)
         StartPlayTimer();
     else if (!VideoIds.isEmpty())
-        CurrentVideo = VideoIds.Ids.first();
+        SetCurrent(VideoIds.Ids.first(), 0);
     UpdateButtonStates();
     UpdateDisplay();
 }
@@ -100,7 +100,9 @@ PlayerStatus Player::Status() const
                        : Clip.CmdLineIsId ? Clip.CmdLineVideo
                                           : FileNamePart(Clip.CmdLineVideo);
     }
-    Status.VideoIndex = Status.Video.isEmpty() ? -1 : VideoIds.IndexOf(Status.Video);
+    Status.VideoIndex = Status.Video.isEmpty()         ? -1
+                        : Status.Video == CurrentVideo ? CurrentPlace()
+                                                       : VideoIds.IndexOf(Status.Video);
     Status.Video = VideoTitle(Status.Video);
     Status.File = CurrentFile;
     // The stopped state leaves Position as it was; the timeline shows the start.

@@ -82,6 +82,9 @@ public:
 
     // Catalogue and navigation: PlayerCatalogue.cpp.
     void OpenVideo(QString Name, int StartOffset, bool IsId);
+    // Opens the catalogue's entry at Index, as the video menu and the moves
+    // through the catalogue do.
+    void OpenEntry(int Index);
     void PlayNextVideo();
     void PlayPrevVideo();
     // Next and Previous as the buttons, the keys and the desktop ask: only
@@ -165,6 +168,11 @@ public:
     const ClipWindow &CurrentClip() const { return Clip; }
     QString CurrentVideoName() const { return VideoTitle(CurrentVideo); }
     QString CurrentVideoId() const { return CurrentVideo; }
+    // The current video's place in the catalogue, -1 with none or outside it.
+    int CurrentPlace() const { return CurrentVideo.isEmpty() ? -1 : CurrentEntry; }
+    // The place that plays next: the first while nothing is current, even in
+    // an empty catalogue (whose opening reports it); none after the last.
+    std::optional<int> NextPlace() const { return CurrentVideo.isEmpty() ? 0 : VideoIds.NextAfter(CurrentEntry); }
     // The timeline's fill: a pending seek, else the position over the span.
     double TimelineFraction() const;
     double TimelineSpan() const { return Clip.Span(Duration); }
@@ -229,7 +237,9 @@ signals:
 private:
     // The name OpenVideo(Name, .., IsId) opens, written back, and its index in
     // the catalogue; then its file (an error for an ID the catalogue lacks).
-    int NameToOpen(QString &Name, bool &IsId) const;
+    int NameToOpen(QString &Name, bool &IsId, int Entry = -1) const;
+    void SetCurrent(const QString &Video, int Entry);
+    void OpenAt(QString Name, int StartOffset, bool IsId, int Entry);
     QString FileToOpen(const QString &Name, bool IsId, int Index) const;
     void SetNextPrevEnabled(int Index);
     // Files in place of the catalogue (PlayerFiles.cpp).
@@ -263,6 +273,7 @@ private:
     // What plays.
     QString CurrentFile;
     QString CurrentVideo;
+    int CurrentEntry = -1; // its place in the catalogue: a name may be listed twice
     PlayStates PlayState = PlayStates::Undefined;
     double Duration = 0;
     double Position = 0;

@@ -10,15 +10,30 @@
 #include <QFileInfo>
 #include <QTimer>
 
-int Player::NameToOpen(QString &Name, bool &IsId) const
+int Player::NameToOpen(QString &Name, bool &IsId, int Entry) const
 {
     if (Clip.ClipMode) {
         Name = Clip.CmdLineVideo;
         IsId = Clip.CmdLineIsId;
+        Entry = -1;
+    }
+    if (Name.isEmpty()) {
+        Name = CurrentVideo;
+        Entry = CurrentPlace();
     }
     if (Name.isEmpty())
-        Name = CurrentVideo;
-    return Name.isEmpty() ? 0 : VideoIds.IndexOf(Name);
+        return 0;
+    // The entry asked for, when it holds the name: of a name listed twice,
+    // the one chosen.
+    if (Entry >= 0 && Entry < VideoIds.size() && VideoIds.Ids[Entry].compare(Name, VideoIds.Matching) == 0)
+        return Entry;
+    return VideoIds.IndexOf(Name);
+}
+
+void Player::SetCurrent(const QString &Video, int Entry)
+{
+    CurrentVideo = Video;
+    CurrentEntry = Video.isEmpty() ? -1 : Entry;
 }
 
 QString Player::FileToOpen(const QString &Name, bool IsId, int Index) const
@@ -34,14 +49,24 @@ QString Player::FileToOpen(const QString &Name, bool IsId, int Index) const
 
 void Player::OpenVideo(QString Name, int StartOffset, bool IsId)
 {
+    OpenAt(std::move(Name), StartOffset, IsId, -1);
+}
+
+void Player::OpenEntry(int Index)
+{
+    OpenAt(Index >= 0 && Index < VideoIds.size() ? VideoIds.Ids[Index] : QString(), 0, true, Index);
+}
+
+void Player::OpenAt(QString Name, int StartOffset, bool IsId, int Entry)
+{
     Duration = 0;
     ReachedClip = false;
     Position = StartOffset;
-    const int Index = NameToOpen(Name, IsId);
+    const int Index = NameToOpen(Name, IsId, Entry);
     SetNextPrevEnabled(Index);
 
     CurrentFile = FileToOpen(Name, IsId, Index);
-    CurrentVideo = IsId ? VideoIds.Ids[Index] : FileNamePart(Name);
+    SetCurrent(IsId ? VideoIds.Ids[Index] : FileNamePart(Name), Index);
     emit Changed();
     if (PlainFiles && !CanTryCurrentFile())
         return;
@@ -66,14 +91,16 @@ void Player::OpenVideo(QString Name, int StartOffset, bool IsId)
 
 void Player::PlayNextVideo()
 {
-    if (const std::optional<QString> Name = VideoIds.NextAfter(CurrentVideo))
-        OpenVideo(*Name, 0, true);
+    if (const std::optional<int> Entry = NextPlace())
+        OpenEntry(*Entry);
 }
 
 void Player::PlayPrevVideo()
 {
-    if (const std::optional<QString> Name = VideoIds.PreviousBefore(CurrentVideo))
-        OpenVideo(*Name, 0, true);
+    // The first while nothing is current.
+    const std::optional<int> Entry = CurrentVideo.isEmpty() ? 0 : VideoIds.PreviousBefore(CurrentEntry);
+    if (Entry)
+        OpenEntry(*Entry);
 }
 
 void Player::Next()
@@ -96,12 +123,13 @@ void Player::StartPlayTimer()
     if (!WMP)
         return;
     try {
-        std::optional<QString> Name = VideoIds.NextAfter(CurrentVideo);
-        if (!Name)
+        const std::optional<int> Entry = NextPlace();
+        if (!Entry)
             return;
+        QString Name = *Entry < VideoIds.size() ? VideoIds.Ids[*Entry] : QString();
         bool IsId = true;
-        const int Index = NameToOpen(*Name, IsId);
-        const QString File = FileToOpen(*Name, IsId, Index);
+        const int Index = NameToOpen(Name, IsId, *Entry);
+        const QString File = FileToOpen(Name, IsId, Index);
         if (QFileInfo(File).isFile())
             WMP->PrepareOpening(File, Clip.StartPosition(), Clip.StopPosition());
     } catch (...) {
@@ -129,7 +157,7 @@ void Player::PlayTimerTimer()
 
 void Player::UpdateButtonStates()
 {
-    SetNextPrevEnabled(CurrentVideo.isEmpty() ? 0 : VideoIds.IndexOf(CurrentVideo));
+    SetNextPrevEnabled(CurrentVideo.isEmpty() ? 0 : CurrentEntry);
 }
 
 void Player::SetNextPrevEnabled(int Index)

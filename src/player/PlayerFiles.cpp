@@ -61,7 +61,7 @@ void Player::OpenFiles(const QStringList &Paths)
     // played opens nothing over the files; then as at start with auto-play.
     Stop();
     TakeFiles(Paths);
-    CurrentVideo.clear();
+    SetCurrent({}, -1);
     StartPlayTimer();
     UpdateButtonStates();
     UpdateDisplay();
@@ -110,10 +110,11 @@ void Player::CurrentFileFailed(const QString &Why)
     AutoAdvance = false;
     PlayTimer->stop();
     const QString Failed = CurrentVideo;
+    const int FailedEntry = CurrentPlace();
     Application::ShowException(QStringLiteral("%1 cannot be played: %2").arg(Failed, Why));
     // The user may have moved on meanwhile; then that stands.
-    if (CurrentVideo != Failed || PlayTimer->isActive())
+    if (CurrentVideo != Failed || CurrentPlace() != FailedEntry || PlayTimer->isActive() || Failed.isEmpty())
         return;
-    if (const std::optional<QString> Next = VideoIds.NextAfter(Failed); Next && !Next->isEmpty())
-        OpenVideo(*Next, 0, true);
+    if (const std::optional<int> Next = VideoIds.NextAfter(FailedEntry))
+        OpenEntry(*Next);
 }

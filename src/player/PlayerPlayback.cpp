@@ -21,7 +21,7 @@ void Player::WMPPlayStateChange(PlayStates NewState)
     // next video (or nothing follows).
     std::optional<EndAction> Decided;
     if (HasEnded(NewState) && AutoAdvance)
-        Ending = Decided = ActionAtEnd(Clip.ClipMode, ReachedClip, VideoIds.NextAfter(CurrentVideo).has_value());
+        Ending = Decided = ActionAtEnd(Clip.ClipMode, ReachedClip, NextPlace().has_value());
     else if (!IsIdle(NewState))
         Ending.reset();
     // Every end but an unreachable clip's runs PlayTimer, which opens what

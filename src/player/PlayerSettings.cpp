@@ -75,11 +75,11 @@ void Player::OpenLink(const QStringList &Words)
         // As at start: with nothing current the timer opens the link's video,
         // whichever video played before it (the last of the catalogue has no
         // next one to open).
-        CurrentVideo.clear();
+        SetCurrent({}, -1);
         if (Link.AutoPlay)
             StartPlayTimer();
         else if (Index >= 0)
-            CurrentVideo = VideoIds.Ids[Index];
+            SetCurrent(VideoIds.Ids[Index], Index);
         UpdateButtonStates();
         UpdateDisplay();
     });

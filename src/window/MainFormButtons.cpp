@@ -66,7 +66,7 @@ void TMainForm::PopupMenuPopup()
         auto *Item = new QAction(Playback->VideoTitle(Id).replace(QLatin1Char('&'), QStringLiteral("&&")), Group);
         Item->setData(Id);
         Item->setCheckable(true);
-        Item->setChecked(Id == Playback->CurrentVideoId());
+        Item->setChecked(Index == Playback->CurrentPlace());
         SetTag(Item, Index);
         connect(Item, &QAction::triggered, this,
                 [this, Item] { Application::Guarded([&] { VideoMenuItemClick(Item); }); });
@@ -76,7 +76,7 @@ void TMainForm::PopupMenuPopup()
 
 void TMainForm::VideoMenuItemClick(QAction *Item)
 {
-    Playback->OpenVideo(Item->data().toString(), 0, true);
+    Playback->OpenEntry(Tag(Item));
 }
 
 void TMainForm::WebButtonClick()

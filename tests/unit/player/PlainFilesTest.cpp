@@ -256,4 +256,29 @@ TEST_F(PlainFiles, GetTheLearnersDefaultsWhateverTheCourseSet)
     }
 }
 
+// A file listed twice is two entries: each plays in its place, and the list
+// ends after its last entry, whatever names came before.
+TEST_F(PlainFiles, AFileListedTwicePlaysInEachOfItsPlacesAndTheListEnds)
+{
+    const QString A = UserFile(QStringLiteral("a.mp4"));
+    const QString B = UserFile(QStringLiteral("b.mp4"));
+    for (const QStringList &Files : {QStringList{A, B, A}, QStringList{A, A, B}}) {
+        SCOPED_TRACE(Files.join(u' ').toStdString());
+        StartOn(Files);
+        QStringList Played;
+        QList<int> Places;
+        while (Core->NextOnItsWay() && Played.size() < 5) {
+            Media->TakeCalls();
+            OpenedByTheTimer();
+            if (Media->TakeCalls().filter(QStringLiteral("setURL")).isEmpty())
+                break;
+            Played << Core->Status().File;
+            Places << Core->Status().VideoIndex;
+            EndsByItself();
+        }
+        EXPECT_EQ(Played, Files);
+        EXPECT_EQ(Places, (QList<int>{0, 1, 2}));
+    }
+}
+
 } // namespace
