@@ -32,8 +32,11 @@ QString Player::FileToOpen(const QString &Name, bool IsId, int Index) const
     return VideoFileOf(VideoIds.Ids[Index]);
 }
 
-void Player::OpenVideo(QString Name, int StartOffset, bool IsId)
+void Player::OpenVideo(QString Name, double StartOffset, bool IsId)
 {
+    // What played is remembered where it was left; its loop ends with it.
+    RememberPlace();
+    ClearLoop(false);
     Duration = 0;
     ReachedClip = false;
     Position = StartOffset;
@@ -42,6 +45,8 @@ void Player::OpenVideo(QString Name, int StartOffset, bool IsId)
 
     CurrentFile = FileToOpen(Name, IsId, Index);
     CurrentVideo = IsId ? VideoIds.Ids[Index] : FileNamePart(Name);
+    CurrentKey = MemoryKeyFor(IsId ? CurrentVideo : QString(), CurrentFile);
+    SinceRemembered.invalidate();
     emit Changed();
     if (PlainFiles && !CanTryCurrentFile())
         return;
@@ -55,7 +60,8 @@ void Player::OpenVideo(QString Name, int StartOffset, bool IsId)
         PlayTimer->stop();
         WMP->setCaptionFiles(CaptionFilesOf(CurrentFile));
         WMP->setURL(CurrentFile);
-        WMP->setCurrentPosition(StartOffset + Clip.StartPosition());
+        Position = ResumedStart(StartOffset);
+        WMP->setCurrentPosition(Position + Clip.StartPosition());
         WMP->setStopPosition(Clip.StopPosition());
         WMP->play();
         ++Openings;

@@ -25,6 +25,8 @@ void Player::LoadLearnerSettings(const ProfileFile &Settings)
         }
     }
     ShowCaptions = Settings.ReadBool(QStringLiteral("Settings"), QStringLiteral("Captions"), AnyCaptionFile);
+    RememberWanted = Settings.ReadBool(QStringLiteral("Settings"), QStringLiteral("Remember"), false);
+    RecallCourse();
 }
 
 void Player::SetSpeed(double Asked)
@@ -36,6 +38,7 @@ void Player::SetSpeed(double Asked)
     if (WMP)
         WMP->setRate(Rate);
     Notice(Speeds::Name(Rate));
+    RememberCourse();
     emit Changed();
 }
 
