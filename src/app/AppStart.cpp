@@ -3,6 +3,7 @@
 #include "desktop/DesktopServices.h"
 #include "media/mpv/MpvMediaControl.h"
 #include "player/Application.h"
+#include "player/MemoryStore.h"
 #include "player/StartupTrace.h"
 #include "window/VideoFileDialog.h"
 
@@ -24,6 +25,7 @@ StartFacts FactsOf(const char *Argv0, bool AskDesktop)
     // A renamed copy or link of the program reads its own settings file.
     Facts.ExeFileName = QFileInfo(Program).fileName();
     Facts.DataFolders = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    Facts.MemoryFolder = MemoryStore::DefaultFolder();
     if (AskDesktop)
         Facts.RunningPlayers = DesktopServices::RunningPlayers(QDBusConnection::sessionBus());
     return Facts;
@@ -47,6 +49,7 @@ StartupEnvironment EnvironmentOf(const StartPlan &Plan, std::function<void(int E
     Startup.ExeFileName = Plan.Start.ExeFileName;
     Startup.Parameters = Plan.Start.Parameters;
     Startup.Files = Plan.Start.Files;
+    Startup.MemoryFolder = Plan.Start.MemoryFolder;
     Startup.Terminate = EndProcess;
     const auto Surface = ChooseSurfaceKind();
     StartupTrace::Mark("surface-chosen");
