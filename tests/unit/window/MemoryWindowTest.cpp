@@ -4,6 +4,7 @@
 // the loop on the timeline, and the menu's items.
 
 #include "controls/TImage.h"
+#include "player/TimeEntry.h"
 #include "support/MainFormAccess.h"
 #include "support/PlayerFixture.h"
 
@@ -12,12 +13,15 @@
 #include <QClipboard>
 #include <QFile>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMenu>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -138,6 +142,32 @@ TEST_F(MemoryWindow, SCopiesTheEnginesFrameAtItsOwnSize)
     EXPECT_EQ(Copied.size(), QSize(4, 2));
     EXPECT_EQ(QColor(Copied.pixel(0, 0)), QColor(255, 0, 0));
     EXPECT_TRUE(Media->TakeCalls().contains(QStringLiteral("notice Frame copied (4\u00D72)")));
+}
+
+TEST_F(MemoryWindow, CtrlGAsksAgainUntilItReadsATimeInsideTheVideo)
+{
+    Start();
+    Playing(100, 20);
+    QStringList Prompts;
+    QStringList Entries{QStringLiteral("abc"), QStringLiteral("2:00"), QStringLiteral("1:15")};
+    std::function<void()> Answer = [&] {
+        auto *Dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget());
+        if (!Dialog) {
+            QTimer::singleShot(10, Answer);
+            return;
+        }
+        Prompts << Dialog->labelText();
+        Dialog->setTextValue(Entries.takeFirst());
+        Dialog->accept();
+        if (!Entries.isEmpty())
+            QTimer::singleShot(0, Answer);
+    };
+    QTimer::singleShot(0, Answer);
+    Form->AskGoToTime();
+    ASSERT_EQ(Prompts.size(), 3);
+    EXPECT_EQ(Prompts[1], TimeEntry::Expected());
+    EXPECT_TRUE(Prompts[2].startsWith(QStringLiteral("2:00 is past the end (1:40)"))) << Prompts[2].toStdString();
+    EXPECT_TRUE(Media->TakeCalls().contains(QStringLiteral("setCurrentPosition 75")));
 }
 
 TEST_F(MemoryWindow, TheMenuOffersTheToolsAndForgetsOnlyWhatIsRemembered)
