@@ -362,7 +362,10 @@ private:
     // with the settings.
     void RememberCourse();
     void RecallCourse();
-    // Where an opening at StartOffset into the clip starts, resumed or not.
+    // The place in the media where an opening of the video of Key at
+    // StartOffset resumes; ResumedStart: where it starts, resumed (and said)
+    // or not, in seconds into the clip.
+    std::optional<double> PlaceToResume(const QString &Key, double StartOffset) const;
     double ResumedStart(double StartOffset);
     // Cleared while an opening must start where it is asked to.
     bool MayResume = true;

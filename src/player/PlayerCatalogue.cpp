@@ -108,8 +108,12 @@ void Player::StartPlayTimer()
         bool IsId = true;
         const int Index = NameToOpen(*Name, IsId);
         const QString File = FileToOpen(*Name, IsId, Index);
+        // Where the timer's opening will start: the same start, or the
+        // engine's preparation is of no use to it.
+        const std::optional<double> Place =
+            PlaceToResume(MemoryKeyFor(IsId ? VideoIds.Ids[Index] : QString(), File), 0);
         if (QFileInfo(File).isFile())
-            WMP->PrepareOpening(File, Clip.StartPosition(), Clip.StopPosition());
+            WMP->PrepareOpening(File, Place.value_or(Clip.StartPosition()), Clip.StopPosition());
     } catch (...) {
         // What cannot be opened is reported when the timer opens it.
     }

@@ -66,12 +66,16 @@ std::optional<Resume::Progress> Player::ProgressOf(const QString &Id) const
     return Resume::ProgressOf(Memory->Video(Key));
 }
 
-double Player::ResumedStart(double StartOffset)
+std::optional<double> Player::PlaceToResume(const QString &Key, double StartOffset) const
 {
     const bool ClipWindow = Clip.ClipMode && (Clip.StartTime > 0 || Clip.EndTime > 0);
-    const MemoryStore *Memory = CurrentKey.isEmpty() || !MayResume ? nullptr : Store();
-    const std::optional<double> Place =
-        Memory ? Resume::PlaceToResume(Memory->Video(CurrentKey), StartOffset, ClipWindow) : std::nullopt;
+    const MemoryStore *Memory = Key.isEmpty() || !MayResume ? nullptr : Store();
+    return Memory ? Resume::PlaceToResume(Memory->Video(Key), StartOffset, ClipWindow) : std::nullopt;
+}
+
+double Player::ResumedStart(double StartOffset)
+{
+    const std::optional<double> Place = PlaceToResume(CurrentKey, StartOffset);
     if (!Place)
         return StartOffset;
     Notice(QStringLiteral("Resumed at %1 \u2014 Home: from the start").arg(TimeEntry::Format(*Place)));

@@ -126,6 +126,16 @@ INSTANTIATE_TEST_SUITE_P(
         WhereRow{"a_clip_window", Remembering, true, {"video=Intro", "endtime=60"}, {"setCurrentPosition 0"}, true}),
     RowName());
 
+TEST_F(Remember, AutoPlayPreparesTheVideoWhereItResumes)
+{
+    PlayAndStop(QStringLiteral("Intro"), 100, 40);
+    Start({}, ThreeIds, Remembering + "\nAutoPlay=1\n");
+    ASSERT_FALSE(Media->Preparations.isEmpty());
+    EXPECT_EQ(Media->Preparations.last(), VideoPath("Intro") + " 40 0");
+    Core->PlayTimerTimer();
+    EXPECT_TRUE(Positions().contains("setCurrentPosition 40"));
+}
+
 TEST_F(Remember, HomeAfterAResumeGoesToTheStart)
 {
     PlayAndStop(QStringLiteral("Intro"), 100, 40);
