@@ -163,6 +163,8 @@ TEST_F(Learning, TheABLoopShowsNoFrameFromOutsideIt)
     QMap<QString, int> Shown;
     Package.Engine->OnFramePresented = [&] { ++Shown[CentreColour()]; };
     StateLog Log(Package.Engine);
+    QElapsedTimer Clock;
+    Clock.start();
     Form->FormKeyUp(Qt::Key_A);
     ASSERT_TRUE(Form->Core().LoopSpan());
     const auto [From, To] = *Form->Core().LoopSpan();
@@ -170,13 +172,16 @@ TEST_F(Learning, TheABLoopShowsNoFrameFromOutsideIt)
     EXPECT_LT(To, 2.0);
     // Three times round: each round opens the video again at the loop's start.
     ASSERT_TRUE(WaitUntil([&] { return Log.States.count(PlayStates::Playing) >= 4; }, 15000));
+    // Three rounds played at half speed between the first opening and the
+    // fourth; the rest of the time went to opening the video again.
+    const double Reopening = (Clock.elapsed() / 1000.0 - 3 * (To - From) / 0.5) / 4;
     EXPECT_FALSE(Log.Saw(PlayStates::Stopped));
     EXPECT_FALSE(Log.Saw(PlayStates::MediaEnded));
     EXPECT_GT(Shown.value(QStringLiteral("green")), 20);
     EXPECT_EQ(Shown.value(QStringLiteral("red")), 0);
     EXPECT_EQ(Shown.value(QStringLiteral("blue")), 0);
-    std::printf("[ loop     ] frames shown in four rounds: %d green, %d black\n", Shown.value(QStringLiteral("green")),
-                Shown.value(QStringLiteral("black")));
+    std::printf("[ loop     ] frames shown: %d green, %d black; each opening again took about %.0f ms\n",
+                Shown.value(QStringLiteral("green")), Shown.value(QStringLiteral("black")), Reopening * 1000);
     Package.Engine->OnFramePresented = nullptr;
 
     Form->FormKeyUp(Qt::Key_A);
