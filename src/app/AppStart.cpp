@@ -4,6 +4,7 @@
 #include "desktop/ExitDeadline.h"
 #include "media/mpv/MpvMediaControl.h"
 #include "player/Application.h"
+#include "player/MemoryStore.h"
 #include "player/StartupTrace.h"
 #include "window/VideoFileDialog.h"
 
@@ -25,6 +26,7 @@ StartFacts FactsOf(const char *Argv0, bool AskDesktop)
     // A renamed copy or link of the program reads its own settings file.
     Facts.ExeFileName = QFileInfo(Program).fileName();
     Facts.DataFolders = QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    Facts.MemoryFolder = MemoryStore::DefaultFolder();
     if (AskDesktop)
         Facts.RunningPlayers = DesktopServices::RunningPlayers(QDBusConnection::sessionBus());
     return Facts;
@@ -48,6 +50,7 @@ StartupEnvironment EnvironmentOf(const StartPlan &Plan, std::function<void(int E
     Startup.ExeFileName = Plan.Start.ExeFileName;
     Startup.Parameters = Plan.Start.Parameters;
     Startup.Files = Plan.Start.Files;
+    Startup.MemoryFolder = Plan.Start.MemoryFolder;
     Startup.Terminate = EndProcess;
     Startup.ArmExitDeadline = [EndProcess](int ExitCode) {
         ExitDeadline::Arm(ExitDeadline::Teardown, ExitCode, EndProcess);

@@ -162,6 +162,7 @@ void Checker::Values(const ProfileFile &Settings)
         {"ShowFlyByHints", "1 (yes)", "write 1 for yes or 0 for no"},
         {"ShowSplashSec", "5", "write the seconds as a whole number, 0 for no splash"},
         {"Captions", "1 when the package has caption files", "write 1 for yes or 0 for no"},
+        {"Remember", "0 (the player remembers nothing of the course)", "write 1 for yes or 0 for no"},
     };
     const QString Section = QStringLiteral("Settings");
     const QString Absent = QStringLiteral("\x01");

@@ -5,6 +5,11 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+int PlainKeyOf(const QKeyEvent &Event)
+{
+    return Event.modifiers() & Qt::ControlModifier ? 0 : Event.key();
+}
+
 VideoInput::VideoInput(QWidget *Surface) : QObject(Surface)
 {
     ClickTimer.setSingleShot(true);
@@ -34,6 +39,8 @@ bool VideoInput::eventFilter(QObject *Watched, QEvent *Event)
         auto *Key = static_cast<QKeyEvent *>(Event);
         // A held key repeats presses and releases; it counts once.
         if (Key->isAutoRepeat())
+            return true;
+        if (PlainKeyOf(*Key) == 0)
             return true;
         if (Event->type() == QEvent::KeyPress)
             emit keyDown(Key->key());

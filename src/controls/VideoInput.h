@@ -6,7 +6,12 @@
 #include <QObject>
 #include <QTimer>
 
+class QKeyEvent;
 class QWidget;
+
+// The key of Event as the player's keys take it: 0 while Ctrl is held, for a
+// key with Ctrl is a shortcut of the window's, never the plain key too.
+int PlainKeyOf(const QKeyEvent &Event);
 
 class VideoInput final : public QObject
 {
@@ -19,7 +24,8 @@ public:
 signals:
     void click();
     void doubleClick();
-    // Qt key codes, without modifiers; a held key counts once.
+    // Qt key codes, without modifiers; a held key counts once; keys held with
+    // Ctrl are not told (PlainKeyOf).
     void keyDown(int Key);
     void keyUp(int Key);
 

@@ -7,6 +7,7 @@
 // the code and may ask the user what to do when a read fails. Writes and the
 // transport commands are not checked.
 
+#include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -47,6 +48,19 @@ struct MediaChapter
     QString Title;
 
     bool operator==(const MediaChapter &) const = default;
+};
+
+// A picture of the video at its own size: rows of Stride bytes, each pixel
+// 32 bits in memory order blue, green, red and one unused byte (what mpv gives
+// and what Qt calls RGB32). Empty when there was no frame.
+struct VideoFrame
+{
+    int Width = 0;
+    int Height = 0;
+    int Stride = 0;
+    QByteArray Pixels;
+
+    bool isEmpty() const { return Width <= 0 || Height <= 0 || Pixels.size() < qsizetype(Stride) * Height; }
 };
 
 // The engine's play state. The values are the published play-state numbers,
@@ -207,6 +221,10 @@ public:
     virtual void setTrack(TrackKind Kind, int Id) = 0;
     // A short text over the video for about a second, in small letters.
     virtual void ShowNotice(const QString &Text) = 0;
+    // The frame shown now, at the video's own size, without captions or
+    // notices: given to Done later on the GUI thread, never inside the call;
+    // empty when no video shows.
+    virtual void GrabFrame(std::function<void(const VideoFrame &Frame)> Done) = 0;
 
     // How the window around the video shows full screen, set by that window;
     // without one the video widget's own window goes full screen.

@@ -3,6 +3,7 @@
 #include "player/Player.h"
 
 #include "player/Application.h"
+#include "player/MemoryStore.h"
 #include "player/StartupTrace.h"
 #include "settings/Paths.h"
 
@@ -59,6 +60,7 @@ void Player::Close()
     AutoAdvance = false;
     Ending.reset();
     PlayTimer->stop();
+    RememberPlace();
     try {
         if (WMP)
             WMP->stop();

@@ -15,13 +15,17 @@
 #include "player/ClipWindow.h"
 #include "player/EndAction.h"
 #include "player/PlayerStatus.h"
+#include "player/Resume.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
+#include <utility>
 
 class QTimer;
 struct CommandLineWords;
@@ -37,6 +41,8 @@ public:
         QString ExeFileName;    // the program's file name, which names the settings file
         QStringList Parameters; // the command-line words, without the program path
         QStringList Files = {}; // files to play as they are, in place of the package's catalogue
+        // The memory's folder (MemoryStore.h); empty: nothing is remembered.
+        QString MemoryFolder = {};
     };
 
     // Engine is the caller's and must outlive the player's use of it (Close()).
@@ -81,7 +87,8 @@ public:
     QString WindowTitle() const;
 
     // Catalogue and navigation: PlayerCatalogue.cpp.
-    void OpenVideo(QString Name, int StartOffset, bool IsId);
+    // StartOffset: seconds into the video (the clip); an opening at 0 may resume.
+    void OpenVideo(QString Name, double StartOffset, bool IsId);
     // Opens the catalogue's entry at Index, as the video menu and the moves
     // through the catalogue do.
     void OpenEntry(int Index);
@@ -224,6 +231,31 @@ public:
     void PreviousChapter();
     void GoToChapter(int Index);
 
+    // The memory of what was watched, PlayerMemory.cpp (MemoryStore.h): kept
+    // for the user's own files, and for a course whose settings say
+    // Remember=1; never without a memory folder (--no-remember). An opening
+    // from the start resumes where the video was left (Resume.h).
+    bool Remembers() const;
+    // How far the learner got in the catalogue's video Id; nothing while
+    // nothing is remembered.
+    std::optional<Resume::Progress> ProgressOf(const QString &Id) const;
+    // Forgets every video of the course that plays, or the file that plays.
+    void ForgetCurrent();
+    // A tovi: link to the current catalogue video at the current second;
+    // empty for a file of the user's, or while no video is current.
+    QString MomentLink() const;
+
+    // The A-B loop, PlayerLoop.cpp: the first mark is the loop's start, the
+    // second its end, and playback repeats between them as a clip window
+    // does (the engine stops at the end, and the video opens again at the
+    // start); the third mark clears it. Another video clears it too.
+    void MarkLoop();
+    // The loop in seconds into the timeline's span, once both ends are marked.
+    std::optional<std::pair<double, double>> LoopSpan() const;
+    // Goes to Seconds into the video (the clip) exactly; opens the current
+    // video there when none is open. False, with nothing done, past its end.
+    bool GoTo(double Seconds);
+
 signals:
     // What Status() gives may have changed: after each poll, change of state,
     // opening and seek, and after a change of the volume, the mute or full
@@ -239,7 +271,7 @@ private:
     // the catalogue; then its file (an error for an ID the catalogue lacks).
     int NameToOpen(QString &Name, bool &IsId, int Entry = -1) const;
     void SetCurrent(const QString &Video, int Entry);
-    void OpenAt(QString Name, int StartOffset, bool IsId, int Entry);
+    void OpenAt(QString Name, double StartOffset, bool IsId, int Entry);
     QString FileToOpen(const QString &Name, bool IsId, int Index) const;
     void SetNextPrevEnabled(int Index);
     // Files in place of the catalogue (PlayerFiles.cpp).
@@ -310,11 +342,53 @@ private:
     QList<double> SpeedList{1.0};
     double Rate = 1;
     bool ShowCaptions = false;
-    int ChosenCaption = 0; // the caption track last chosen, shown again by C
+    int ChosenCaption = 0;  // the caption track last chosen, shown again by C
+    QString ChosenLanguage; // its language, chosen again in the next video
     // [Settings] Speeds= and Captions=, read with the other settings.
     void LoadLearnerSettings(const class ProfileFile &Settings);
     void TakeLearnerDefaults(const QStringList &Files);
     // Chooses captions as the wish says once the engine knows the tracks.
     void EngineTracksChanged();
     void Notice(const QString &Text);
+
+    // The memory (PlayerMemory.cpp). [Settings] Remember=1, read with the
+    // learner's settings.
+    bool RememberWanted = false;
+    // Made when first needed, and only when the player remembers.
+    mutable std::unique_ptr<MemoryStore> Memory;
+    MemoryStore *Store() const;
+    // The course: its package folder as the file system names it.
+    QString CourseName() const;
+    // The memory's key of a catalogue video by Id, or of a file by its path;
+    // empty when nothing is remembered.
+    QString MemoryKeyFor(const QString &Id, const QString &File) const;
+    // The current video's key, set by each opening.
+    QString CurrentKey;
+    QElapsedTimer SinceRemembered;
+    // Notes where the current video is (at its end, when Ended), and saves.
+    void RememberPlace(bool Ended = false);
+    void NotePlace(MemoryStore &Memory, bool Ended);
+    void RememberWhilePlaying();
+    void SaveMemory();
+    // The speed and captions of the course, noted at each change; taken back
+    // with the settings.
+    void RememberCourse();
+    void RecallCourse();
+    // The place in the media where an opening of the video of Key at
+    // StartOffset resumes; ResumedStart: where it starts, resumed (and said)
+    // or not, in seconds into the clip.
+    std::optional<double> PlaceToResume(const QString &Key, double StartOffset) const;
+    double ResumedStart(double StartOffset);
+    // Cleared while an opening must start where it is asked to.
+    bool MayResume = true;
+
+    // The A-B loop (PlayerLoop.cpp), in the media's seconds.
+    std::optional<double> LoopStart;
+    std::optional<double> LoopEnd;
+    // Seconds into the media where playback is now.
+    double MediaPosition() const;
+    // Opens the current file again from Start, stopping at Stop.
+    void OpenAgain(double Start, double Stop);
+    // Clears the loop; with Reopen, a video held at the loop's end plays on.
+    void ClearLoop(bool Reopen);
 };

@@ -47,7 +47,7 @@ QString Player::FileToOpen(const QString &Name, bool IsId, int Index) const
     return VideoFileOf(VideoIds.Ids[Index]);
 }
 
-void Player::OpenVideo(QString Name, int StartOffset, bool IsId)
+void Player::OpenVideo(QString Name, double StartOffset, bool IsId)
 {
     OpenAt(std::move(Name), StartOffset, IsId, -1);
 }
@@ -57,8 +57,11 @@ void Player::OpenEntry(int Index)
     OpenAt(Index >= 0 && Index < VideoIds.size() ? VideoIds.Ids[Index] : QString(), 0, true, Index);
 }
 
-void Player::OpenAt(QString Name, int StartOffset, bool IsId, int Entry)
+void Player::OpenAt(QString Name, double StartOffset, bool IsId, int Entry)
 {
+    // What played is remembered where it was left; its loop ends with it.
+    RememberPlace();
+    ClearLoop(false);
     Duration = 0;
     ReachedClip = false;
     Position = StartOffset;
@@ -67,6 +70,8 @@ void Player::OpenAt(QString Name, int StartOffset, bool IsId, int Entry)
 
     CurrentFile = FileToOpen(Name, IsId, Index);
     SetCurrent(IsId ? VideoIds.Ids[Index] : FileNamePart(Name), Index);
+    CurrentKey = MemoryKeyFor(IsId ? CurrentVideo : QString(), CurrentFile);
+    SinceRemembered.invalidate();
     emit Changed();
     if (PlainFiles && !CanTryCurrentFile())
         return;
@@ -80,7 +85,8 @@ void Player::OpenAt(QString Name, int StartOffset, bool IsId, int Entry)
         PlayTimer->stop();
         WMP->setCaptionFiles(CaptionFilesOf(CurrentFile));
         WMP->setURL(CurrentFile);
-        WMP->setCurrentPosition(StartOffset + Clip.StartPosition());
+        Position = ResumedStart(StartOffset);
+        WMP->setCurrentPosition(Position + Clip.StartPosition());
         WMP->setStopPosition(Clip.StopPosition());
         WMP->play();
         ++Openings;
@@ -130,8 +136,12 @@ void Player::StartPlayTimer()
         bool IsId = true;
         const int Index = NameToOpen(Name, IsId, *Entry);
         const QString File = FileToOpen(Name, IsId, Index);
+        // Where the timer's opening will start: the same start, or the
+        // engine's preparation is of no use to it.
+        const std::optional<double> Place =
+            PlaceToResume(MemoryKeyFor(IsId ? VideoIds.Ids[Index] : QString(), File), 0);
         if (QFileInfo(File).isFile())
-            WMP->PrepareOpening(File, Clip.StartPosition(), Clip.StopPosition());
+            WMP->PrepareOpening(File, Place.value_or(Clip.StartPosition()), Clip.StopPosition());
     } catch (...) {
         // What cannot be opened is reported when the timer opens it.
     }

@@ -16,6 +16,9 @@ void Player::WMPPlayStateChange(PlayStates NewState)
 {
     if (NewState == PlayStates::Playing)
         StartupTrace::Mark("playing");
+    // The video's own end: watched, whatever follows.
+    if (HasEnded(NewState) && AutoAdvance)
+        RememberPlace(true);
     // The auto-advance flag still set means playback ended by itself: what
     // follows is decided here, once, and holds until the engine reports on the
     // next video (or nothing follows).
@@ -54,10 +57,14 @@ void Player::WMPPlayStateChange(PlayStates NewState)
         CurrentFileFailed(QStringLiteral("it is not a video that Tovi can play"));
 }
 
-// The clip's end reached: stopped as by the poll, so nothing follows.
+// The clip's end reached: stopped as by the poll, so nothing follows. The end
+// of an A-B loop opens the loop again.
 void Player::WMPStopPositionReached()
 {
-    Stop();
+    if (LoopStart && LoopEnd)
+        OpenAgain(*LoopStart, *LoopEnd);
+    else
+        Stop();
 }
 
 PlayStates Player::NewestPlayState() const
@@ -109,6 +116,8 @@ void Player::Stop()
     AutoAdvance = false;
     Ending.reset();
     PlayTimer->stop();
+    RememberPlace();
+    ClearLoop(false);
     if (!WMP)
         return;
     try {
@@ -145,6 +154,7 @@ void Player::PausePlayback()
 void Player::UpdateDisplayTimerTimer()
 {
     UpdateDisplay();
+    RememberWhilePlaying();
 }
 
 void Player::EngineTimingChanged()

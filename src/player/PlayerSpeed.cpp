@@ -20,6 +20,8 @@ void Player::LoadLearnerSettings(const ProfileFile &Settings)
         Files << JoinPackagePath(Given.AppDir + QStringLiteral("Video/"),
                                  Settings.ReadString(QStringLiteral("Video"), Id, QString()));
     ShowCaptions = Settings.ReadBool(QStringLiteral("Settings"), QStringLiteral("Captions"), AnyCaptionFile(Files));
+    RememberWanted = Settings.ReadBool(QStringLiteral("Settings"), QStringLiteral("Remember"), false);
+    RecallCourse();
 }
 
 void Player::TakeLearnerDefaults(const QStringList &Files)
@@ -39,6 +41,7 @@ void Player::SetSpeed(double Asked)
     if (WMP)
         WMP->setRate(Rate);
     Notice(Speeds::Name(Rate));
+    RememberCourse();
     emit Changed();
 }
 

@@ -47,7 +47,13 @@ void Player::EngineTracksChanged()
     if (ShowCaptions && !Selected && !Tracks.isEmpty()) {
         const bool HasChosen =
             std::any_of(Tracks.cbegin(), Tracks.cend(), [&](const MediaTrack &T) { return T.Id == ChosenCaption; });
-        WMP->setTrack(TrackKind::Caption, HasChosen ? ChosenCaption : Tracks.first().Id);
+        // Else the language chosen last, in this run or one remembered.
+        const auto InLanguage = std::find_if(Tracks.cbegin(), Tracks.cend(), [&](const MediaTrack &T) {
+            return !ChosenLanguage.isEmpty() && T.Language == ChosenLanguage;
+        });
+        WMP->setTrack(TrackKind::Caption, HasChosen                     ? ChosenCaption
+                                          : InLanguage != Tracks.cend() ? InLanguage->Id
+                                                                        : Tracks.first().Id);
     } else if (!ShowCaptions && Selected) {
         WMP->setTrack(TrackKind::Caption, 0);
     }
@@ -57,6 +63,7 @@ void Player::EngineTracksChanged()
 void Player::ToggleCaptions()
 {
     ShowCaptions = !ShowCaptions;
+    RememberCourse();
     EngineTracksChanged();
     const QList<MediaTrack> Tracks = CaptionTracks();
     if (const MediaTrack *Selected = SelectedOf(Tracks))
@@ -70,8 +77,11 @@ void Player::ChooseCaption(int Id)
     const QList<MediaTrack> Tracks = CaptionTracks();
     const auto Found = std::find_if(Tracks.cbegin(), Tracks.cend(), [&](const MediaTrack &T) { return T.Id == Id; });
     ShowCaptions = Found != Tracks.cend();
-    if (ShowCaptions)
+    if (ShowCaptions) {
         ChosenCaption = Id;
+        ChosenLanguage = Found->Language;
+    }
+    RememberCourse();
     if (WMP)
         WMP->setTrack(TrackKind::Caption, ShowCaptions ? Id : 0);
     Notice(ShowCaptions ? QStringLiteral("Captions: ") + TrackName(*Found, Found - Tracks.cbegin())

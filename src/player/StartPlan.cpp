@@ -39,6 +39,7 @@ StartPlan PlanStart(const LaunchOptions &Options, const StartFacts &Facts)
     Start.AppDir = PackageDirOf(Options, Facts);
     Start.ExeFileName = Facts.ExeFileName;
     Start.Parameters = Options.Words;
+    Start.MemoryFolder = Options.Remember ? Facts.MemoryFolder : QString();
     Plan.Cascade = CascadeFor(Facts.RunningPlayers);
     // Files of the package's own Video/ folder play as its videofile= word
     // has always made them; any others as they are, with nothing of a package.

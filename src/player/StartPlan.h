@@ -20,6 +20,7 @@ struct StartFacts
     QString ExeFileName;     // the name the program was started by, which names its settings file
     QStringList DataFolders; // the desktop's data folders, where links find installed packages
     int RunningPlayers = 0;  // players of this user already running
+    QString MemoryFolder;    // the user's memory folder (MemoryStore::DefaultFolder)
 };
 
 struct StartPlan

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringList>
+#include <QUrl>
 
 namespace {
 
@@ -58,12 +59,6 @@ std::optional<double> Seconds(const QString &Text)
     if (!Number.match(Text).hasMatch())
         return std::nullopt;
     return Text.toDouble();
-}
-
-bool IsPackageName(const QString &Name)
-{
-    static const QRegularExpression Allowed(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9._-]*$"));
-    return Name.size() <= MaxPackageNameLength && Allowed.match(Name).hasMatch();
 }
 
 // The link's path, "video/<ID>" or "<package>/video/<ID>", read into Result;
@@ -120,6 +115,31 @@ QString ReadLinkQuery(QStringView Query, DeepLink &Result)
 }
 
 } // namespace
+
+bool IsPackageName(const QString &Name)
+{
+    static const QRegularExpression Allowed(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9._-]*$"));
+    return Name.size() <= MaxPackageNameLength && Allowed.match(Name).hasMatch();
+}
+
+QString DeepLinkText(const DeepLink &Link)
+{
+    QString Text = QStringLiteral("tovi:");
+    if (!Link.Package.isEmpty())
+        Text += QString::fromLatin1(QUrl::toPercentEncoding(Link.Package)) + u'/';
+    Text += QStringLiteral("video/") + QString::fromLatin1(QUrl::toPercentEncoding(Link.VideoId));
+    // Seconds as a link takes them: a decimal point, at most three places.
+    const QRegularExpression TrailingZeros(QStringLiteral("\\.?0+$"));
+    auto Number = [&](double Seconds) { return QString::number(Seconds, 'f', 3).remove(TrailingZeros); };
+    QStringList Query;
+    if (Link.StartTime > 0)
+        Query << QStringLiteral("start=") + Number(Link.StartTime);
+    if (Link.EndTime > 0)
+        Query << QStringLiteral("end=") + Number(Link.EndTime);
+    if (Link.AutoPlay)
+        Query << QStringLiteral("autoplay=1");
+    return Query.isEmpty() ? Text : Text + u'?' + Query.join(u'&');
+}
 
 bool IsDeepLink(const QString &Argument)
 {

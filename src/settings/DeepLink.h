@@ -21,6 +21,12 @@ struct DeepLink
     bool AutoPlay = false;
 };
 
+// Whether Name may stand for a package in a link.
+bool IsPackageName(const QString &Name);
+
+// The link that says Link: what ParseDeepLink reads back as Link.
+QString DeepLinkText(const DeepLink &Link);
+
 // Whether an argument is meant as a link (it begins with the scheme "tovi:").
 bool IsDeepLink(const QString &Argument);
 

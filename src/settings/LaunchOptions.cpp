@@ -64,6 +64,8 @@ LaunchOptions ParseLaunchOptions(const QStringList &Arguments)
                 Ask(LaunchOptions::Action::Check);
                 if (!Value.isEmpty())
                     Options.CheckFolder = Value;
+            } else if (Argument == u"--no-remember") {
+                Options.Remember = false;
             } else if (TakeOption(Arguments, At, u"--package", Value)) {
                 Options.Package = Value;
             } else {
@@ -107,6 +109,7 @@ QString LaunchHelpText(const QString &Program)
                           "\n"
                           "Options:\n"
                           "  --package=DIR      play the package in DIR\n"
+                          "  --no-remember      read and write no memory of what was watched\n"
                           "  --check [DIR]      check the package in DIR (or the one that would play)\n"
                           "                     and list every problem; exit 1 when there is one\n"
                           "  --help             show this help and exit\n"
@@ -127,8 +130,18 @@ QString LaunchHelpText(const QString &Program)
                           "  [, ], Backspace    slower, faster, normal speed\n"
                           "  C                  captions on and off\n"
                           "  Page Up, Page Down previous and next chapter\n"
+                          "  A                  mark the loop's start, its end, clear it\n"
+                          "  Ctrl+G             go to a time (75, 1:15 or 0:01:15)\n"
+                          "  S                  copy the frame to the clipboard\n"
+                          "  Ctrl+Shift+C       copy a tovi: link to this moment\n"
                           "  Ctrl+O             open files\n"
                           "  Ctrl+Q, Ctrl+W     close\n"
-                          "  right click        the menu on the video\n")
+                          "  right click        the menu on the video\n"
+                          "\n"
+                          "Memory: for the user's own files, and for a package whose settings say\n"
+                          "Remember=1, the player keeps where each video was left, whether it was\n"
+                          "watched, and the course's speed and captions in\n"
+                          "$XDG_STATE_HOME/tovi/memory.json (~/.local/state/tovi/ by default), and\n"
+                          "opens a video again where it was left.\n")
         .arg(Program);
 }

@@ -4,6 +4,7 @@
 //   --check [DIR]           check a package for its publisher (DIR, or the one
 //                           that would play), without a window
 //   --package=DIR           play the package in DIR
+//   --no-remember           read and write no memory of what was watched
 //   FILE...                 play these files at once, in order, as they are
 //                           (see Files below)
 //   a tovi: link            open the clip it names (see DeepLink.h)
@@ -30,12 +31,13 @@ struct LaunchOptions
         Check
     };
     Action What = Action::Play;
-    QString Package;     // --package; empty when none
-    QString CheckFolder; // the folder --check names; empty when none
-    QStringList Words;   // the player's words, in order
-    QStringList Files;   // the files to play, in order: absolute paths, whether they exist or not
-    QStringList Unknown; // options not known, as given
-    QString Link;        // a tovi: link, as given; the last one counts
+    QString Package;      // --package; empty when none
+    QString CheckFolder;  // the folder --check names; empty when none
+    QStringList Words;    // the player's words, in order
+    QStringList Files;    // the files to play, in order: absolute paths, whether they exist or not
+    QStringList Unknown;  // options not known, as given
+    QString Link;         // a tovi: link, as given; the last one counts
+    bool Remember = true; // false after --no-remember
 };
 
 LaunchOptions ParseLaunchOptions(const QStringList &Arguments);

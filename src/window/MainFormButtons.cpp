@@ -63,7 +63,12 @@ void TMainForm::PopupMenuPopup()
     for (int Index = 0; Index < Ids.size(); ++Index) {
         const QString &Id = Ids[Index];
         // Menus take '&' for a hot key; the catalogue's names are shown as they are.
-        auto *Item = new QAction(Playback->VideoTitle(Id).replace(QLatin1Char('&'), QStringLiteral("&&")), Group);
+        QString Label = Playback->VideoTitle(Id).replace(QLatin1Char('&'), QStringLiteral("&&"));
+        // How far the learner got, at the item's right: its mark and words,
+        // which a screen reader says with the name.
+        if (const std::optional<Resume::Progress> Progress = Playback->ProgressOf(Id))
+            Label += u'\t' + Resume::ProgressWords(*Progress);
+        auto *Item = new QAction(Label, Group);
         Item->setData(Id);
         Item->setCheckable(true);
         Item->setChecked(Index == Playback->CurrentPlace());

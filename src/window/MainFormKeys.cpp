@@ -52,6 +52,8 @@ void TMainForm::FormKeyUp(int Key)
     case Qt::Key_C: Playback->ToggleCaptions(); break;
     case Qt::Key_PageUp: Playback->PreviousChapter(); break;
     case Qt::Key_PageDown: Playback->NextChapter(); break;
+    case Qt::Key_A: Playback->MarkLoop(); break;
+    case Qt::Key_S: CopyFrame(); break;
     default: break;
     }
 }

@@ -139,6 +139,7 @@ void TMainForm::FillVideoMenu()
     AddCaptionMenu(VideoMenu, Core);
     AddAudioMenu(VideoMenu, Core);
     AddChapterMenu(VideoMenu, Core);
+    AddLearnerTools(VideoMenu);
 
     VideoMenu->addSeparator();
     if (Status.FullScreenEnabled) {
@@ -151,6 +152,26 @@ void TMainForm::FillVideoMenu()
     // The user's own files come with no About document.
     if (!Playback->PlaysFiles())
         AddItem(VideoMenu, QStringLiteral("About"), QString(), [this] { AboutButtonClick(); });
+}
+
+void TMainForm::AddLearnerTools(QMenu *Menu)
+{
+    Player &Core = *Playback;
+    Menu->addSeparator();
+    const bool Open = IsOpen(Core.Status().PlayState);
+    const auto Loop = Core.LoopSpan();
+    AddItem(Menu, Loop ? QStringLiteral("A-B loop: clear") : QStringLiteral("A-B loop: mark"), QStringLiteral("A"),
+            [&Core] { Core.MarkLoop(); })
+        ->setEnabled(Open);
+    AddItem(Menu, QStringLiteral("Go to time..."), QStringLiteral("Ctrl+G"), [this] { AskGoToTime(); });
+    AddItem(Menu, QStringLiteral("Copy frame"), QStringLiteral("S"), [this] { CopyFrame(); })->setEnabled(Open);
+    // A file of the user's has no link.
+    if (!Core.MomentLink().isEmpty())
+        AddItem(Menu, QStringLiteral("Copy link to this moment"), QStringLiteral("Ctrl+Shift+C"),
+                [this] { CopyMomentLink(); });
+    if (Core.Remembers())
+        AddItem(Menu, Core.PlaysFiles() ? QStringLiteral("Forget this file") : QStringLiteral("Forget this course"),
+                QString(), [&Core] { Core.ForgetCurrent(); });
 }
 
 void TMainForm::TimelineImageWheel(int Eighths)

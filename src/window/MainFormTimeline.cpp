@@ -21,6 +21,7 @@ void TMainForm::DrawTimeline()
         QPainter Painter(&Bar);
         Painter.fillRect(QRect(QPoint(2, 2), QPoint(Right - 1, Size.height() - 2)), PanelTextColor);
     }
+    DrawLoop(Bar, Size);
     TimelineImage->repaint();
     const double Span = Playback->TimelineSpan();
     TimelineImage->SetAccessibleValue({Fraction * Span, 0, Span, 1});

@@ -138,6 +138,7 @@ TMainForm::TMainForm(const StartupEnvironment &Startup, QWidget *Parent) : QWidg
     CreateComponents();
     WireEvents();
     CreateFileActions();
+    CreateMemoryActions();
     Playback->CheckCodec();
     // Centred on the screen, as the window first appears.
     if (const QScreen *Screen = QGuiApplication::primaryScreen()) {
@@ -178,8 +179,9 @@ void TMainForm::CreateComponents()
     CreateControlPanel(Layout);
     CreateVideoArea(Layout);
 
-    Playback =
-        new Player({Environment.AppDir, Environment.ExeFileName, Environment.Parameters, Environment.Files}, WMP, this);
+    Playback = new Player({Environment.AppDir, Environment.ExeFileName, Environment.Parameters, Environment.Files,
+                           Environment.MemoryFolder},
+                          WMP, this);
     WMP->setFullScreen(false);
     WMPUTimer = new QTimer(this);
     WMPUTimer->setObjectName(QStringLiteral("WMPUTimer"));
@@ -365,5 +367,5 @@ void TMainForm::keyReleaseEvent(QKeyEvent *Event)
 {
     // Keys act on release, once however long they are held.
     if (!Event->isAutoRepeat())
-        Application::Guarded([this, Event] { FormKeyUp(Event->key()); });
+        Application::Guarded([this, Event] { FormKeyUp(PlainKeyOf(*Event)); });
 }

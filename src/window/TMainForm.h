@@ -22,6 +22,7 @@
 
 class QMenu;
 class QAction;
+class QKeySequence;
 class QTimer;
 class QVBoxLayout;
 class QUrl;
@@ -41,6 +42,7 @@ struct StartupEnvironment
     QString ExeFileName;    // the executable's file name, e.g. "tovi"
     QStringList Parameters; // the command-line words, without the program path
     QStringList Files;      // files to play as they are, in place of the package's videos
+    QString MemoryFolder;   // where the player remembers what was watched; empty: nowhere
     std::function<MediaControl *(QWidget *Parent)> CreateMediaControl;
     // Ends the process at once with the given exit code.
     std::function<void(int ExitCode)> Terminate;
@@ -79,6 +81,8 @@ public:
 
     // The colour of everything drawn on the panel: text and the timeline fill.
     static inline const QColor PanelTextColor = QColor(20, 255, 20);
+    // The A-B loop's ends and span on the timeline.
+    static inline const QColor LoopColor = QColor(255, 190, 0);
 
     // Start-up and close: TMainForm.cpp.
     void FormCreate();
@@ -159,8 +163,22 @@ public:
     // (global); each item names its key.
     void VideoMenuPopup(const QPoint &Where);
     void FillVideoMenu();
+    // The loop, going to a time, the frame, the link and the memory's items.
+    void AddLearnerTools(QMenu *Menu);
     // The wheel turned over the timeline by Eighths of a degree (120 a notch).
     void TimelineImageWheel(int Eighths);
+
+    // The learner's tools that leave the player: MainFormMemory.cpp.
+    // Ctrl+Shift+C: a tovi: link to this moment on the clipboard, as text and
+    // as a link; nothing for a file of the user's.
+    void CopyMomentLink();
+    // Ctrl+G: asks for a time and goes there; an entry that is no time, or
+    // one past the end, is asked again with what is expected.
+    void AskGoToTime();
+    // S: the frame on screen, at the video's own size, on the clipboard.
+    void CopyFrame();
+    QAction *MomentLinkAction() const { return LinkAction; }
+    QAction *GoToTimeAction() const { return GoToAction; }
 
 protected:
     // TMainForm.cpp: each runs its handler under the standard error report.
@@ -197,6 +215,12 @@ private:
     void WireEvents();
     // MainFormFiles.cpp: the actions for files and closing, and drops.
     void CreateFileActions();
+    // MainFormMemory.cpp: the actions of the learner's tools, and the loop
+    // drawn over the timeline.
+    void CreateMemoryActions();
+    QAction *AddWindowAction(const QString &Name, const QString &Text, const QKeySequence &Keys,
+                             void (TMainForm::*Run)());
+    void DrawLoop(QImage &Bar, QSize Size);
 
     // Components, created before the constructor body runs; the window owns them.
     QWidget *ControlPanel = nullptr;
@@ -225,6 +249,8 @@ private:
     Player *Playback = nullptr;
     QAction *OpenAction = nullptr;
     QAction *CloseAction = nullptr;
+    QAction *LinkAction = nullptr;
+    QAction *GoToAction = nullptr;
 
     // The panel's pictures.
     QImage BackBitmap;    // the unstretched panel background, source of every background copy

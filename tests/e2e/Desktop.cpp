@@ -125,6 +125,8 @@ QProcessEnvironment PlayerProcess::Environment(const QProcessEnvironment &Extra)
 {
     QProcessEnvironment Environment = QProcessEnvironment::systemEnvironment();
     Environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    // The player's memory stays beside its log, out of the user's home.
+    Environment.insert(QStringLiteral("XDG_STATE_HOME"), Log.filePath(QStringLiteral("state")));
     Environment.insert(Extra);
     return Environment;
 }

@@ -9,8 +9,10 @@
 #include "support/MainFormAccess.h"
 #include "support/ScriptedDialogs.h"
 
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLoggingCategory>
 #include <QMenu>
 #include <QRandomGenerator>
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <iterator>
 
 namespace {
@@ -178,6 +181,59 @@ TEST_F(Learning, TheClipWindowShowsNoFrameFromOutsideItAtOtherSpeeds)
         Package.Engine->OnFramePresented = nullptr;
         Form.reset();
     }
+}
+
+// On thirds.mp4 at half speed: A at about 1.1 s and again at about 1.8 s
+// loops inside the green third, and no red or blue frame shows while the
+// loop repeats; a third A lets the video play on into blue.
+TEST_F(Learning, TheABLoopShowsNoFrameFromOutsideIt)
+{
+    Start({QStringLiteral("video=Thirds")});
+    Form->Core().SetSpeed(0.5);
+    Form->Core().Play();
+    ASSERT_TRUE(PlaysAt(1.1));
+    Form->FormKeyUp(Qt::Key_A);
+    ASSERT_TRUE(PlaysAt(1.7));
+    QMap<QString, int> Shown;
+    Package.Engine->OnFramePresented = [&] { ++Shown[CentreColour()]; };
+    StateLog Log(Package.Engine);
+    QElapsedTimer Clock;
+    Clock.start();
+    Form->FormKeyUp(Qt::Key_A);
+    ASSERT_TRUE(Form->Core().LoopSpan());
+    const auto [From, To] = *Form->Core().LoopSpan();
+    EXPECT_GE(From, 1.0);
+    EXPECT_LT(To, 2.0);
+    // Three times round: each round opens the video again at the loop's start.
+    ASSERT_TRUE(WaitUntil([&] { return Log.States.count(PlayStates::Playing) >= 4; }, 15000));
+    // Three rounds played at half speed between the first opening and the
+    // fourth; the rest of the time went to opening the video again.
+    const double Reopening = (Clock.elapsed() / 1000.0 - 3 * (To - From) / 0.5) / 4;
+    EXPECT_FALSE(Log.Saw(PlayStates::Stopped));
+    EXPECT_FALSE(Log.Saw(PlayStates::MediaEnded));
+    EXPECT_GT(Shown.value(QStringLiteral("green")), 20);
+    EXPECT_EQ(Shown.value(QStringLiteral("red")), 0);
+    EXPECT_EQ(Shown.value(QStringLiteral("blue")), 0);
+    std::printf("[ loop     ] frames shown: %d green, %d black; each opening again took about %.0f ms\n",
+                Shown.value(QStringLiteral("green")), Shown.value(QStringLiteral("black")), Reopening * 1000);
+    Package.Engine->OnFramePresented = nullptr;
+
+    Form->FormKeyUp(Qt::Key_A);
+    EXPECT_FALSE(Form->Core().LoopSpan());
+    EXPECT_TRUE(WaitUntil([&] { return CentreColour() == QStringLiteral("blue"); }, 5000));
+}
+
+TEST_F(Learning, SCopiesTheFrameAtTheVideosOwnSize)
+{
+    Start({QStringLiteral("video=Colours")});
+    Form->Core().GoTo(12);
+    ASSERT_TRUE(PlaysAt(12));
+    QGuiApplication::clipboard()->clear();
+    Form->FormKeyUp(Qt::Key_S);
+    ASSERT_TRUE(WaitUntil([] { return !QGuiApplication::clipboard()->image().isNull(); }, 5000));
+    const QImage Copied = QGuiApplication::clipboard()->image();
+    EXPECT_EQ(Copied.size(), QSize(320, 240)) << "the video's size, not the window's";
+    EXPECT_EQ(ColourName(Copied.pixel(160, 120)), QStringLiteral("green"));
 }
 
 TEST_F(Learning, ACaptionFileBesideTheVideoShowsAndCRemovesIt)

@@ -8,7 +8,8 @@ void CoreFixture::Start(const QStringList &Parameters, const QStringList &Ids, c
     Core.reset();
     Engine = std::make_unique<ScriptedMediaControl>();
     Media = Engine.get();
-    Core = std::make_unique<Player>(Player::Package{Package.AppDir(), QStringLiteral("tovi"), Parameters}, Media);
+    Core = std::make_unique<Player>(
+        Player::Package{Package.AppDir(), QStringLiteral("tovi"), Parameters, {}, MemoryFolder}, Media);
     Core->LoadSettings();
     Core->Begin();
     Media->TakeCalls();

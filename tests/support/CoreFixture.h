@@ -37,6 +37,8 @@ protected:
     QString VideoPath(const QString &Id) const { return Package.PathOf(QStringLiteral("Video/") + Id + ".mp4"); }
 
     PackageFolder Package;
+    // The memory's folder the players start with; none by default.
+    QString MemoryFolder;
     std::unique_ptr<ScriptedMediaControl> Engine; // new for each Start
     ScriptedMediaControl *Media = nullptr;
     std::unique_ptr<Player> Core;

@@ -15,6 +15,7 @@ StartupEnvironment PackageFixture::Environment(const QStringList &Parameters)
     Startup.AppDir = AppDir();
     Startup.ExeFileName = QStringLiteral("tovi");
     Startup.Parameters = Parameters;
+    Startup.MemoryFolder = MemoryFolder;
     Startup.CreateMediaControl = [this](QWidget *Parent) {
         Media = new ScriptedMediaControl(Parent);
         Media->Journal = &Journal;

@@ -26,4 +26,5 @@ public:
     QList<int> ExitCodes;                  // what Terminate was called with
     QList<QUrl> Opened;                    // the addresses handed to the desktop
     SecondaryWindows Windows;              // splash, hints and the About window, as in the program
+    QString MemoryFolder;                  // the memory's folder the windows start with; none by default
 };

@@ -188,3 +188,11 @@ void ScriptedMediaControl::ShowNotice(const QString &Text)
 {
     Record(QStringLiteral("notice ") + Text);
 }
+
+void ScriptedMediaControl::GrabFrame(std::function<void(const VideoFrame &Frame)> Done)
+{
+    Record(QStringLiteral("grabFrame"));
+    // Never inside the call: the engine answers from its own thread later.
+    QMetaObject::invokeMethod(
+        this, [this, Done = std::move(Done)] { Done(Frame); }, Qt::QueuedConnection);
+}

@@ -96,6 +96,9 @@ public:
     void setCaptionFiles(const QStringList &Files) override { CaptionFilesWritten = Files; }
     void setTrack(TrackKind Kind, int Id) override;
     void ShowNotice(const QString &Text) override;
+    // The frame GrabFrame gives, later, as the engine gives it.
+    void SetFrame(const VideoFrame &Value) { Frame = Value; }
+    void GrabFrame(std::function<void(const VideoFrame &Frame)> Done) override;
 
 private:
     void Record(const QString &Call);
@@ -114,4 +117,5 @@ private:
     HResult ReadResult = HResults::Ok;
     bool HasDecoderValue = true;
     double Rate = 1;
+    VideoFrame Frame;
 };

@@ -204,6 +204,10 @@ int64_t ReplyEntry(const mpv_event &Event)
 
 void MpvMediaControl::OnCommandReply(const mpv_event &Event)
 {
+    if (Event.reply_userdata == FrameReply) {
+        OnFrameGrabbed(Event);
+        return;
+    }
     if (Event.reply_userdata & SeekReply) {
         OnSeekTaken(Event.reply_userdata);
         return;

@@ -68,6 +68,8 @@ public:
     void setCaptionFiles(const QStringList &Files) override { CaptionFiles = Files; }
     void setTrack(TrackKind Kind, int Id) override;
     void ShowNotice(const QString &Text) override;
+    // MpvFrame.cpp.
+    void GrabFrame(std::function<void(const VideoFrame &Frame)> Done) override;
 
 private:
     static void OnWakeup(void *Context);
@@ -100,6 +102,11 @@ private:
     void ObserveTracks();
     void OnTracksProperty(const mpv_event &Event);
     void AddCaptionFiles();
+    // MpvFrame.cpp: a frame asked for has come (or could not be had). Its
+    // reply id, far above the loads' serials and without the seeks' bit.
+    static constexpr uint64_t FrameReply = uint64_t(1) << 62;
+    void OnFrameGrabbed(const mpv_event &Event);
+    QList<std::function<void(const VideoFrame &)>> FramesWanted; // in the order asked
 
     mpv_handle *Mpv = nullptr;
     QString StartError; // why libmpv did not start; empty when it did

@@ -211,6 +211,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Data/tovi.ini: [Settings] Speeds= lists 4, which is no speed from 0.5 to 2"},
         BrokenRow{"captions_as_a_word", [](Breaker &T) { T.Setting("Captions=yes"); },
                   "Data/tovi.ini: [Settings] Captions=yes is not a number"},
+        BrokenRow{"remember_as_a_word", [](Breaker &T) { T.Setting("Remember=yes"); },
+                  "Data/tovi.ini: [Settings] Remember=yes is not a number, so the player takes 0"},
         BrokenRow{"engine_that_did_not_start",
                   [](Breaker &T) { T.Engine.Error = QStringLiteral("libmpv could not start"); },
                   "video engine: libmpv could not start"}),

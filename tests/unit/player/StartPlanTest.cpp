@@ -139,3 +139,18 @@ INSTANTIATE_TEST_SUITE_P(Rows, StartPlans, ::testing::Values(
 // clang-format on
 
 } // namespace
+
+namespace {
+
+TEST(StartPlanMemory, GivesThePlayerTheMemoryFolderUnlessNoRemember)
+{
+    StartFacts Facts;
+    Facts.ExeFileName = QStringLiteral("tovi");
+    Facts.MemoryFolder = QStringLiteral("/home/u/.local/state/tovi");
+    EXPECT_EQ(PlanStart(ParseLaunchOptions({}), Facts).Start.MemoryFolder, Facts.MemoryFolder);
+    const StartPlan Plan = PlanStart(ParseLaunchOptions({QStringLiteral("--no-remember")}), Facts);
+    EXPECT_EQ(Plan.Start.MemoryFolder, QString());
+    EXPECT_TRUE(Plan.Warnings.isEmpty()) << "the option is known";
+}
+
+} // namespace

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,9 @@ class MenuOffers : public VideoContextMenu, public ::testing::WithParamInterface
 TEST_P(MenuOffers, WhatThePlayerCanDoNow)
 {
     const OfferRow &Row = GetParam();
+    // A memory for the course that asks for one.
+    QTemporaryDir State;
+    Package.MemoryFolder = State.path();
     Start({}, ThreeIds, Row.Settings);
     Playing(100, 40);
     QList<MediaTrack> Sounds;
@@ -63,20 +67,30 @@ TEST_P(MenuOffers, WhatThePlayerCanDoNow)
     EXPECT_EQ(Texts(Menu()), Row.Items);
 }
 
+// The learner's tools, on a catalogue video that plays.
+const QStringList Tools{"A-B loop: mark\tA", "Go to time...\tCtrl+G", "Copy frame\tS",
+                        "Copy link to this moment\tCtrl+Shift+C"};
+
 INSTANTIATE_TEST_SUITE_P(
     Rows, MenuOffers,
-    ::testing::Values(
-        OfferRow{"plain", {}, 1, false, {"Speed", "Captions", "Full screen\tF", "Open files...\tCtrl+O", "About"}},
-        OfferRow{"two_sound_tracks_and_chapters",
-                 {},
-                 2,
-                 true,
-                 {"Speed", "Captions", "Audio", "Chapters", "Full screen\tF", "Open files...\tCtrl+O", "About"}},
-        OfferRow{"speed_off_and_no_full_screen",
-                 "[Settings]\nSpeeds=\nFullScreenEnabled=0\n",
-                 0,
-                 false,
-                 {"Captions", "Open files...\tCtrl+O", "About"}}),
+    ::testing::Values(OfferRow{"plain",
+                               {},
+                               1,
+                               false,
+                               QStringList{"Speed", "Captions"} + Tools
+                                   + QStringList{"Full screen\tF", "Open files...\tCtrl+O", "About"}},
+                      OfferRow{"two_sound_tracks_and_chapters",
+                               {},
+                               2,
+                               true,
+                               QStringList{"Speed", "Captions", "Audio", "Chapters"} + Tools
+                                   + QStringList{"Full screen\tF", "Open files...\tCtrl+O", "About"}},
+                      OfferRow{"speed_off_and_no_full_screen", "[Settings]\nSpeeds=\nFullScreenEnabled=0\n", 0, false,
+                               QStringList{"Captions"} + Tools + QStringList{"Open files...\tCtrl+O", "About"}},
+                      OfferRow{
+                          "remembered", "[Settings]\nRemember=1\n", 1, false,
+                          QStringList{"Speed", "Captions"} + Tools
+                              + QStringList{"Forget this course", "Full screen\tF", "Open files...\tCtrl+O", "About"}}),
     RowName());
 
 TEST_F(VideoContextMenu, ItemsNameTheirKeysAndShowTheChoiceMade)
