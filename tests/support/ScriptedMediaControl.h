@@ -11,6 +11,7 @@
 #include "media/MediaControl.h"
 #include "support/QtPrinters.h"
 
+#include <QHash>
 #include <QStringList>
 
 class ScriptedMediaControl final : public MediaControl
@@ -96,6 +97,10 @@ public:
     void setCaptionFiles(const QStringList &Files) override { CaptionFilesWritten = Files; }
     void setTrack(TrackKind Kind, int Id) override;
     void ShowNotice(const QString &Text) override;
+    // Test side: the captions of stream Stream of File, which the reader
+    // CaptionReader() gives then reads, in ASS markup as the engine gives them.
+    void SetCaptionStream(const QString &File, int Stream, const QList<CaptionCue> &Cues);
+    CaptionStreamReader CaptionReader() const override;
 
 private:
     void Record(const QString &Call);
@@ -114,4 +119,5 @@ private:
     HResult ReadResult = HResults::Ok;
     bool HasDecoderValue = true;
     double Rate = 1;
+    QHash<QString, QList<CaptionCue>> CaptionStreams; // by "<file>#<stream>"
 };

@@ -68,6 +68,8 @@ public:
     void setCaptionFiles(const QStringList &Files) override { CaptionFiles = Files; }
     void setTrack(TrackKind Kind, int Id) override;
     void ShowNotice(const QString &Text) override;
+    // MpvCaptionReader.cpp.
+    CaptionStreamReader CaptionReader() const override;
     // mpv's audio filter list as set, for the tests: the tempo filter that
     // keeps the voice's pitch at every speed is in it.
     QString AudioFilters() const;
