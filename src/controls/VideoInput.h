@@ -19,7 +19,8 @@ public:
 signals:
     void click();
     void doubleClick();
-    // Qt key codes, without modifiers; a held key counts once.
+    // Qt key codes, without modifiers; a held key counts once. Tab is not
+    // one of them: it moves the focus.
     void keyDown(int Key);
     void keyUp(int Key);
 

@@ -52,6 +52,7 @@ void TMainForm::FormKeyUp(int Key)
     case Qt::Key_C: Playback->ToggleCaptions(); break;
     case Qt::Key_PageUp: Playback->PreviousChapter(); break;
     case Qt::Key_PageDown: Playback->NextChapter(); break;
+    case Qt::Key_T: ToggleTranscript(); break;
     default: break;
     }
 }
@@ -103,6 +104,7 @@ void TMainForm::PresentFullScreen(bool On)
 {
     if (On == isFullScreen()) {
         ControlPanel->setVisible(!On);
+        PlaceTranscript();
         return;
     }
     if (On) {
@@ -116,4 +118,5 @@ void TMainForm::PresentFullScreen(bool On)
         else
             showNormal();
     }
+    PlaceTranscript();
 }
