@@ -97,6 +97,8 @@ namespace {
 // Room around a line's text, and between its time and its text.
 constexpr int LineMargin = 4;
 constexpr int MarkWidth = 3;
+// Lines measured in one turn of the event loop.
+constexpr int LayoutBatch = 100;
 
 } // namespace
 
@@ -107,14 +109,30 @@ class TranscriptDelegate final : public QStyledItemDelegate
 {
 public:
     TranscriptDelegate(QColor Mark, QObject *Parent) : QStyledItemDelegate(Parent), Mark(Mark) {}
-    void SetTimeColumn(int Width) { TimeColumn = Width; }
+    // New lines: their heights are measured again.
+    void SetLines(qsizetype Count, int TimeWidth)
+    {
+        TimeColumn = TimeWidth;
+        Heights.clear();
+        Heights.resize(Count, -1);
+    }
 
+    // The list asks each line's size more than once as it lays them out; a
+    // wrapped text is measured once for each width of the list.
     QSize sizeHint(const QStyleOptionViewItem &Option, const QModelIndex &Index) const override
     {
         const int Width = ViewWidth(Option);
-        const QRect Needed = Option.fontMetrics.boundingRect(QRect(0, 0, TextWidth(Width), 1 << 20), Qt::TextWordWrap,
-                                                             Index.data().toString());
-        return {Width, std::max(Needed.height(), Option.fontMetrics.height()) + 2 * LineMargin};
+        if (Width != HeightsWidth) {
+            Heights.fill(-1);
+            HeightsWidth = Width;
+        }
+        int &Height = Heights[std::min<qsizetype>(Index.row(), Heights.size() - 1)];
+        if (Height < 0) {
+            const QRect Needed = Option.fontMetrics.boundingRect(QRect(0, 0, TextWidth(Width), 1 << 20),
+                                                                 Qt::TextWordWrap, Index.data().toString());
+            Height = std::max(Needed.height(), Option.fontMetrics.height()) + 2 * LineMargin;
+        }
+        return {Width, Height};
     }
 
     void paint(QPainter *Painter, const QStyleOptionViewItem &Option, const QModelIndex &Index) const override
@@ -168,6 +186,8 @@ private:
 
     QColor Mark;
     int TimeColumn = 40;
+    mutable QList<int> Heights{-1}; // by row, -1 until measured
+    mutable int HeightsWidth = -1;
 };
 
 namespace {
@@ -243,7 +263,14 @@ TTranscriptPanel::TTranscriptPanel(QColor Mark, QWidget *Parent) : QWidget(Paren
     List->setWordWrap(true);
     List->setResizeMode(QListView::Adjust);
     List->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Thousands of wrapped lines are measured a batch at a time, between the
+    // video's frames, instead of all in one go.
+    List->setLayoutMode(QListView::Batched);
+    List->setBatchSize(LayoutBatch);
     List->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Lines are measured for the width beside the scroll bar: one that came
+    // and went would have every line measured again.
+    List->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     List->setSelectionMode(QAbstractItemView::SingleSelection);
     List->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Model = new TranscriptModel(this);
@@ -258,6 +285,12 @@ TTranscriptPanel::TTranscriptPanel(QColor Mark, QWidget *Parent) : QWidget(Paren
     FollowTimer.setSingleShot(true);
     FollowTimer.setInterval(FollowPauseMs);
     connect(&FollowTimer, &QTimer::timeout, this, [this] { FollowTimerTimer(); });
+    LayoutWait.setSingleShot(true);
+    LayoutWait.setInterval(20);
+    connect(&LayoutWait, &QTimer::timeout, this, [this] {
+        if (Following)
+            ScrollToPlaying();
+    });
     connect(List, &QListView::clicked, this, [this](const QModelIndex &Index) { Choose(Index.row()); });
     // Only the learner's own moves of the scroll bar or the wheel, not the
     // panel's scrolling to the line playing.
@@ -284,7 +317,7 @@ void TTranscriptPanel::ShowLines(TranscriptState State, const QList<CaptionCue> 
     FoundAt = -1;
     Playing = -1;
     Model->SetLines(Lines);
-    Delegate->SetTimeColumn(List->fontMetrics().horizontalAdvance(Model->WidestTime()));
+    Delegate->SetLines(Lines.size(), List->fontMetrics().horizontalAdvance(Model->WidestTime()));
     if (Searching())
         SearchEdited(SearchEdit->text());
 }
@@ -306,13 +339,23 @@ void TTranscriptPanel::ScrollToPlaying()
     if (Playing < 0)
         return;
     const QModelIndex Index = Model->index(int(Playing));
+    const QRect Place = List->visualRect(Index);
+    // A line the list has not measured yet has no place: again once it has.
+    if (!Place.isValid()) {
+        LayoutWait.start();
+        return;
+    }
     // Only once the line leaves the view, to its middle: the list moves
     // seldom, and shows what comes next as well as what went before.
-    if (List->viewport()->rect().contains(List->visualRect(Index)))
+    const QRect View = List->viewport()->rect();
+    if (Place.top() >= View.top() && (Place.bottom() <= View.bottom() || Place.height() > View.height()))
         return;
     OwnScroll = true;
     List->scrollTo(Index, QAbstractItemView::PositionAtCenter);
     OwnScroll = false;
+    // While the list still lays lines out its scroll range grows: a scroll
+    // it could not make yet is made again.
+    LayoutWait.start();
 }
 
 void TTranscriptPanel::HoldFollowing()

@@ -84,6 +84,7 @@ private:
     TranscriptModel *Model = nullptr;
     TranscriptDelegate *Delegate = nullptr;
     QTimer FollowTimer;
+    QTimer LayoutWait; // the line playing is not laid out, or not reached, yet
 
     QList<CaptionCue> Shown;
     QStringList Folded; // the lines as the search compares them, made at the first search

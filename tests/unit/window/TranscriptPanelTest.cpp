@@ -161,21 +161,21 @@ TEST_F(TranscriptWindow, FollowsPlaybackUntilTheLearnerScrollsAndAgainAfterAPaus
     StartWith(Lesson(200), 1200);
     Show();
     At(150 * 5 + 2);
-    QApplication::processEvents();
-    EXPECT_TRUE(InView(150));
+    // The list lays its lines out a batch at a time, and scrolls once it has.
+    EXPECT_TRUE(QTest::qWaitFor([this] { return InView(150); }, 5000));
 
     // The learner scrolls back to the top.
     List()->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMinimum);
     EXPECT_FALSE(Panel()->Follows());
     At(160 * 5 + 2);
-    QApplication::processEvents();
+    QTest::qWait(100);
     EXPECT_EQ(Panel()->PlayingLine(), 160);
     EXPECT_TRUE(InView(0));
     EXPECT_FALSE(InView(160));
 
     Panel()->FollowTimerTimer();
     EXPECT_TRUE(Panel()->Follows());
-    EXPECT_TRUE(InView(160));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return InView(160); }, 5000));
 }
 
 TEST_F(TranscriptWindow, AClickGoesToTheLinesStartAndFollowsAgain)
