@@ -127,6 +127,8 @@ QString LaunchHelpText(const QString &Program)
                           "  [, ], Backspace    slower, faster, normal speed\n"
                           "  C                  captions on and off\n"
                           "  Page Up, Page Down previous and next chapter\n"
+                          "  T                  the transcript beside the video, shown and hidden\n"
+                          "  Ctrl+F             find in the transcript (Enter: next, Escape: done)\n"
                           "  Ctrl+O             open files\n"
                           "  Ctrl+Q, Ctrl+W     close\n"
                           "  right click        the menu on the video\n")
