@@ -5,6 +5,8 @@
 //   transcript cpu [S]    the player's CPU time while the real engine plays a
 //                         720p clip: S seconds (5) with the transcript of 10,000
 //                         lines hidden, then S seconds shown, twice, one run
+//   transcript own F S    the time to read stream S of the file F whole, as
+//                         the engine's reader does for a file's own track
 // Prints one line a figure.
 
 #include "media/mpv/MpvMediaControl.h"
@@ -223,17 +225,34 @@ int Cpu(int Seconds)
     return 0;
 }
 
+// The time to read a file's own caption track whole, as the engine's reader
+// does on a worker thread.
+int Own(const QString &File, int Stream)
+{
+    MpvMediaControl Engine(SurfaceKind::Software);
+    const CaptionStreamReader Reader = Engine.CaptionReader();
+    QElapsedTimer Clock;
+    Clock.start();
+    const QList<CaptionCue> Cues = Reader(File, Stream, CaptionLimits().MaxCues + 1, [] { return false; });
+    std::printf("read stream %d of %s: %.1f ms (%lld lines)\n", Stream, qPrintable(File), Clock.nsecsElapsed() / 1e6,
+                static_cast<long long>(Cues.size()));
+    return Cues.isEmpty() ? 1 : 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (argc < 2 || (std::strcmp(argv[1], "show") != 0 && std::strcmp(argv[1], "cpu") != 0)) {
-        std::fprintf(stderr, "usage: transcript show [lines] | cpu [seconds]\n");
+    const bool Reads = argc == 4 && std::strcmp(argv[1], "own") == 0;
+    if (!Reads && (argc < 2 || (std::strcmp(argv[1], "show") != 0 && std::strcmp(argv[1], "cpu") != 0))) {
+        std::fprintf(stderr, "usage: transcript show [lines] | cpu [seconds] | own FILE STREAM\n");
         return 2;
     }
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication App(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
+    if (Reads)
+        return Own(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
     if (std::strcmp(argv[1], "show") == 0)
         return Show(argc > 2 ? std::atoi(argv[2]) : 10000);
     return Cpu(argc > 2 ? std::atoi(argv[2]) : 5);
