@@ -118,6 +118,34 @@ private:
     double Worst = 0;
 };
 
+// One showing of the transcript, from T, measured; then T hides it again.
+void ShowOnce(TMainForm &Form, ScriptedMediaControl &Engine, QListView *List, int Lines, int Round)
+{
+    // Playing somewhere in the middle, so that the list goes there.
+    Engine.SetPosition(Lines * 1.25);
+    Form.Core().UpdateDisplay();
+    StallMeter Stalls;
+    QElapsedTimer Clock;
+    Clock.start();
+    Form.FormKeyUp(Qt::Key_T);
+    WaitFor([&] { return Form.Core().TranscriptStatus() == TranscriptState::Ready; });
+    const double Read = Clock.nsecsElapsed() / 1e6;
+    WaitFor([&] { return List->isVisible(); });
+    Form.repaint();
+    List->viewport()->repaint();
+    const double Shown = Clock.nsecsElapsed() / 1e6;
+    // The line playing, in the middle of the lesson, comes into view.
+    const QModelIndex Playing = List->model()->index(int(Form.Core().TranscriptLineNow()), 0);
+    WaitFor([&] { return List->viewport()->rect().contains(List->visualRect(Playing)); });
+    const double InView = Clock.nsecsElapsed() / 1e6;
+    std::printf("show %d lines, round %d: read %.1f ms, on screen %.1f ms, line playing in view %.1f ms, "
+                "longest wait of the GUI thread %.1f ms (%lld lines)\n",
+                Lines, Round, Read, Shown, InView, Stalls.Longest(), static_cast<long long>(List->model()->rowCount()));
+    std::fflush(stdout);
+    Form.FormKeyUp(Qt::Key_T);
+    QApplication::processEvents();
+}
+
 int Show(int Lines)
 {
     QTemporaryDir Package;
@@ -143,32 +171,8 @@ int Show(int Lines)
     std::setvbuf(stdout, nullptr, _IOLBF, 0);
     std::printf("parse %d lines off the GUI thread: %.1f ms (%lld lines)\n", Lines, ParseClock.nsecsElapsed() / 1e6,
                 static_cast<long long>(Parsed.Cues.size()));
-    for (int Round = 1; Round <= 5; ++Round) {
-        // Playing somewhere in the middle, so that the list goes there.
-        Engine->SetPosition(Lines * 1.25);
-        Form.Core().UpdateDisplay();
-        StallMeter Stalls;
-        QElapsedTimer Clock;
-        Clock.start();
-        Form.FormKeyUp(Qt::Key_T);
-        WaitFor([&] { return Form.Core().TranscriptStatus() == TranscriptState::Ready; });
-        const double Read = Clock.nsecsElapsed() / 1e6;
-        WaitFor([&] { return List->isVisible(); });
-        Form.repaint();
-        List->viewport()->repaint();
-        const double Shown = Clock.nsecsElapsed() / 1e6;
-        // The line playing, in the middle of the lesson, comes into view.
-        const QModelIndex Playing = List->model()->index(int(Form.Core().TranscriptLineNow()), 0);
-        WaitFor([&] { return List->viewport()->rect().contains(List->visualRect(Playing)); });
-        const double InView = Clock.nsecsElapsed() / 1e6;
-        std::printf("show %d lines, round %d: read %.1f ms, on screen %.1f ms, line playing in view %.1f ms, "
-                    "longest wait of the GUI thread %.1f ms (%lld lines)\n",
-                    Lines, Round, Read, Shown, InView, Stalls.Longest(),
-                    static_cast<long long>(List->model()->rowCount()));
-        std::fflush(stdout);
-        Form.FormKeyUp(Qt::Key_T);
-        QApplication::processEvents();
-    }
+    for (int Round = 1; Round <= 5; ++Round)
+        ShowOnce(Form, *Engine, List, Lines, Round);
     return 0;
 }
 

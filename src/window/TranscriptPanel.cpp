@@ -232,6 +232,29 @@ TTranscriptPanel::TTranscriptPanel(QColor Mark, QWidget *Parent) : QWidget(Paren
     auto *Layout = new QVBoxLayout(this);
     Layout->setContentsMargins(0, 0, 0, 0);
     Layout->setSpacing(0);
+    CreateSearchRow(Layout);
+    Notice = new QLabel(this);
+    Notice->setObjectName(QStringLiteral("TranscriptNotice"));
+    Notice->setAlignment(Qt::AlignCenter);
+    Notice->setWordWrap(true);
+    Layout->addWidget(Notice, 1);
+    CreateList(Layout, Mark);
+
+    FollowTimer.setObjectName(QStringLiteral("FollowTimer"));
+    FollowTimer.setSingleShot(true);
+    FollowTimer.setInterval(FollowPauseMs);
+    connect(&FollowTimer, &QTimer::timeout, this, [this] { FollowTimerTimer(); });
+    LayoutWait.setSingleShot(true);
+    LayoutWait.setInterval(20);
+    connect(&LayoutWait, &QTimer::timeout, this, [this] {
+        if (Following)
+            ScrollToPlaying();
+    });
+    ShowLines(TranscriptState::None, {});
+}
+
+void TTranscriptPanel::CreateSearchRow(QVBoxLayout *Layout)
+{
     SearchRow = new QWidget(this);
     auto *SearchLayout = new QHBoxLayout(SearchRow);
     SearchLayout->setContentsMargins(LineMargin, LineMargin, LineMargin, LineMargin);
@@ -248,13 +271,12 @@ TTranscriptPanel::TTranscriptPanel(QColor Mark, QWidget *Parent) : QWidget(Paren
     SearchLayout->addWidget(MatchCount);
     SearchRow->hide();
     Layout->addWidget(SearchRow);
+    SearchEdit->installEventFilter(this);
+    connect(SearchEdit, &QLineEdit::textEdited, this, [this](const QString &Text) { SearchEdited(Text); });
+}
 
-    Notice = new QLabel(this);
-    Notice->setObjectName(QStringLiteral("TranscriptNotice"));
-    Notice->setAlignment(Qt::AlignCenter);
-    Notice->setWordWrap(true);
-    Layout->addWidget(Notice, 1);
-
+void TTranscriptPanel::CreateList(QVBoxLayout *Layout, QColor Mark)
+{
     List = new QListView(this);
     List->setObjectName(QStringLiteral("TranscriptList"));
     List->setAccessibleName(QStringLiteral("Transcript"));
@@ -279,18 +301,6 @@ TTranscriptPanel::TTranscriptPanel(QColor Mark, QWidget *Parent) : QWidget(Paren
     List->setItemDelegate(Delegate);
     Layout->addWidget(List, 1);
     List->installEventFilter(this);
-    SearchEdit->installEventFilter(this);
-
-    FollowTimer.setObjectName(QStringLiteral("FollowTimer"));
-    FollowTimer.setSingleShot(true);
-    FollowTimer.setInterval(FollowPauseMs);
-    connect(&FollowTimer, &QTimer::timeout, this, [this] { FollowTimerTimer(); });
-    LayoutWait.setSingleShot(true);
-    LayoutWait.setInterval(20);
-    connect(&LayoutWait, &QTimer::timeout, this, [this] {
-        if (Following)
-            ScrollToPlaying();
-    });
     connect(List, &QListView::clicked, this, [this](const QModelIndex &Index) { Choose(Index.row()); });
     // Only the learner's own moves of the scroll bar or the wheel, not the
     // panel's scrolling to the line playing.
@@ -298,8 +308,6 @@ TTranscriptPanel::TTranscriptPanel(QColor Mark, QWidget *Parent) : QWidget(Paren
         if (!OwnScroll)
             HoldFollowing();
     });
-    connect(SearchEdit, &QLineEdit::textEdited, this, [this](const QString &Text) { SearchEdited(Text); });
-    ShowLines(TranscriptState::None, {});
 }
 
 void TTranscriptPanel::ShowLines(TranscriptState State, const QList<CaptionCue> &Lines)

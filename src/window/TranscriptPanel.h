@@ -21,6 +21,7 @@
 class QLabel;
 class QLineEdit;
 class QListView;
+class QVBoxLayout;
 class TranscriptModel;
 class TranscriptDelegate;
 
@@ -68,6 +69,8 @@ protected:
     bool eventFilter(QObject *Watched, QEvent *Event) override;
 
 private:
+    void CreateSearchRow(QVBoxLayout *Layout);
+    void CreateList(QVBoxLayout *Layout, QColor Mark);
     void SearchEdited(const QString &Text);
     void Choose(qsizetype Line);
     // The learner moved the list: following pauses.
