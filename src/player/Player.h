@@ -233,8 +233,6 @@ public:
     // Goes to the start of a line exactly, as a press on the timeline there
     // (a stopped video opens and goes there once its length is known).
     void GoToTranscriptLine(qsizetype Index);
-    // The reading, for tests and benchmarks that wait for it.
-    TranscriptReader &TranscriptReading() { return *Transcript; }
 
 signals:
     // What Status() gives may have changed: after each poll, change of state,

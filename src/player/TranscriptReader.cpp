@@ -37,10 +37,16 @@ void TranscriptReader::Read(const Source &Given)
     // The worker holds copies only: the reader may be gone when it ends.
     QThreadPool::globalInstance()->start([Promise, Given, Parser = Parser] {
         const auto StopAsked = [&Promise] { return Promise->isCanceled(); };
-        CaptionParse Result =
-            Given.CaptionFile.isEmpty()
-                ? Parser.Tidy(Given.Reader(Given.MediaFile, Given.Stream, Parser.Bounds().MaxCues + 1, StopAsked))
-                : Parser.ParseFile(Given.CaptionFile, StopAsked);
+        CaptionParse Result;
+        try {
+            Result =
+                Given.CaptionFile.isEmpty()
+                    ? Parser.Tidy(Given.Reader(Given.MediaFile, Given.Stream, Parser.Bounds().MaxCues + 1, StopAsked))
+                    : Parser.ParseFile(Given.CaptionFile, StopAsked);
+        } catch (...) {
+            // A reading that fails (out of memory) gives no lines, and the
+            // panel says there is no transcript; nothing may escape a worker.
+        }
         Promise->addResult(std::move(Result));
         Promise->finish();
     });
@@ -60,9 +66,4 @@ void TranscriptReader::Finished()
     WasCut = Result.Cut;
     Now = Lines.isEmpty() ? TranscriptState::None : TranscriptState::Ready;
     emit Changed();
-}
-
-void TranscriptReader::WaitForReading() const
-{
-    QFuture<CaptionParse>(Reading).waitForFinished();
 }

@@ -52,9 +52,6 @@ public:
     const QList<CaptionCue> &Cues() const { return Lines; }
     // The source holds more than the limits let in.
     bool Cut() const { return WasCut; }
-    // Waits for the reading under way, for tests and benchmarks; what it
-    // read is taken when the event loop delivers it.
-    void WaitForReading() const;
 
 signals:
     void Changed();
