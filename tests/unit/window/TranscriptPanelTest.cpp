@@ -13,10 +13,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -100,6 +103,25 @@ TEST_F(TranscriptWindow, TShowsItBesideTheVideoAndHidesIt)
     EXPECT_FALSE(Panel()->isVisible());
     EXPECT_EQ(Inside(Form).WMPP->width(), VideoWidth);
     EXPECT_FALSE(Form->Core().TranscriptWanted());
+}
+
+TEST_F(TranscriptWindow, TheMenuOnTheVideoShowsAndHidesItAsTDoes)
+{
+    StartWith(Lesson(3));
+    const auto Item = [this] {
+        Form->FillVideoMenu();
+        const QList<QAction *> Items = Form->findChild<QMenu *>(QStringLiteral("VideoMenu"))->actions();
+        const auto Found = std::find_if(Items.cbegin(), Items.cend(),
+                                        [](const QAction *A) { return A->text() == QStringLiteral("Transcript\tT"); });
+        return Found == Items.cend() ? nullptr : *Found;
+    };
+    ASSERT_NE(Item(), nullptr);
+    EXPECT_FALSE(Item()->isChecked());
+    Item()->trigger();
+    EXPECT_TRUE(Form->TranscriptShown());
+    EXPECT_TRUE(Item()->isChecked());
+    Item()->trigger();
+    EXPECT_FALSE(Form->TranscriptShown());
 }
 
 TEST_F(TranscriptWindow, SaysSoForAVideoWithoutCaptions)

@@ -63,21 +63,25 @@ TEST_P(MenuOffers, WhatThePlayerCanDoNow)
     EXPECT_EQ(Texts(Menu()), Row.Items);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, MenuOffers,
-    ::testing::Values(
-        OfferRow{"plain", {}, 1, false, {"Speed", "Captions", "Full screen\tF", "Open files...\tCtrl+O", "About"}},
-        OfferRow{"two_sound_tracks_and_chapters",
-                 {},
-                 2,
-                 true,
-                 {"Speed", "Captions", "Audio", "Chapters", "Full screen\tF", "Open files...\tCtrl+O", "About"}},
-        OfferRow{"speed_off_and_no_full_screen",
-                 "[Settings]\nSpeeds=\nFullScreenEnabled=0\n",
-                 0,
-                 false,
-                 {"Captions", "Open files...\tCtrl+O", "About"}}),
-    RowName());
+INSTANTIATE_TEST_SUITE_P(Rows, MenuOffers,
+                         ::testing::Values(OfferRow{"plain",
+                                                    {},
+                                                    1,
+                                                    false,
+                                                    {"Speed", "Captions", "Full screen\tF", "Transcript\tT",
+                                                     "Open files...\tCtrl+O", "About"}},
+                                           OfferRow{"two_sound_tracks_and_chapters",
+                                                    {},
+                                                    2,
+                                                    true,
+                                                    {"Speed", "Captions", "Audio", "Chapters", "Full screen\tF",
+                                                     "Transcript\tT", "Open files...\tCtrl+O", "About"}},
+                                           OfferRow{"speed_off_and_no_full_screen",
+                                                    "[Settings]\nSpeeds=\nFullScreenEnabled=0\n",
+                                                    0,
+                                                    false,
+                                                    {"Captions", "Transcript\tT", "Open files...\tCtrl+O", "About"}}),
+                         RowName());
 
 TEST_F(VideoContextMenu, ItemsNameTheirKeysAndShowTheChoiceMade)
 {
