@@ -37,6 +37,9 @@ bool VideoInput::eventFilter(QObject *Watched, QEvent *Event)
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         auto *Key = static_cast<QKeyEvent *>(Event);
+        // Tab moves the keyboard's focus on to the window's other parts.
+        if (Key->key() == Qt::Key_Tab || Key->key() == Qt::Key_Backtab)
+            break;
         // A held key repeats presses and releases; it counts once.
         if (Key->isAutoRepeat())
             return true;

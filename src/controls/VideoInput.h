@@ -25,7 +25,8 @@ signals:
     void click();
     void doubleClick();
     // Qt key codes, without modifiers; a held key counts once; keys held with
-    // Ctrl are not told (PlainKeyOf).
+    // Ctrl are not told (PlainKeyOf). Tab is not one of them: it moves the
+    // focus.
     void keyDown(int Key);
     void keyUp(int Key);
 

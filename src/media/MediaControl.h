@@ -38,6 +38,11 @@ struct MediaTrack
     QString Title;    // as the file or the caption file's name gives it; may be empty
     QString Language; // as the file or the name gives it ("en"); may be empty
     bool Selected = false;
+    // Where a caption track's text is: a caption file's path, or else the
+    // index of the track's stream in the current file (FFmpeg's numbering);
+    // -1 where the engine does not say.
+    QString ExternalFile = {};
+    int StreamIndex = -1;
 
     bool operator==(const MediaTrack &) const = default;
 };
@@ -62,6 +67,25 @@ struct VideoFrame
 
     bool isEmpty() const { return Width <= 0 || Height <= 0 || Pixels.size() < qsizetype(Stride) * Height; }
 };
+
+// A caption of a track: from Start to End, in seconds from the media start.
+// The file's own tracks give their Text in ASS markup, as FFmpeg's decoders
+// make it ("{\i1}Hello{\i0}\Nworld").
+struct CaptionCue
+{
+    double Start = 0;
+    double End = 0;
+    QString Text;
+
+    bool operator==(const CaptionCue &) const = default;
+};
+// Reads the captions of stream Stream of the file at File, in the order the
+// file gives them, at most MaxCues of them; stops early, with what it has,
+// once StopAsked() says so. Empty when the stream holds no text captions
+// (pictures of text, say) or cannot be read. Safe to call on any thread: it
+// uses nothing of the engine that gave it.
+using CaptionStreamReader = std::function<QList<CaptionCue>(const QString &File, int Stream, int MaxCues,
+                                                            const std::function<bool()> &StopAsked)>;
 
 // The engine's play state. The values are the published play-state numbers,
 // kept for logs and for what the desktop and the tests compare against; the
@@ -225,6 +249,10 @@ public:
     // notices: given to Done later on the GUI thread, never inside the call;
     // empty when no video shows.
     virtual void GrabFrame(std::function<void(const VideoFrame &Frame)> Done) = 0;
+    // What reads the captions of a track of a file's own (StreamIndex), for
+    // a transcript: it may be called on a worker thread, after the engine is
+    // gone.
+    virtual CaptionStreamReader CaptionReader() const = 0;
 
     // How the window around the video shows full screen, set by that window;
     // without one the video widget's own window goes full screen.

@@ -17,6 +17,9 @@ Player::Player(Package Startup, MediaControl *Engine, QObject *Parent)
     PlayTimer = MakeTimer("PlayTimer", 100, &Player::PlayTimerTimer);
     PositionTimer = MakeTimer("PositionTimer", 10, &Player::PositionTimerTimer);
     PositionTimer->setTimerType(Qt::PreciseTimer);
+    Transcript = new TranscriptReader({}, this);
+    connect(Transcript, &TranscriptReader::Changed, this,
+            [this] { Application::Guarded([this] { TranscriptRead(); }); });
     if (WMP) {
         connect(WMP, &MediaControl::playStateChange, this,
                 [this](PlayStates State) { Application::Guarded([&] { WMPPlayStateChange(State); }); });
@@ -70,6 +73,7 @@ void Player::Close()
     UpdateDisplayTimer->stop();
     PositionTimer->stop();
     WMP = nullptr;
+    ReadTranscript();
     emit Closing();
 }
 

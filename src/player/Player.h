@@ -16,6 +16,7 @@
 #include "player/EndAction.h"
 #include "player/PlayerStatus.h"
 #include "player/Resume.h"
+#include "player/TranscriptReader.h"
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -230,6 +231,23 @@ public:
     void NextChapter();
     void PreviousChapter();
     void GoToChapter(int Index);
+    // The transcript, PlayerTranscript.cpp: every caption of the track the
+    // player shows (the one chosen, else the one C would show), read off the
+    // GUI thread while someone wants it. A video ending keeps its lines until
+    // another opens. Changes of the lines and their state are told by
+    // TranscriptChanged(), the line playing with Changed().
+    void WantTranscript(bool On);
+    bool TranscriptWanted() const { return WantsTranscript; }
+    TranscriptState TranscriptStatus() const { return Transcript->State(); }
+    // Those inside the clip window, in order of their start; times are
+    // seconds from the media start.
+    const QList<CaptionCue> &TranscriptLines() const { return TranscriptCues; }
+    // The line playing: the last to start at or before the place shown; -1
+    // before the first.
+    qsizetype TranscriptLineNow() const;
+    // Goes to the start of a line exactly, as a press on the timeline there
+    // (a stopped video opens and goes there once its length is known).
+    void GoToTranscriptLine(qsizetype Index);
 
     // The memory of what was watched, PlayerMemory.cpp (MemoryStore.h): kept
     // for the user's own files, and for a course whose settings say
@@ -263,6 +281,8 @@ signals:
     void Changed();
     // Playback moved to another place in the video: a seek, not playing on.
     void Seeked();
+    // The transcript's lines or their state changed.
+    void TranscriptChanged();
     // The player has stopped the engine for good; the process ends next.
     void Closing();
 
@@ -349,6 +369,15 @@ private:
     void TakeLearnerDefaults(const QStringList &Files);
     // Chooses captions as the wish says once the engine knows the tracks.
     void EngineTracksChanged();
+    // The transcript (PlayerTranscript.cpp): whether it is wanted, its
+    // reading, the lines of the file it was read for inside the clip window.
+    bool WantsTranscript = false;
+    TranscriptReader *Transcript = nullptr;
+    QString TranscriptFile;
+    QList<CaptionCue> TranscriptCues;
+    // Reads the lines of the track shown, as they are wanted.
+    void ReadTranscript();
+    void TranscriptRead();
     void Notice(const QString &Text);
 
     // The memory (PlayerMemory.cpp). [Settings] Remember=1, read with the

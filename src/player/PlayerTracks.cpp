@@ -57,6 +57,7 @@ void Player::EngineTracksChanged()
     } else if (!ShowCaptions && Selected) {
         WMP->setTrack(TrackKind::Caption, 0);
     }
+    ReadTranscript();
     emit Changed();
 }
 
@@ -86,6 +87,7 @@ void Player::ChooseCaption(int Id)
         WMP->setTrack(TrackKind::Caption, ShowCaptions ? Id : 0);
     Notice(ShowCaptions ? QStringLiteral("Captions: ") + TrackName(*Found, Found - Tracks.cbegin())
                         : QStringLiteral("Captions off"));
+    ReadTranscript();
     emit Changed();
 }
 

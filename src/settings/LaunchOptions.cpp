@@ -134,6 +134,8 @@ QString LaunchHelpText(const QString &Program)
                           "  Ctrl+G             go to a time (75, 1:15 or 0:01:15)\n"
                           "  S                  copy the frame to the clipboard\n"
                           "  Ctrl+Shift+C       copy a tovi: link to this moment\n"
+                          "  T                  the transcript beside the video, shown and hidden\n"
+                          "  Ctrl+F             find in the transcript (Enter: next, Escape: done)\n"
                           "  Ctrl+O             open files\n"
                           "  Ctrl+Q, Ctrl+W     close\n"
                           "  right click        the menu on the video\n"

@@ -54,6 +54,7 @@ void TMainForm::FormKeyUp(int Key)
     case Qt::Key_PageDown: Playback->NextChapter(); break;
     case Qt::Key_A: Playback->MarkLoop(); break;
     case Qt::Key_S: CopyFrame(); break;
+    case Qt::Key_T: ToggleTranscript(); break;
     default: break;
     }
 }
@@ -105,6 +106,7 @@ void TMainForm::PresentFullScreen(bool On)
 {
     if (On == isFullScreen()) {
         ControlPanel->setVisible(!On);
+        PlaceTranscript();
         return;
     }
     if (On) {
@@ -118,4 +120,5 @@ void TMainForm::PresentFullScreen(bool On)
         else
             showNormal();
     }
+    PlaceTranscript();
 }

@@ -148,6 +148,10 @@ void TMainForm::FillVideoMenu()
         Full->setCheckable(true);
         Full->setChecked(Status.FullScreen);
     }
+    QAction *ShowsTranscript =
+        AddItem(VideoMenu, QStringLiteral("Transcript"), QStringLiteral("T"), [this] { ToggleTranscript(); });
+    ShowsTranscript->setCheckable(true);
+    ShowsTranscript->setChecked(TranscriptShown());
     AddItem(VideoMenu, QStringLiteral("Open files..."), QStringLiteral("Ctrl+O"), [this] { OpenFileDialog(); });
     // The user's own files come with no About document.
     if (!Playback->PlaysFiles())

@@ -14,6 +14,7 @@
 #include "settings/Paths.h"
 #include "window/Miscfuncs.h"
 #include "window/PanelLayout.h"
+#include "window/TranscriptPanel.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -156,6 +157,7 @@ QSize TMainForm::FormCanResize(QSize Requested) const
 void TMainForm::FormResize()
 {
     LayoutControlPanel(true);
+    PlaceTranscript();
     // Restarted at every step of a resize, so it fires once the size has settled.
     WMPUTimer->stop();
     WMPUTimer->start();
@@ -239,6 +241,8 @@ void TMainForm::ShowPlayerStatus()
         VolumeShown = Status.Volume;
         DrawVolumeAt(VolumeFraction(Status.Volume));
     }
+    if (Transcript && TranscriptShown())
+        Transcript->ShowPlayingLine(Playback->TranscriptLineNow());
 }
 
 void TMainForm::UpdateButtonStates()

@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScreen>
@@ -183,6 +184,7 @@ void TMainForm::CreateComponents()
                            Environment.MemoryFolder},
                           WMP, this);
     WMP->setFullScreen(false);
+    CreateTranscript(static_cast<QHBoxLayout *>(VideoRow->layout()));
     WMPUTimer = new QTimer(this);
     WMPUTimer->setObjectName(QStringLiteral("WMPUTimer"));
     WMPUTimer->setInterval(200);
@@ -238,13 +240,19 @@ void TMainForm::CreateControlPanel(QVBoxLayout *Layout)
 
 void TMainForm::CreateVideoArea(QVBoxLayout *Layout)
 {
-    WMPP = new QWidget(this);
+    VideoRow = new QWidget(this);
+    VideoRow->setObjectName(QStringLiteral("VideoRow"));
+    Layout->addWidget(VideoRow, 1);
+    auto *Row = new QHBoxLayout(VideoRow);
+    Row->setContentsMargins(0, 0, 0, 0);
+    Row->setSpacing(0);
+    WMPP = new QWidget(VideoRow);
     WMPP->setObjectName(QStringLiteral("WMPP"));
     WMPP->setAutoFillBackground(true);
     QPalette Black = WMPP->palette();
     Black.setColor(QPalette::Window, Qt::black);
     WMPP->setPalette(Black);
-    Layout->addWidget(WMPP, 1);
+    Row->addWidget(WMPP, 1);
     auto *VideoLayout = new QVBoxLayout(WMPP);
     VideoLayout->setContentsMargins(0, 0, 0, 0);
 

@@ -24,7 +24,9 @@ class QMenu;
 class QAction;
 class QKeySequence;
 class QTimer;
+class QHBoxLayout;
 class QVBoxLayout;
+class TTranscriptPanel;
 class QUrl;
 class TApplicationEvents;
 class TImage;
@@ -158,6 +160,18 @@ public:
     // What a menu may offer as well: open files (Ctrl+O), close (Ctrl+Q, Ctrl+W).
     QAction *OpenFilesAction() const { return OpenAction; }
     QAction *CloseWindowAction() const { return CloseAction; }
+    // The transcript beside the video: MainFormTranscript.cpp. T shows and
+    // hides it, Ctrl+F (FindAction) searches it.
+    void ToggleTranscript();
+    bool TranscriptShown() const;
+    void FindInTranscript();
+    QAction *FindInTranscriptAction() const { return FindAction; }
+    // The transcript as the player's lines and place say, while it shows.
+    void ShowTranscript();
+    // Beside the video, or over its right side in full screen.
+    void PlaceTranscript();
+    // The keys go back to the video surface, where the player's keys act.
+    void GiveKeysToVideo();
     // The menu on the video and the wheel on the timeline: MainFormMenu.cpp.
     // VideoMenuPopup fills the menu from the player and shows it at Where
     // (global); each item names its key.
@@ -212,6 +226,7 @@ private:
     void CreateComponents();
     void CreateControlPanel(QVBoxLayout *Layout);
     void CreateVideoArea(QVBoxLayout *Layout); // the engine's video and the mouse and keys on it
+    void CreateTranscript(QHBoxLayout *Row);
     void WireEvents();
     // MainFormFiles.cpp: the actions for files and closing, and drops.
     void CreateFileActions();
@@ -241,7 +256,10 @@ private:
     TImage *VolSliderImage = nullptr;
     QMenu *PopupMenu = nullptr;
     QTimer *WMPUTimer = nullptr;
+    QWidget *VideoRow = nullptr; // the video and, at its right, the transcript
     QWidget *WMPP = nullptr;
+    TTranscriptPanel *Transcript = nullptr;
+    QAction *FindAction = nullptr;
     MediaControl *WMP = nullptr;
     VideoInput *SurfaceInput = nullptr; // the mouse and keys on the video
     TLumoPanel *MuteButton = nullptr;

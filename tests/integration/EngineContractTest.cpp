@@ -31,6 +31,7 @@ public:
     QString LongClip() const { return TestClip(QStringLiteral("long.mp4")); }
     QString OtherClip() const { return TestClip(QStringLiteral("green.mp4")); }
     QString ShortClip() const { return TestClip(QStringLiteral("red.mp4")); }
+    QString CaptionedClip() const { return TestClip(QStringLiteral("colours-captions.mp4")); }
     QString CaptionFile()
     {
         const QString Path = Scratch.filePath(QStringLiteral("lesson.srt"));

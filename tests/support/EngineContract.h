@@ -18,6 +18,9 @@
 //   QString CaptionFile();          // a caption file that reads, named "lesson.srt"
 //                                   // (Open tells of it as a track once the file
 //                                   // has loaded)
+//   QString CaptionedClip();        // a clip with a caption track of its own:
+//                                   // "The red part" from 0.48 s, then lines from
+//                                   // 12.44 s and 23.2 s
 
 #include "media/MediaControl.h"
 
@@ -25,6 +28,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 template <typename Driver>
 class EngineContract : public ::testing::Test
@@ -165,6 +170,7 @@ TYPED_TEST_P(EngineContract, ContractTracksAreOfferedToldQueuedAndGoneWithTheFil
     const QList<MediaTrack> Offered = Media.tracks(TrackKind::Caption);
     ASSERT_EQ(Offered.size(), 1);
     EXPECT_EQ(Offered.first().Title, QStringLiteral("lesson.srt"));
+    EXPECT_EQ(Offered.first().ExternalFile, this->Engine.CaptionFile());
     EXPECT_FALSE(Offered.first().Selected);
     this->Settle();
 
@@ -235,9 +241,41 @@ TYPED_TEST_P(EngineContract, ContractAPreviewGivesWayToTheSeekAfterIt)
     EXPECT_NEAR(Now, Place, 0.05);
 }
 
+// A file's own caption track tells its stream, and the engine's reader
+// reads all its captions on another thread, bounded and stoppable, with
+// nothing of the engine, which may be gone by then.
+TYPED_TEST_P(EngineContract, ContractTheCaptionReaderReadsAnOwnTrackOnAnyThread)
+{
+    MediaControl &Media = this->Engine.Media();
+    const QString Clip = this->Engine.CaptionedClip();
+    this->Engine.Open(Clip);
+    ASSERT_TRUE(this->Engine.WaitUntil([&] { return !Media.tracks(TrackKind::Caption).isEmpty(); }));
+    const MediaTrack Own = Media.tracks(TrackKind::Caption).first();
+    EXPECT_TRUE(Own.ExternalFile.isEmpty());
+    ASSERT_GE(Own.StreamIndex, 0);
+    const CaptionStreamReader Reader = Media.CaptionReader();
+    Media.stop();
+    const auto Read = [&](int MaxCues, bool Stop) {
+        QList<CaptionCue> Cues;
+        std::thread Worker([&] { Cues = Reader(Clip, Own.StreamIndex, MaxCues, [Stop] { return Stop; }); });
+        Worker.join();
+        return Cues;
+    };
+    const QList<CaptionCue> Cues = Read(100, false);
+    ASSERT_EQ(Cues.size(), 3);
+    EXPECT_EQ(Cues.first().Text, QStringLiteral("The red part"));
+    EXPECT_NEAR(Cues.at(0).Start, 0.48, 0.001);
+    EXPECT_NEAR(Cues.at(1).Start, 12.44, 0.001);
+    EXPECT_NEAR(Cues.at(2).Start, 23.2, 0.001);
+    EXPECT_NEAR(Cues.at(2).End, 25, 0.001);
+    EXPECT_EQ(Read(2, false).size(), 2);
+    EXPECT_TRUE(Read(100, true).isEmpty());
+    EXPECT_TRUE(Reader(Clip, Own.StreamIndex + 7, 100, [] { return false; }).isEmpty());
+}
+
 REGISTER_TYPED_TEST_SUITE_P(
     EngineContract, ContractStatesAreQueuedNeverReportedInsideACall, ContractAStateIsReportedOnlyWhenItChanges,
     ContractStopReportsStoppedBeforeItReturnsAndDropsWhatIsQueued, ContractAStopBeforeAnythingOpenedSaysNothing,
     ContractAnOpeningDropsWhatTheReplacedFileStillReports, ContractTheStopPositionIsToldBeforeStoppedAndNeverAsAnEnd,
     ContractTracksAreOfferedToldQueuedAndGoneWithTheFile, ContractTimingIsToldQueuedAndAPausedEngineIsQuiet,
-    ContractAPreviewGivesWayToTheSeekAfterIt);
+    ContractAPreviewGivesWayToTheSeekAfterIt, ContractTheCaptionReaderReadsAnOwnTrackOnAnyThread);

@@ -21,7 +21,8 @@ struct TMainFormAccess
           ApplicationEvents1(Window.ApplicationEvents1), BackBitmap(Window.BackBitmap),
           VolTrackImage(Window.VolTrackImage), VolLevelImage(Window.VolLevelImage), VolDragging(Window.VolDragging),
           TimelineDragging(Window.TimelineDragging), TimeCanvasFont(Window.TimeCanvasFont),
-          NameCanvasFont(Window.NameCanvasFont), Shown(Window.Shown)
+          NameCanvasFont(Window.NameCanvasFont), Shown(Window.Shown), VideoRow(Window.VideoRow),
+          Transcript(Window.Transcript)
     {}
 
     TMainForm &Form;
@@ -55,6 +56,8 @@ struct TMainFormAccess
     QFont &TimeCanvasFont;
     QFont &NameCanvasFont;
     bool &Shown;
+    QWidget *&VideoRow;
+    TTranscriptPanel *&Transcript;
 };
 
 inline TMainFormAccess Inside(TMainForm &Form)

@@ -196,3 +196,23 @@ void ScriptedMediaControl::GrabFrame(std::function<void(const VideoFrame &Frame)
     QMetaObject::invokeMethod(
         this, [this, Done = std::move(Done)] { Done(Frame); }, Qt::QueuedConnection);
 }
+
+void ScriptedMediaControl::SetCaptionStream(const QString &File, int Stream, const QList<CaptionCue> &Cues)
+{
+    CaptionStreams.insert(File + u'#' + QString::number(Stream), Cues);
+}
+
+CaptionStreamReader ScriptedMediaControl::CaptionReader() const
+{
+    // A copy, as the real reader needs nothing of the engine once made.
+    return [Streams = CaptionStreams](const QString &File, int Stream, int MaxCues,
+                                      const std::function<bool()> &StopAsked) {
+        QList<CaptionCue> Cues;
+        for (const CaptionCue &Cue : Streams.value(File + u'#' + QString::number(Stream))) {
+            if (Cues.size() >= MaxCues || StopAsked())
+                break;
+            Cues << Cue;
+        }
+        return Cues;
+    };
+}

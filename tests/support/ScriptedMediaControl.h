@@ -11,6 +11,7 @@
 #include "media/MediaControl.h"
 #include "support/QtPrinters.h"
 
+#include <QHash>
 #include <QStringList>
 
 class ScriptedMediaControl final : public MediaControl
@@ -99,6 +100,10 @@ public:
     // The frame GrabFrame gives, later, as the engine gives it.
     void SetFrame(const VideoFrame &Value) { Frame = Value; }
     void GrabFrame(std::function<void(const VideoFrame &Frame)> Done) override;
+    // Test side: the captions of stream Stream of File, which the reader
+    // CaptionReader() gives then reads, in ASS markup as the engine gives them.
+    void SetCaptionStream(const QString &File, int Stream, const QList<CaptionCue> &Cues);
+    CaptionStreamReader CaptionReader() const override;
 
 private:
     void Record(const QString &Call);
@@ -118,4 +123,5 @@ private:
     bool HasDecoderValue = true;
     double Rate = 1;
     VideoFrame Frame;
+    QHash<QString, QList<CaptionCue>> CaptionStreams; // by "<file>#<stream>"
 };

@@ -70,6 +70,8 @@ public:
     void ShowNotice(const QString &Text) override;
     // MpvFrame.cpp.
     void GrabFrame(std::function<void(const VideoFrame &Frame)> Done) override;
+    // MpvCaptionReader.cpp.
+    CaptionStreamReader CaptionReader() const override;
 
 private:
     static void OnWakeup(void *Context);

@@ -87,6 +87,9 @@ void MpvMediaControl::OnTracksProperty(const mpv_event &Event)
                 continue;
             MediaTrack Item{int(Number(Track, "id")), Text(Track, "title"), Text(Track, "lang"),
                             Flag(Track, "selected")};
+            // Where a transcript finds the track's text.
+            Item.ExternalFile = Text(Track, "external-filename");
+            Item.StreamIndex = Find(Track, "ff-index") ? int(Number(Track, "ff-index")) : -1;
             (Type == QLatin1String("sub") ? Captions : Sounds) << Item;
         }
         ReportTracks(TrackKind::Caption, Captions);

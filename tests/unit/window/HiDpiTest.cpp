@@ -9,10 +9,13 @@
 #include "controls/TImage.h"
 #include "support/PlayerFixture.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
+#include <QListView>
 #include <QPixmap>
 #include <QScreen>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -177,6 +180,32 @@ TEST_F(HiDpi, EveryControlShowsOnThePanel)
     }
     EXPECT_TRUE(Missing.isEmpty()) << Missing.join(QStringLiteral(", ")).toStdString();
     EXPECT_GE(Ratio(), 1);
+}
+
+// The transcript beside the video at every ratio: each line at least a line
+// of its text high, and at ratio 2 its text as sharp as the screen.
+TEST_F(HiDpi, TheTranscriptsLinesAreWholeAndSharp)
+{
+    Package.WriteFile(QStringLiteral("Video/Intro.srt"),
+                      "1\n00:00:01,000 --> 00:00:02,000\nWhere the key is set, and why it matters\n\n"
+                      "2\n00:00:03,000 --> 00:00:04,000\nThe second line\n");
+    Start();
+    Playing(60);
+    MediaTrack Track{1, QStringLiteral("Intro.srt"), QString(), false};
+    Track.ExternalFile = Package.PathOf(QStringLiteral("Video/Intro.srt"));
+    Media->SetTracks(TrackKind::Caption, {Track});
+    Form->FormKeyUp(Qt::Key_T);
+    auto *List = Form->findChild<QListView *>(QStringLiteral("TranscriptList"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return List->isVisible() && List->model()->rowCount() == 2; }, 10000));
+    QApplication::processEvents();
+    const QRect First = List->visualRect(List->model()->index(0, 0));
+    EXPECT_GE(First.height(), List->fontMetrics().height());
+    const QImage Shown = Grab(List->viewport());
+    EXPECT_EQ(Shown.devicePixelRatio(), Ratio());
+    if (Ratio() == 2) {
+        Shown.save(QStringLiteral("/tmp/tovi-transcript@2x.png"));
+        EXPECT_GT(FineBlocks(Shown, DeviceFootprint(First)), 20);
+    }
 }
 
 // The smallest window fits a 1366x768 laptop screen at ratio 1 and a

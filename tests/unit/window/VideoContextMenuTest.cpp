@@ -78,19 +78,20 @@ INSTANTIATE_TEST_SUITE_P(
                                1,
                                false,
                                QStringList{"Speed", "Captions"} + Tools
-                                   + QStringList{"Full screen\tF", "Open files...\tCtrl+O", "About"}},
+                                   + QStringList{"Full screen\tF", "Transcript\tT", "Open files...\tCtrl+O", "About"}},
                       OfferRow{"two_sound_tracks_and_chapters",
                                {},
                                2,
                                true,
                                QStringList{"Speed", "Captions", "Audio", "Chapters"} + Tools
-                                   + QStringList{"Full screen\tF", "Open files...\tCtrl+O", "About"}},
+                                   + QStringList{"Full screen\tF", "Transcript\tT", "Open files...\tCtrl+O", "About"}},
                       OfferRow{"speed_off_and_no_full_screen", "[Settings]\nSpeeds=\nFullScreenEnabled=0\n", 0, false,
-                               QStringList{"Captions"} + Tools + QStringList{"Open files...\tCtrl+O", "About"}},
-                      OfferRow{
-                          "remembered", "[Settings]\nRemember=1\n", 1, false,
-                          QStringList{"Speed", "Captions"} + Tools
-                              + QStringList{"Forget this course", "Full screen\tF", "Open files...\tCtrl+O", "About"}}),
+                               QStringList{"Captions"} + Tools
+                                   + QStringList{"Transcript\tT", "Open files...\tCtrl+O", "About"}},
+                      OfferRow{"remembered", "[Settings]\nRemember=1\n", 1, false,
+                               QStringList{"Speed", "Captions"} + Tools
+                                   + QStringList{"Forget this course", "Full screen\tF", "Transcript\tT",
+                                                 "Open files...\tCtrl+O", "About"}}),
     RowName());
 
 TEST_F(VideoContextMenu, ItemsNameTheirKeysAndShowTheChoiceMade)
