@@ -58,8 +58,7 @@ void MpvMediaControl::GrabFrame(std::function<void(const VideoFrame &Frame)> Don
     FramesWanted.append(std::move(Done));
     // "video": the frame as decoded and scaled to its display size, without
     // captions or the notice.
-    const char *Args[] = {"screenshot-raw", "video", nullptr};
-    mpv_command_async(Mpv, FrameReply, Args);
+    Command({"screenshot-raw", "video"}, FrameReply);
 }
 
 void MpvMediaControl::OnFrameGrabbed(const mpv_event &Event)

@@ -25,10 +25,6 @@ enum : uint64_t
     ObserveDuration
 };
 
-// The reply ids of seeks carry this bit beside their serial; loads number
-// their replies from 1 up, far below it.
-constexpr uint64_t SeekReply = uint64_t(1) << 63;
-
 // How long the times mpv measured before a seek are set aside at most, should
 // the seek never report its first frame.
 constexpr int SeekHoldMs = 2000;
@@ -337,13 +333,13 @@ void MpvMediaControl::WantedFileEnded(int Reason)
     }
 }
 
-void MpvMediaControl::Command(std::initializer_list<QByteArray> Words)
+void MpvMediaControl::Command(std::initializer_list<QByteArray> Words, uint64_t Reply)
 {
     std::vector<const char *> Args;
     for (const QByteArray &Word : Words)
         Args.push_back(Word.constData());
     Args.push_back(nullptr);
-    mpv_command_async(Mpv, 0, Args.data());
+    mpv_command_async(Mpv, Reply, Args.data());
 }
 
 void MpvMediaControl::SetFlag(const char *Name, bool Value)
@@ -352,9 +348,9 @@ void MpvMediaControl::SetFlag(const char *Name, bool Value)
     mpv_set_property_async(Mpv, 0, Name, MPV_FORMAT_FLAG, &Flag);
 }
 
-void MpvMediaControl::SetDouble(const char *Name, double Value)
+void MpvMediaControl::SetDouble(const char *Name, double Value, uint64_t Reply)
 {
-    mpv_set_property_async(Mpv, 0, Name, MPV_FORMAT_DOUBLE, &Value);
+    mpv_set_property_async(Mpv, Reply, Name, MPV_FORMAT_DOUBLE, &Value);
 }
 
 void MpvMediaControl::ShowBlack()
@@ -575,13 +571,10 @@ void MpvMediaControl::Seek(double Seconds, bool Exact)
     // is the seek's.
     Seeks.Send();
     const uint64_t Reply = SeekReply | Seeks.Sent;
-    if (Exact) {
-        mpv_set_property_async(Mpv, Reply, "time-pos", MPV_FORMAT_DOUBLE, &Target);
-    } else {
-        const QByteArray Place = QByteArray::number(Target, 'f', 3);
-        const char *Args[] = {"seek", Place.constData(), "absolute+keyframes", nullptr};
-        mpv_command_async(Mpv, Reply, Args);
-    }
+    if (Exact)
+        SetDouble("time-pos", Target, Reply);
+    else
+        Command({"seek", QByteArray::number(Target, 'f', 3), "absolute+keyframes"}, Reply);
     Position = Target;
 }
 

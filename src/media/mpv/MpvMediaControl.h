@@ -95,18 +95,23 @@ private:
     // A seek of the loaded file to Seconds, kept within it: exact, or to the
     // keyframe before it.
     void Seek(double Seconds, bool Exact);
-    void Command(std::initializer_list<QByteArray> Words);
+    // Sent without waiting; the reply, if one is wanted, comes as an event
+    // with the given id.
+    void Command(std::initializer_list<QByteArray> Words, uint64_t Reply = 0);
     void SetFlag(const char *Name, bool Value);
-    void SetDouble(const char *Name, double Value);
+    void SetDouble(const char *Name, double Value, uint64_t Reply = 0);
     void ShowBlack();
     // MpvTracks.cpp: the track and chapter lists as mpv reports them, and the
     // caption files added to the wanted file once it has loaded.
     void ObserveTracks();
     void OnTracksProperty(const mpv_event &Event);
     void AddCaptionFiles();
-    // MpvFrame.cpp: a frame asked for has come (or could not be had). Its
-    // reply id, far above the loads' serials and without the seeks' bit.
+    // The replies' ids beside the loads' serials, which count from 1 up far
+    // below them: a seek's carries its serial beside this bit; a frame asked
+    // for has this one.
+    static constexpr uint64_t SeekReply = uint64_t(1) << 63;
     static constexpr uint64_t FrameReply = uint64_t(1) << 62;
+    // MpvFrame.cpp: a frame asked for has come (or could not be had).
     void OnFrameGrabbed(const mpv_event &Event);
     QList<std::function<void(const VideoFrame &)>> FramesWanted; // in the order asked
 
