@@ -149,9 +149,16 @@ void MpvSoftwareSurface::TakeFrame(const QImage &Drawn, int DrawnFor)
     update();
 }
 
-void MpvSoftwareSurface::AskForFrame()
+void MpvSoftwareSurface::TellSize()
 {
     Renderer->SetTarget((QSizeF(size()) * devicePixelRatioF()).toSize(), devicePixelRatioF());
+}
+
+void MpvSoftwareSurface::AskForFrame()
+{
+    // The ratio may have changed without a resize: the widget moved to
+    // another screen.
+    TellSize();
     QMetaObject::invokeMethod(Renderer, &MpvSoftwareRenderer::Render, Qt::QueuedConnection);
 }
 
@@ -190,7 +197,7 @@ void MpvSoftwareSurface::resizeEvent(QResizeEvent *Event)
 {
     QWidget::resizeEvent(Event);
     if (Renderer)
-        Renderer->SetTarget((QSizeF(size()) * devicePixelRatioF()).toSize(), devicePixelRatioF());
+        TellSize();
     Redraw();
 }
 

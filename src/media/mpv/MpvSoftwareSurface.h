@@ -77,6 +77,8 @@ protected:
 
 private:
     void TakeFrame(const QImage &Drawn, int Generation);
+    // The size and ratio to draw at, from the widget's.
+    void TellSize();
     void AskForFrame();
 
     mpv_render_context *RenderContext = nullptr;
