@@ -12,7 +12,7 @@
 // prints: tovi frames/s, tovi release ms, tovi settled frame, mpv frames/s,
 // mpv release ms, mpv settled frame, the frame of the release point.
 
-#include "MpvProcess.h"
+#include "../MpvProcess.h"
 #include "e2e/Desktop.h"
 
 #include <QElapsedTimer>
@@ -22,7 +22,7 @@
 #include <QTest>
 
 // Xlib last: it defines names that Qt's headers use.
-#include "XDirect.h"
+#include "../XDirect.h"
 
 #include <X11/keysym.h>
 

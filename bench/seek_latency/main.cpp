@@ -8,7 +8,7 @@
 // under an X server (bench/player-costs starts Xvfb); prints medians in ms.
 //   seek_latency CLIP [RUNS [paused|playing]]
 
-#include "MpvProcess.h"
+#include "../MpvProcess.h"
 #include "e2e/Desktop.h"
 
 #include <QCoreApplication>
@@ -19,7 +19,7 @@
 #include <QTest>
 
 // Xlib last: it defines names that Qt's headers use.
-#include "XDirect.h"
+#include "../XDirect.h"
 
 #include <X11/keysym.h>
 
