@@ -52,6 +52,7 @@ QJsonObject CourseObject(const CourseMemory &Course)
     return {{QStringLiteral("speed"), Course.Speed},
             {QStringLiteral("captions"), Course.Captions},
             {QStringLiteral("language"), Course.CaptionLanguage},
+            {QStringLiteral("transcript"), Course.Transcript},
             {QStringLiteral("at"), double(Course.Stamp)}};
 }
 
@@ -62,6 +63,7 @@ std::optional<CourseMemory> CourseOf(const QJsonObject &Object)
         return std::nullopt;
     return CourseMemory{Speed.toDouble(), Object.value(QStringLiteral("captions")).toBool(),
                         Object.value(QStringLiteral("language")).toString(),
+                        Object.value(QStringLiteral("transcript")).toBool(),
                         qint64(Object.value(QStringLiteral("at")).toDouble())};
 }
 

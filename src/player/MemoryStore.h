@@ -34,6 +34,7 @@ struct CourseMemory
     double Speed = 1;
     bool Captions = false;
     QString CaptionLanguage; // of the caption track chosen; empty when none was named
+    bool Transcript = false; // whether the transcript shows beside the video
     qint64 Stamp = 0;
 
     bool operator==(const CourseMemory &) const = default;

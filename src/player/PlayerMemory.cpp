@@ -122,7 +122,7 @@ void Player::RememberCourse()
     if (PlainFiles)
         return;
     if (MemoryStore *Memory = Store())
-        Memory->SetCourse(CourseName(), {Rate, ShowCaptions, ChosenLanguage});
+        Memory->SetCourse(CourseName(), {Rate, ShowCaptions, ChosenLanguage, WantsTranscript});
 }
 
 void Player::RecallCourse()
@@ -136,6 +136,11 @@ void Player::RecallCourse()
         WMP->setRate(Rate);
     ShowCaptions = Course->Captions;
     ChosenLanguage = Course->CaptionLanguage;
+    // The window follows TranscriptChanged() to show or hide it.
+    if (Course->Transcript != WantsTranscript) {
+        WantsTranscript = Course->Transcript;
+        ReadTranscript();
+    }
 }
 
 void Player::ForgetCurrent()

@@ -31,6 +31,7 @@ void Player::WantTranscript(bool On)
     if (WantsTranscript == On)
         return;
     WantsTranscript = On;
+    RememberCourse();
     ReadTranscript();
 }
 

@@ -20,7 +20,15 @@ void TMainForm::CreateTranscript(QHBoxLayout *Row)
     connect(Transcript, &TTranscriptPanel::LineChosen, this,
             [this](qsizetype Line) { Application::Guarded([&] { Playback->GoToTranscriptLine(Line); }); });
     connect(Transcript, &TTranscriptPanel::KeysReturned, this, [this] { GiveKeysToVideo(); });
-    connect(Playback, &Player::TranscriptChanged, this, [this] { Application::Guarded([this] { ShowTranscript(); }); });
+    // The player may want it shown or hidden itself: a course remembers it.
+    connect(Playback, &Player::TranscriptChanged, this, [this] {
+        Application::Guarded([this] {
+            if (Playback->TranscriptWanted() != TranscriptShown())
+                SetTranscriptShown(Playback->TranscriptWanted());
+            else
+                ShowTranscript();
+        });
+    });
 
     FindAction = new QAction(QStringLiteral("Find in transcript"), this);
     FindAction->setObjectName(QStringLiteral("FindAction"));
@@ -37,7 +45,11 @@ bool TMainForm::TranscriptShown() const
 
 void TMainForm::ToggleTranscript()
 {
-    const bool On = !TranscriptShown();
+    SetTranscriptShown(!TranscriptShown());
+}
+
+void TMainForm::SetTranscriptShown(bool On)
+{
     if (!On && Transcript->isAncestorOf(QApplication::focusWidget()))
         GiveKeysToVideo();
     Transcript->setVisible(On);

@@ -309,6 +309,9 @@ void TMainForm::FormCreate()
     LoadSkin();
     StartupTrace::Mark("skin-loaded");
     Playback->LoadSettings();
+    // A remembered course may start with its transcript shown.
+    if (Playback->TranscriptWanted())
+        SetTranscriptShown(true);
     ShowPlayedFiles();
     if (Playback->ShowsHints() && Environment.LoadHints)
         Environment.LoadHints(this, ProfileFile(Playback->SettingsFileName()));

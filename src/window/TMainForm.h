@@ -163,6 +163,7 @@ public:
     // The transcript beside the video: MainFormTranscript.cpp. T shows and
     // hides it, Ctrl+F (FindAction) searches it.
     void ToggleTranscript();
+    void SetTranscriptShown(bool On);
     bool TranscriptShown() const;
     void FindInTranscript();
     QAction *FindInTranscriptAction() const { return FindAction; }

@@ -101,7 +101,7 @@ TEST_F(Memory, WhatIsSavedReadsBackInTheNextRun)
     const QString File = MemoryStore::FileKey(QStringLiteral("/home/u/My film.mkv"), 123456789);
     First.Store.SetVideo(Lesson, {754.5, 1800, false});
     First.Store.SetVideo(File, {12, 20, true});
-    First.Store.SetCourse(Course, {1.25, true, QStringLiteral("de")});
+    First.Store.SetCourse(Course, {1.25, true, QStringLiteral("de"), true});
     ASSERT_TRUE(First.Store.Save());
     EXPECT_FALSE(First.Store.Unsaved());
 
@@ -109,7 +109,7 @@ TEST_F(Memory, WhatIsSavedReadsBackInTheNextRun)
     Second.Store.Load();
     EXPECT_EQ(Second.Store.Video(Lesson), (VideoMemory{754.5, 1800, false, 1000}));
     EXPECT_EQ(Second.Store.Video(File), (VideoMemory{12, 20, true, 1001}));
-    EXPECT_EQ(Second.Store.Course(Course), (CourseMemory{1.25, true, QStringLiteral("de"), 1002}));
+    EXPECT_EQ(Second.Store.Course(Course), (CourseMemory{1.25, true, QStringLiteral("de"), true, 1002}));
     // IDs match in any letter case.
     EXPECT_TRUE(Second.Store.Video(MemoryStore::VideoKey(Course, QStringLiteral("BASICS"))));
     EXPECT_FALSE(Second.Store.Video(MemoryStore::FileKey(QStringLiteral("/home/u/My film.mkv"), 5)));

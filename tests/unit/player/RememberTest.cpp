@@ -149,17 +149,24 @@ TEST_F(Remember, HomeAfterAResumeGoesToTheStart)
     EXPECT_EQ(Positions(), QStringList{"setCurrentPosition 0"});
 }
 
-TEST_F(Remember, TheCoursesSpeedAndCaptionsComeBack)
+TEST_F(Remember, TheCoursesSpeedCaptionsAndTranscriptComeBack)
 {
     Start({}, ThreeIds, Remembering);
     Core->SetSpeed(1.5);
     Core->ToggleCaptions();
+    Core->WantTranscript(true);
     const bool Captions = Core->CaptionsWanted();
     Core->Close();
     Start({}, ThreeIds, Remembering);
     EXPECT_EQ(Core->Speed(), 1.5);
     EXPECT_EQ(Media->RateValue(), 1.5);
     EXPECT_EQ(Core->CaptionsWanted(), Captions);
+    EXPECT_TRUE(Core->TranscriptWanted());
+
+    Core->WantTranscript(false);
+    Core->Close();
+    Start({}, ThreeIds, Remembering);
+    EXPECT_FALSE(Core->TranscriptWanted());
 }
 
 TEST_F(Remember, APlaceIsSavedWhilePlayingAndAtTheClose)

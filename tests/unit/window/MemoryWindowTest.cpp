@@ -7,6 +7,7 @@
 #include "player/TimeEntry.h"
 #include "support/MainFormAccess.h"
 #include "support/PlayerFixture.h"
+#include "window/TranscriptPanel.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -57,6 +58,23 @@ protected:
     }
     QTemporaryDir State;
 };
+
+TEST_F(MemoryWindow, TheTranscriptShowsAtTheNextStartOnlyWhereTheCourseIsRemembered)
+{
+    for (const QByteArray &Settings : {Remembering, QByteArray()}) {
+        SCOPED_TRACE(Settings.isEmpty() ? "not remembered" : "remembered");
+        Start({}, ThreeIds, Settings);
+        Form->FormKeyUp(Qt::Key_T);
+        ASSERT_TRUE(Form->TranscriptShown());
+        Form->close();
+        Start({}, ThreeIds, Settings);
+        QApplication::processEvents();
+        EXPECT_EQ(Form->TranscriptShown(), !Settings.isEmpty());
+        EXPECT_EQ(Inside(Form).Transcript->isVisible(), !Settings.isEmpty());
+        EXPECT_EQ(Form->Core().TranscriptWanted(), !Settings.isEmpty());
+        Form->close();
+    }
+}
 
 TEST_F(MemoryWindow, TheVideoListMarksWhatWasWatchedAndSaysSo)
 {
