@@ -1,5 +1,7 @@
 #include "player/Chapters.h"
 
+#include <algorithm>
+
 namespace {
 
 // A chapter that starts this close after Now is the one playing (the seek
@@ -14,9 +16,14 @@ constexpr double BackThreshold = 5.0;
 QList<MediaChapter> ChaptersInside(const QList<MediaChapter> &Chapters, double From, double To)
 {
     QList<MediaChapter> Inside;
-    for (const MediaChapter &Chapter : Chapters) {
-        if (Chapter.Time >= From && (To <= 0 || Chapter.Time < To))
-            Inside << Chapter;
+    for (MediaChapter Chapter : Chapters) {
+        // One that starts a hair before the window starts with it: an audio
+        // start offset puts a Matroska file's chapters 23 ms early, its first
+        // before 0.
+        if (Chapter.Time < From - Closeness || (To > 0 && Chapter.Time >= To))
+            continue;
+        Chapter.Time = std::max(Chapter.Time, From);
+        Inside << Chapter;
     }
     return Inside;
 }

@@ -40,7 +40,8 @@ class Learning : public ::testing::Test
 protected:
     void Start(const QStringList &Parameters, const QByteArray &Settings = {})
     {
-        Package.WriteCatalogueOf({{"Colours", "colours.mp4"}, {"Thirds", "thirds.mp4"}}, Settings);
+        Package.WriteCatalogueOf({{"Colours", "colours.mp4"}, {"Thirds", "thirds.mp4"}, {"ColoursMkv", "colours.mkv"}},
+                                 Settings);
         Form = Package.MakeRealForm(Parameters);
         Form->show();
     }
@@ -272,6 +273,22 @@ TEST_F(Learning, PageDownAndUpGoThroughTheFilesChapters)
     EXPECT_TRUE(WaitUntil([&] { return CentreColour() == QStringLiteral("green"); }, 2000));
     EXPECT_GE(Form->Core().ShownPosition(), 10);
     Form->FormKeyUp(Qt::Key_PageUp);
+    EXPECT_TRUE(WaitUntil([&] { return CentreColour() == QStringLiteral("red"); }, 2000));
+}
+
+TEST_F(Learning, AMatroskaFilesFirstChapterBeginsTheVideo)
+{
+    // Its sound's start offset makes mpv put each chapter 23 ms early, the
+    // first before 0.
+    Start({QStringLiteral("video=ColoursMkv"), QStringLiteral("autoplay")});
+    ASSERT_TRUE(WaitUntil([&] { return Form->Core().Chapters().size() == 3; }));
+    EXPECT_EQ(Form->Core().Chapters().first(), (MediaChapter{0, QStringLiteral("Part 1")}));
+    ASSERT_TRUE(PlaysAt(1));
+    Form->FormKeyUp(Qt::Key_L);
+    ASSERT_TRUE(WaitUntil([&] { return Form->Core().ShownPosition() >= 10.5; }, 3000));
+    // Within a few seconds of the second chapter: back to the first.
+    Form->FormKeyUp(Qt::Key_PageUp);
+    EXPECT_TRUE(WaitUntil([&] { return Form->Core().ShownPosition() < 1; }, 2000));
     EXPECT_TRUE(WaitUntil([&] { return CentreColour() == QStringLiteral("red"); }, 2000));
 }
 

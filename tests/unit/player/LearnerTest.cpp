@@ -484,6 +484,27 @@ TEST_F(Learner, ChapterKeysSeekInsideTheClipAndNameTheChapter)
     EXPECT_TRUE(Media->TakeCalls().isEmpty());
 }
 
+TEST_F(Learner, AChapterAHairBeforeTheStartBeginsTheVideoOrTheClip)
+{
+    // As mpv reports a Matroska file's chapters after an AAC start offset.
+    const QList<MediaChapter> Early{{-0.023, QStringLiteral("Intro")}, {9.977, QStringLiteral("Middle")}};
+    Start();
+    Playing(100, 12);
+    Media->SetChapters(Early);
+    Deliver();
+    Media->TakeCalls();
+    EXPECT_EQ(Core->Chapters(), (QList<MediaChapter>{{0, QStringLiteral("Intro")}, Early.at(1)}));
+    Core->PreviousChapter();
+    EXPECT_EQ(Media->TakeCalls(), (QStringList{"setCurrentPosition 0", "notice Intro"}));
+    Core->Close();
+
+    Start({"video=Basics", "starttime=10", "endtime=30"});
+    Playing(100, 1);
+    Media->SetChapters(Early);
+    Deliver();
+    EXPECT_EQ(Core->Chapters(), (QList<MediaChapter>{{10, QStringLiteral("Middle")}}));
+}
+
 TEST_F(Learner, WithoutChaptersTheKeysDoNothing)
 {
     Start();
