@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTest>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,27 @@ TEST_F(Player, TwoNextsInOneTurnPlayTheThirdVideoToItsEnd)
     QTest::qWait(300);
     EXPECT_EQ(Form->Core().CurrentVideoId(), QStringLiteral("Three"));
     EXPECT_EQ(Log->States.count(PlayStates::MediaEnded), 1);
+}
+
+TEST_F(Player, EachVideoKnowsItsLengthHoweverTheChangesMeetTheEngine)
+{
+    // Changes in quick turns on a busy machine, the window sometimes too busy
+    // to read mpv's news of an opening before the next has begun.
+    BusyCores Busy;
+    Package.WriteCatalogueOf({{"One", "red.mp4"}, {"Two", "long.mp4"}});
+    Start({QStringLiteral("autoplay")});
+    for (int Change = 0; Change < 16; ++Change) {
+        SCOPED_TRACE(Change);
+        ASSERT_TRUE(WaitUntil([&] { return Form->Core().ShownPosition() > 0.2; }, 5000));
+        ASSERT_TRUE(WaitUntil([&] { return Form->Core().KnownLength() > 0; }, 3000))
+            << "stuck at " << Form->Core().Status().PlayState;
+        EXPECT_NEAR(Form->Core().Status().Length, Change % 2 == 0 ? 2 : 6, 0.1);
+        if (Change % 2 == 0)
+            Form->NextButtonClick();
+        else
+            Form->PrevButtonClick();
+        QThread::msleep((Change % 4) * 40);
+    }
 }
 
 TEST_F(Player, PlayResumesWhenPausedAndRestartsWhenPlaying)

@@ -170,7 +170,7 @@ void MpvMediaControl::HandleEvent(const mpv_event &Event)
     case MPV_EVENT_END_FILE: OnEndFile(Event); break;
     case MPV_EVENT_PROPERTY_CHANGE: OnPropertyChange(Event); break;
     case MPV_EVENT_PLAYBACK_RESTART: OnPlaybackRestart(); break;
-    case MPV_EVENT_GET_PROPERTY_REPLY: OnTracksProperty(Event); break;
+    case MPV_EVENT_GET_PROPERTY_REPLY: OnPropertyChange(Event); break;
     case MPV_EVENT_SHUTDOWN: mpv_set_wakeup_callback(Mpv, nullptr, nullptr); break;
     case MPV_EVENT_LOG_MESSAGE: LogEngineMessage(*static_cast<const mpv_event_log_message *>(Event.data)); break;
     default: break;
@@ -292,6 +292,10 @@ void MpvMediaControl::OnPropertyChange(const mpv_event &Event)
 void MpvMediaControl::WantedFileLoaded()
 {
     AddCaptionFiles();
+    // The length as it stands now that the file is the wanted one: mpv tells
+    // a property only when it changes, and what it told before the load's
+    // reply named the file was not taken as the file's.
+    mpv_get_property_async(Mpv, ObserveDuration, "duration", MPV_FORMAT_DOUBLE);
     if (SeekAfterLoad >= 0) {
         const double Target = SeekAfterLoad;
         SeekAfterLoad = -1;
