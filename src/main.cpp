@@ -83,8 +83,12 @@ int Play(int argc, char **argv)
     // second window opens.
     if (!Plan.HandOver.isEmpty() && LinkHandoff::HandOver(Plan.HandOver, Plan.Start.AppDir))
         return 0;
-    if (!Plan.Refusal.isEmpty())
+    if (!Plan.Refusal.isEmpty()) {
         Application::ShowException(Plan.Refusal);
+        // The package already plays: the learner goes back to that window.
+        if (LinkHandoff::RaiseRunning(Plan.Start.AppDir))
+            return 1;
+    }
     const PlayedPackage Playing{Plan.Start.AppDir, Plan.Start.ExeFileName};
     StartupEnvironment Startup = EnvironmentOf(Plan, EndProcess);
     std::unique_ptr<DesktopServices> Services;

@@ -41,28 +41,56 @@ bool SamePackage(const QString &Folder, const QString &Other)
     return !One.isEmpty() && One == QDir(Other).canonicalPath();
 }
 
+namespace {
+
+// The players of PackageFolder on the session bus, by their bus names.
+QStringList PlayersOf(QDBusConnection &Bus, const QString &PackageFolder)
+{
+    if (!Bus.isConnected() || !Bus.interface())
+        return {};
+    const auto Names = Bus.interface()->registeredServiceNames();
+    if (!Names.isValid())
+        return {};
+    QStringList Players;
+    for (const QString &Name : Names.value()) {
+        if (IsPlayerName(Name) && SamePackage(PackageOf(Bus, Name), PackageFolder))
+            Players << Name;
+    }
+    return Players;
+}
+
+void Raise(QDBusConnection &Bus, const QString &Name)
+{
+    Bus.call(QDBusMessage::createMethodCall(Name, ObjectPath, QStringLiteral("org.mpris.MediaPlayer2"),
+                                            QStringLiteral("Raise")),
+             QDBus::Block, AskTimeoutMs);
+}
+
+} // namespace
+
 bool HandOver(const QString &Link, const QString &PackageFolder)
 {
     QDBusConnection Bus = QDBusConnection::sessionBus();
-    if (!Bus.isConnected() || !Bus.interface())
-        return false;
-    const auto Names = Bus.interface()->registeredServiceNames();
-    if (!Names.isValid())
-        return false;
-    for (const QString &Name : Names.value()) {
-        if (!IsPlayerName(Name) || !SamePackage(PackageOf(Bus, Name), PackageFolder))
-            continue;
+    for (const QString &Name : PlayersOf(Bus, PackageFolder)) {
         QDBusMessage Open = QDBusMessage::createMethodCall(
             Name, ObjectPath, QStringLiteral("org.mpris.MediaPlayer2.Player"), QStringLiteral("OpenUri"));
         Open << Link;
         if (Bus.call(Open, QDBus::Block, OpenTimeoutMs).type() != QDBusMessage::ReplyMessage)
             continue;
-        Bus.call(QDBusMessage::createMethodCall(Name, ObjectPath, QStringLiteral("org.mpris.MediaPlayer2"),
-                                                QStringLiteral("Raise")),
-                 QDBus::Block, AskTimeoutMs);
+        Raise(Bus, Name);
         return true;
     }
     return false;
+}
+
+bool RaiseRunning(const QString &PackageFolder)
+{
+    QDBusConnection Bus = QDBusConnection::sessionBus();
+    const QStringList Players = PlayersOf(Bus, PackageFolder);
+    if (Players.isEmpty())
+        return false;
+    Raise(Bus, Players.first());
+    return true;
 }
 
 } // namespace LinkHandoff

@@ -11,6 +11,10 @@ namespace LinkHandoff {
 // when there is no session bus, no player of that package, or each one refused.
 bool HandOver(const QString &Link, const QString &PackageFolder);
 
+// Whether a running player of PackageFolder was raised: a link to it that
+// cannot be opened sends the learner back to it, not to a second window.
+bool RaiseRunning(const QString &PackageFolder);
+
 // Whether two package folders are the same folder, however they are written.
 bool SamePackage(const QString &Folder, const QString &Other);
 

@@ -100,3 +100,40 @@ TEST(Splash, ALaterStartHandsItsLinkOverWhileTheSplashShows)
 }
 
 } // namespace
+
+namespace {
+
+// A link that cannot be opened, given while a player of its package runs: the
+// box says why, and the learner is sent back to that player, not to a second
+// window of the same course.
+TEST(Links, ABadLinkToARunningCourseIsSaidAndOpensNoSecondWindow)
+{
+    PrivateBus Bus;
+    ASSERT_TRUE(Bus.Running());
+    QDBusConnection Client = Bus.Connect(QStringLiteral("client"));
+    ASSERT_TRUE(Client.isConnected() && Client.interface());
+    PlayerProcess Player(Longs);
+    ASSERT_TRUE(Player.Start({}, Bus.Environment()));
+    ASSERT_TRUE(WaitUntil([&] {
+        return Client.interface()->isServiceRegistered(QStringLiteral("org.mpris.MediaPlayer2.tovi")).value();
+    }));
+
+    QProcess Later;
+    Later.setProcessEnvironment(Player.Environment(Bus.Environment()));
+    Later.start(QDir(Player.PackagePath()).filePath(QStringLiteral("tovi")), {QStringLiteral("tovi:video/Nope")});
+    ASSERT_TRUE(Later.waitForStarted(10000));
+    QString Box;
+    ASSERT_TRUE(WaitUntil([&] {
+        Box = Desktop::Run(QStringLiteral("xdotool"), {"search", "--onlyvisible", "--pid",
+                                                       QString::number(Later.processId()), "--name", "^Tovi$"});
+        return !Box.isEmpty();
+    })) << "no box for the bad link";
+    Desktop::Run(QStringLiteral("xdotool"), {"windowactivate", "--sync", Box.section(u'\n', 0, 0)});
+    Key(QStringLiteral("Return"));
+    ASSERT_TRUE(WaitUntil([&] { return Later.state() == QProcess::NotRunning; }, 10000))
+        << "the later start opened a window of its own";
+    EXPECT_EQ(Later.exitCode(), 1);
+    EXPECT_EQ(Player.Close(), 0);
+}
+
+} // namespace
