@@ -71,6 +71,8 @@ void Player::OpenLink(const QStringList &Words)
         Stop();
         PlayTimer->stop();
         Clip.Take(Link);
+        // The time shown is the link's start, not where the last video stood.
+        Position = 0;
         const int Index = Clip.ClipMode && Clip.CmdLineIsId ? VideoIds.IndexOf(Clip.CmdLineVideo) : -1;
         // As at start: with nothing current the timer opens the link's video,
         // whichever video played before it (the last of the catalogue has no

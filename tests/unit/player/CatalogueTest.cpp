@@ -356,4 +356,17 @@ TEST_F(Catalogue, AHandedOverLinkWithoutAutoplayWaitsForPlay)
     EXPECT_TRUE(Media->Calls.contains(QStringLiteral("setCurrentPosition 5")));
 }
 
+// Waiting for Play, the panel shows the link's start, never the time where the
+// video before it stood.
+TEST_F(Catalogue, AHandedOverLinkWithoutAutoplayShowsItsStart)
+{
+    Start();
+    Playing(100, 40);
+    Core->UpdateDisplay();
+    Core->OpenLink({QStringLiteral("video=Basics"), QStringLiteral("starttime=5"), QStringLiteral("endtime=15")});
+    EXPECT_EQ(Core->Status().PlayState, PlayStates::Stopped);
+    EXPECT_EQ(Core->ShownPosition(), 0);
+    EXPECT_EQ(Core->KnownLength(), 0);
+}
+
 } // namespace
