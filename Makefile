@@ -4,6 +4,11 @@ BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
+# Under CI each fuzz target runs this long: a check that the targets still run
+# clean from their seeds; `make fuzz` searches longer.
+CI_FUZZ_SECONDS ?= 30
+# Under CI each stage says when it starts, so a slow run shows where time goes.
+STAGE = echo "== $$(date +%T) stage:"
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 # The main build's logic and pixel tests; under CI they are built and run in
@@ -45,18 +50,26 @@ test: deps
 ifeq ($(CI),true)
 	@$(MAKE) --no-print-directory roots-in-background
 endif
+	@$(STAGE) build
 	@$(MAKE) --no-print-directory build
 ifeq ($(CI),true)
 	@$(MAKE) --no-print-directory checks-build-in-background
 endif
+	@$(STAGE) tests
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS) --timeout 600
 ifeq ($(CI),true)
+	@$(STAGE) package
 	@$(MAKE) --no-print-directory test-package
+	@$(STAGE) portable
 	@$(MAKE) --no-print-directory roots-wait
 	@$(MAKE) --no-print-directory test-portable
+	@$(STAGE) checks-build
 	@$(MAKE) --no-print-directory checks-build-wait
+	@$(STAGE) sanitize
 	@$(MAKE) --no-print-directory test-sanitize
-	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=60
+	@$(STAGE) fuzz
+	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(CI_FUZZ_SECONDS)
+	@$(STAGE) done
 endif
 
 # The Debian package, build/tovi_<version>_<arch>.deb.
