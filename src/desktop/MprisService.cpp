@@ -41,6 +41,8 @@ QVariantMap MprisMetadata(const PlayerStatus &Status)
     if (Status.Video.isEmpty())
         return Metadata;
     Metadata.insert(QStringLiteral("xesam:title"), Status.Video);
+    if (!Status.Artist.isEmpty())
+        Metadata.insert(QStringLiteral("xesam:artist"), QStringList{Status.Artist});
     if (!Status.File.isEmpty())
         Metadata.insert(QStringLiteral("xesam:url"), QUrl::fromLocalFile(Status.File).toString(QUrl::FullyEncoded));
     if (Status.Length > 0)

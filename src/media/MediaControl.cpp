@@ -107,6 +107,14 @@ void MediaControl::ReportChapters(const QList<MediaChapter> &Value)
     PostTracksChanged();
 }
 
+void MediaControl::ReportTags(const MediaTags &Value)
+{
+    if (Tags == Value)
+        return;
+    Tags = Value;
+    PostTracksChanged();
+}
+
 void MediaControl::ReportTrackChosen(TrackKind Kind, int Id)
 {
     QList<MediaTrack> Tracks = tracks(Kind);
@@ -120,4 +128,5 @@ void MediaControl::ForgetTracks()
     ReportTracks(TrackKind::Caption, {});
     ReportTracks(TrackKind::Audio, {});
     ReportChapters({});
+    ReportTags({});
 }

@@ -58,6 +58,15 @@ struct MediaChapter
 // A picture of the video at its own size: rows of Stride bytes, each pixel
 // 32 bits in memory order blue, green, red and one unused byte (what mpv gives
 // and what Qt calls RGB32). Empty when there was no frame.
+// What a file says of itself in its tags; empty where it says nothing.
+struct MediaTags
+{
+    QString Title;
+    QString Artist;
+
+    bool operator==(const MediaTags &) const = default;
+};
+
 struct VideoFrame
 {
     int Width = 0;
@@ -240,6 +249,8 @@ public:
     // tracksChanged().
     QList<MediaTrack> tracks(TrackKind Kind) const { return Kind == TrackKind::Caption ? Captions : Sounds; }
     QList<MediaChapter> chapters() const { return Chapters; }
+    // The current file's title and artist tags, told as its tracks are.
+    MediaTags tags() const { return Tags; }
     // Chooses a track of the current file by its Id; 0 shows no captions (a
     // sound track is always chosen). The reads give the choice at once.
     virtual void setTrack(TrackKind Kind, int Id) = 0;
@@ -289,6 +300,7 @@ protected:
     // all the changes of one turn of the event loop.
     void ReportTracks(TrackKind Kind, const QList<MediaTrack> &Tracks);
     void ReportChapters(const QList<MediaChapter> &Chapters);
+    void ReportTags(const MediaTags &Tags);
     void ReportTrackChosen(TrackKind Kind, int Id);
     // A new file, a stop or an end: the last file's tracks are gone.
     void ForgetTracks();
@@ -330,6 +342,7 @@ private:
     QList<MediaTrack> Captions;
     QList<MediaTrack> Sounds;
     QList<MediaChapter> Chapters;
+    MediaTags Tags;
     bool TracksChangePosted = false;
     bool TimingPosted = false;
 };

@@ -110,6 +110,11 @@ PlayerStatus Player::Status() const
                         : Status.Video == CurrentVideo ? CurrentPlace()
                                                        : VideoIds.IndexOf(Status.Video);
     Status.Video = VideoTitle(Status.Video);
+    if (PlainFiles && !Status.Video.isEmpty()) {
+        const MediaTags Tags = FileTags();
+        Status.Video = Tags.Title.isEmpty() ? Status.Video : Tags.Title;
+        Status.Artist = Tags.Artist;
+    }
     Status.File = CurrentFile;
     // The stopped state leaves Position as it was; the timeline shows the start.
     Status.Position = IsOpen(PlayState) ? Position : 0;

@@ -86,6 +86,8 @@ public:
     // The window's title: the package's caption; with files, the current
     // file's name before the program's.
     QString WindowTitle() const;
+    // The title and artist tags of the user's file open now; empty otherwise.
+    MediaTags FileTags() const;
 
     // Catalogue and navigation: PlayerCatalogue.cpp.
     // StartOffset: seconds into the video (the clip); an opening at 0 may resume.

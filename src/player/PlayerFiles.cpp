@@ -85,11 +85,22 @@ QString Player::VideoTitle(const QString &Id) const
     return PlainFiles ? FileNamePart(Id) : Id;
 }
 
+MediaTags Player::FileTags() const
+{
+    // The engine's tags are of the file it has open, which is the current one.
+    return WMP && IsOpen(PlayState) ? WMP->tags() : MediaTags();
+}
+
 QString Player::WindowTitle() const
 {
     if (!PlainFiles || CurrentVideo.isEmpty())
         return Application::Title();
-    return VideoTitle(CurrentVideo) + QStringLiteral(" - ") + Application::Title();
+    // As other players name a file: its own title tag, with its artist's.
+    const MediaTags Tags = FileTags();
+    QString Name = Tags.Title.isEmpty() ? VideoTitle(CurrentVideo) : Tags.Title;
+    if (!Tags.Title.isEmpty() && !Tags.Artist.isEmpty())
+        Name += QStringLiteral(" \u2013 ") + Tags.Artist;
+    return Name + QStringLiteral(" - ") + Application::Title();
 }
 
 bool Player::CanTryCurrentFile()

@@ -10,7 +10,8 @@ struct PlayerStatus
 {
     PlayStates PlayState = PlayStates::Undefined;
     QString Title;       // the package's caption, the window's title
-    QString Video;       // the current video's ID, or its file's name outside the catalogue
+    QString Video;       // the current video's ID; outside the catalogue its title tag, else its file's name
+    QString Artist;      // the artist tag of a file outside the catalogue; empty when none
     int VideoIndex = -1; // its place in the catalogue, -1 outside it
     QString File;        // the file opened for it, empty before the first opening
     double Position = 0; // seconds into the video (into the clip in clip mode); 0 while stopped

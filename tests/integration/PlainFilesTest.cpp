@@ -61,4 +61,20 @@ TEST(PlainFiles, DroppedFilesPlayInOrderPastOneThatCannotPlayAndStopAtTheEnd)
     Application::SetTitle(QStringLiteral("Tovi"));
 }
 
+TEST(PlainFiles, AFileIsNamedByItsTitleAndArtistTags)
+{
+    ScriptedDialogs Dialogs;
+    RealPackage Package;
+    Package.WriteCatalogueOf({{"Blue", "blue.mp4"}});
+    std::unique_ptr<TMainForm> Form = Package.MakeRealForm();
+    Form->show();
+    Form->Core().OpenFiles({TestClip(QStringLiteral("tagged.mp4"))});
+    EXPECT_TRUE(WaitUntil([&] {
+        return Form->windowTitle() == QStringLiteral("Lesson One \u2013 Ada Teacher - Tovi");
+    })) << Form->windowTitle().toStdString();
+    EXPECT_EQ(Form->Core().Status().Video, QStringLiteral("Lesson One"));
+    EXPECT_EQ(Form->Core().Status().Artist, QStringLiteral("Ada Teacher"));
+    Application::SetTitle(QStringLiteral("Tovi"));
+}
+
 } // namespace

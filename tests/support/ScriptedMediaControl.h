@@ -88,6 +88,7 @@ public:
     // chapters, told by a queued tracksChanged() as the engine tells them.
     void SetTracks(TrackKind Kind, const QList<MediaTrack> &Tracks) { ReportTracks(Kind, Tracks); }
     void SetChapters(const QList<MediaChapter> &Chapters) { ReportChapters(Chapters); }
+    void SetTags(const MediaTags &Tags) { ReportTags(Tags); }
     double RateValue() const { return Rate; }
     // The caption files given for the files opened from then on (not in Calls,
     // which lists what each operation asks).

@@ -16,7 +16,8 @@ namespace {
 enum : uint64_t
 {
     ObserveTrackList = 101,
-    ObserveChapterList
+    ObserveChapterList,
+    ObserveMetadata
 };
 
 const mpv_node *Find(const mpv_node &Map, const char *Key)
@@ -61,12 +62,33 @@ QString LanguageOfName(const QString &File)
     return Parts.size() >= 3 ? Parts.at(Parts.size() - 2) : QString();
 }
 
+// The title and artist of a file's tags, whatever case their keys are written
+// in (Matroska writes TITLE, MP4 title).
+MediaTags TagsOf(const mpv_node &Map)
+{
+    MediaTags Tags;
+    if (Map.format != MPV_FORMAT_NODE_MAP)
+        return Tags;
+    for (int Index = 0; Index < Map.u.list->num; ++Index) {
+        const mpv_node &Value = Map.u.list->values[Index];
+        if (Value.format != MPV_FORMAT_STRING)
+            continue;
+        const QString Key = QString::fromUtf8(Map.u.list->keys[Index]);
+        if (Key.compare(QLatin1String("title"), Qt::CaseInsensitive) == 0)
+            Tags.Title = QString::fromUtf8(Value.u.string).trimmed();
+        else if (Key.compare(QLatin1String("artist"), Qt::CaseInsensitive) == 0)
+            Tags.Artist = QString::fromUtf8(Value.u.string).trimmed();
+    }
+    return Tags;
+}
+
 } // namespace
 
 void MpvMediaControl::ObserveTracks()
 {
     mpv_observe_property(Mpv, ObserveTrackList, "track-list", MPV_FORMAT_NODE);
     mpv_observe_property(Mpv, ObserveChapterList, "chapter-list", MPV_FORMAT_NODE);
+    mpv_observe_property(Mpv, ObserveMetadata, "metadata", MPV_FORMAT_NODE);
 }
 
 void MpvMediaControl::OnTracksProperty(const mpv_event &Event)
@@ -75,6 +97,10 @@ void MpvMediaControl::OnTracksProperty(const mpv_event &Event)
     if (Event.error < 0 || !Property || Property->format != MPV_FORMAT_NODE || !Loads.ReportsWanted())
         return;
     const mpv_node &List = *static_cast<const mpv_node *>(Property->data);
+    if (Event.reply_userdata == ObserveMetadata) {
+        ReportTags(TagsOf(List));
+        return;
+    }
     if (List.format != MPV_FORMAT_NODE_ARRAY)
         return;
     if (Event.reply_userdata == ObserveTrackList) {
@@ -114,6 +140,7 @@ void MpvMediaControl::AddCaptionFiles()
     // The lists as they stand now that the file is the wanted one.
     mpv_get_property_async(Mpv, ObserveTrackList, "track-list", MPV_FORMAT_NODE);
     mpv_get_property_async(Mpv, ObserveChapterList, "chapter-list", MPV_FORMAT_NODE);
+    mpv_get_property_async(Mpv, ObserveMetadata, "metadata", MPV_FORMAT_NODE);
 }
 
 void MpvMediaControl::setTrack(TrackKind Kind, int Id)

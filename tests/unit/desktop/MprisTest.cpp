@@ -114,6 +114,18 @@ TEST_F(Mpris, PlayerctlSeesWhatPlaysAndWhere)
     EXPECT_EQ(Playerctl({"volume"}).toDouble(), 0.5);
 }
 
+// A file's artist tag is its artist on the desktop; none, no artist.
+TEST(MprisMetadata, NamesTheArtistWhenTheFileHasOne)
+{
+    PlayerStatus Status;
+    Status.Video = QStringLiteral("Setting the key");
+    EXPECT_FALSE(MprisMetadata(Status).contains(QStringLiteral("xesam:artist")));
+    Status.Artist = QStringLiteral("Ada");
+    const QVariantMap Metadata = MprisMetadata(Status);
+    EXPECT_EQ(Metadata.value(QStringLiteral("xesam:title")).toString(), QStringLiteral("Setting the key"));
+    EXPECT_EQ(Metadata.value(QStringLiteral("xesam:artist")).toStringList(), QStringList{QStringLiteral("Ada")});
+}
+
 struct MethodRow
 {
     const char *Name;

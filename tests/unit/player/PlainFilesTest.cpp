@@ -101,6 +101,56 @@ TEST_F(PlainFiles, PlayInOrderWithNothingOfThePackageAndStopAfterTheLast)
     EXPECT_EQ(Core->Status().PlayState, PlayStates::Stopped);
 }
 
+// As other players name a file: its title tag, with the artist's; its name
+// when it has no title. A course's videos keep their catalogue's names.
+TEST_F(PlainFiles, AFileIsNamedByItsOwnTitleTag)
+{
+    struct Row
+    {
+        const char *Name;
+        MediaTags Tags;
+        QString Video;
+        QString Window;
+    };
+    const QList<Row> Rows{
+        {"title_and_artist",
+         {QStringLiteral("Setting the key"), QStringLiteral("Ada")},
+         QStringLiteral("Setting the key"),
+         QStringLiteral("Setting the key \u2013 Ada - Tovi")},
+        {"title_alone",
+         {QStringLiteral("Setting the key"), {}},
+         QStringLiteral("Setting the key"),
+         QStringLiteral("Setting the key - Tovi")},
+        {"artist_alone",
+         {{}, QStringLiteral("Ada")},
+         QStringLiteral("lesson.mp4"),
+         QStringLiteral("lesson.mp4 - Tovi")},
+        {"none", {}, QStringLiteral("lesson.mp4"), QStringLiteral("lesson.mp4 - Tovi")},
+    };
+    for (const Row &Case : Rows) {
+        SCOPED_TRACE(Case.Name);
+        StartOn({UserFile(QStringLiteral("lesson.mp4"))});
+        OpenedByTheTimer();
+        Media->SetTags(Case.Tags);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(Core->Status().Video, Case.Video);
+        EXPECT_EQ(Core->Status().Artist, Case.Tags.Artist);
+        EXPECT_EQ(Core->WindowTitle(), Case.Window);
+        // Gone with the file.
+        EndsByItself();
+        EXPECT_EQ(Core->WindowTitle(), QStringLiteral("lesson.mp4 - Tovi"));
+        Core->Close();
+    }
+
+    Start();
+    Core->OpenVideo(QStringLiteral("Intro"), 0, true);
+    Media->EmitPlayState(PlayStates::Playing);
+    Media->SetTags({QStringLiteral("Setting the key"), QStringLiteral("Ada")});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Core->Status().Video, QStringLiteral("Intro"));
+    EXPECT_TRUE(Core->Status().Artist.isEmpty());
+}
+
 TEST_F(PlainFiles, NextAndPreviousMoveOverTheFilesEvenOfOneName)
 {
     // Two files of one name in two folders, and a name that differs in case
