@@ -3,7 +3,9 @@
 // passed over, and the end of the last one stopped for good.
 
 #include "RealPackage.h"
+#include "media/mpv/MpvSoftwareSurface.h"
 #include "player/Application.h"
+#include "support/ColourName.h"
 #include "support/MainFormAccess.h"
 #include "support/ScriptedDialogs.h"
 
@@ -74,6 +76,25 @@ TEST(PlainFiles, AFileIsNamedByItsTitleAndArtistTags)
     })) << Form->windowTitle().toStdString();
     EXPECT_EQ(Form->Core().Status().Video, QStringLiteral("Lesson One"));
     EXPECT_EQ(Form->Core().Status().Artist, QStringLiteral("Ada Teacher"));
+    Application::SetTitle(QStringLiteral("Tovi"));
+}
+
+// A sound file plays to its end, its cover picture in the video's place.
+TEST(PlainFiles, ASoundFilePlaysWithItsCover)
+{
+    ScriptedDialogs Dialogs;
+    RealPackage Package;
+    Package.WriteCatalogueOf({{"Blue", "blue.mp4"}});
+    std::unique_ptr<TMainForm> Form = Package.MakeRealForm();
+    Form->show();
+    Form->Core().OpenFiles({TestClip(QStringLiteral("lecture.mp3"))});
+    ASSERT_TRUE(WaitUntil([&] { return Form->Core().KnownLength() > 0 && Form->Core().ShownPosition() > 0.3; }));
+    EXPECT_NEAR(Form->Core().KnownLength(), 2, 0.2);
+    EXPECT_EQ(Form->windowTitle(), QStringLiteral("Lecture - Tovi"));
+    const QImage &Shown = static_cast<MpvSoftwareSurface *>(Package.Engine->VideoWidget())->FrameImage();
+    EXPECT_EQ(ColourName(Shown.pixel(Shown.width() / 2, Shown.height() / 2)), QStringLiteral("magenta"));
+    EXPECT_TRUE(WaitUntil([&] { return Form->Core().Status().PlayState == PlayStates::Stopped; }, 10000));
+    EXPECT_TRUE(Dialogs.Asked.isEmpty());
     Application::SetTitle(QStringLiteral("Tovi"));
 }
 

@@ -8,6 +8,7 @@
 #include "support/PackageFixture.h"
 #include "support/RowName.h"
 #include "support/ScriptedDialogs.h"
+#include "window/VideoFileDialog.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -198,5 +199,31 @@ TEST_P(CloseKeys, CloseTheWindowAsItsCloseButtonDoes)
 INSTANTIATE_TEST_SUITE_P(Rows, CloseKeys,
                          ::testing::Values(CloseKeyRow{"ctrl_q", Qt::Key_Q}, CloseKeyRow{"ctrl_w", Qt::Key_W}),
                          RowName());
+
+// The dialog offers what the desktop entry says the player opens: videos and
+// sound files, each also on its own.
+TEST(VideoFileDialog, OffersTheDesktopEntrysVideoAndSoundFiles)
+{
+    QFile Entry(QStringLiteral(TOVI_DESKTOP_ENTRY));
+    ASSERT_TRUE(Entry.open(QIODevice::ReadOnly));
+    QStringList Declared;
+    for (const QByteArray &Line : Entry.readAll().split('\n')) {
+        if (Line.startsWith("MimeType="))
+            Declared = QString::fromUtf8(Line.mid(9)).split(u';', Qt::SkipEmptyParts);
+    }
+    for (const QString &Type : PlayedFileTypes())
+        EXPECT_TRUE(Declared.contains(Type)) << Type.toStdString();
+
+    const QStringList Filters = VideoFileFilters();
+    ASSERT_EQ(Filters.size(), 4);
+    for (const char *Pattern : {"*.mp4", "*.mkv", "*.webm", "*.mp3", "*.m4a", "*.flac", "*.ogg", "*.opus", "*.wav"})
+        EXPECT_TRUE(Filters.first().contains(QLatin1String(Pattern))) << Pattern;
+    EXPECT_TRUE(Filters.at(1).startsWith(QLatin1String("Videos (")));
+    EXPECT_FALSE(Filters.at(1).contains(QLatin1String("*.mp3")));
+    EXPECT_TRUE(Filters.at(2).startsWith(QLatin1String("Sound files (")));
+    EXPECT_TRUE(Filters.at(2).contains(QLatin1String("*.mp3")));
+    EXPECT_FALSE(Filters.at(2).contains(QLatin1String("*.mp4 ")));
+    EXPECT_EQ(Filters.last(), QStringLiteral("All files (*)"));
+}
 
 } // namespace
