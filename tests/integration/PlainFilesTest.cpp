@@ -63,31 +63,38 @@ TEST(PlainFiles, DroppedFilesPlayInOrderPastOneThatCannotPlayAndStopAtTheEnd)
     Application::SetTitle(QStringLiteral("Tovi"));
 }
 
-TEST(PlainFiles, AFileIsNamedByItsTitleAndArtistTags)
+// One of the generated clips opened as a file of the user's, beside a course.
+class OneFile : public ::testing::Test
 {
+protected:
+    void Open(const QString &Clip)
+    {
+        Package.WriteCatalogueOf({{"Blue", "blue.mp4"}});
+        Form = Package.MakeRealForm();
+        Form->show();
+        Form->Core().OpenFiles({TestClip(Clip)});
+    }
+    void TearDown() override { Application::SetTitle(QStringLiteral("Tovi")); }
+
     ScriptedDialogs Dialogs;
     RealPackage Package;
-    Package.WriteCatalogueOf({{"Blue", "blue.mp4"}});
-    std::unique_ptr<TMainForm> Form = Package.MakeRealForm();
-    Form->show();
-    Form->Core().OpenFiles({TestClip(QStringLiteral("tagged.mp4"))});
+    std::unique_ptr<TMainForm> Form;
+};
+
+TEST_F(OneFile, IsNamedByItsTitleAndArtistTags)
+{
+    Open(QStringLiteral("tagged.mp4"));
     EXPECT_TRUE(WaitUntil([&] {
         return Form->windowTitle() == QStringLiteral("Lesson One \u2013 Ada Teacher - Tovi");
     })) << Form->windowTitle().toStdString();
     EXPECT_EQ(Form->Core().Status().Video, QStringLiteral("Lesson One"));
     EXPECT_EQ(Form->Core().Status().Artist, QStringLiteral("Ada Teacher"));
-    Application::SetTitle(QStringLiteral("Tovi"));
 }
 
 // A sound file plays to its end, its cover picture in the video's place.
-TEST(PlainFiles, ASoundFilePlaysWithItsCover)
+TEST_F(OneFile, OfSoundPlaysWithItsCover)
 {
-    ScriptedDialogs Dialogs;
-    RealPackage Package;
-    Package.WriteCatalogueOf({{"Blue", "blue.mp4"}});
-    std::unique_ptr<TMainForm> Form = Package.MakeRealForm();
-    Form->show();
-    Form->Core().OpenFiles({TestClip(QStringLiteral("lecture.mp3"))});
+    Open(QStringLiteral("lecture.mp3"));
     ASSERT_TRUE(WaitUntil([&] { return Form->Core().KnownLength() > 0 && Form->Core().ShownPosition() > 0.3; }));
     EXPECT_NEAR(Form->Core().KnownLength(), 2, 0.2);
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("Lecture - Tovi"));
@@ -95,7 +102,6 @@ TEST(PlainFiles, ASoundFilePlaysWithItsCover)
     EXPECT_EQ(ColourName(Shown.pixel(Shown.width() / 2, Shown.height() / 2)), QStringLiteral("magenta"));
     EXPECT_TRUE(WaitUntil([&] { return Form->Core().Status().PlayState == PlayStates::Stopped; }, 10000));
     EXPECT_TRUE(Dialogs.Asked.isEmpty());
-    Application::SetTitle(QStringLiteral("Tovi"));
 }
 
 } // namespace
