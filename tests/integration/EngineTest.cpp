@@ -23,10 +23,17 @@
 
 namespace {
 
+// The surface the engine draws on: the software one, or the OpenGL one when
+// TOVI_TEST_SURFACE=gl (which needs an X server: see engine-gl).
+SurfaceKind SurfaceUnderTest()
+{
+    return qgetenv("TOVI_TEST_SURFACE") == "gl" ? SurfaceKind::Gl : SurfaceKind::Software;
+}
+
 class Engine : public ::testing::Test
 {
 protected:
-    Engine() : Media(SurfaceKind::Software), Log(&Media)
+    Engine() : Media(SurfaceUnderTest()), Log(&Media)
     {
         Video.reset(Media.VideoWidget());
         Video->resize(320, 240);

@@ -33,38 +33,9 @@ void MakeOpaque(uchar *Bits, size_t Stride, int Width, int Height)
 
 } // namespace
 
-void MpvSoftwareRenderer::SetTarget(QSize Size, qreal Ratio)
-{
-    const QMutexLocker Locked(&TargetLock);
-    TargetSize = Size;
-    TargetRatio = Ratio;
-}
-
-void MpvSoftwareRenderer::OnMpvUpdate(void *Context)
-{
-    auto *Self = static_cast<MpvSoftwareRenderer *>(Context);
-    if (!Self->UpdatePosted.exchange(true))
-        QMetaObject::invokeMethod(Self, &MpvSoftwareRenderer::Update, Qt::QueuedConnection);
-}
-
-void MpvSoftwareRenderer::Update()
-{
-    UpdatePosted = false;
-    if (mpv_render_context_update(RenderContext) & MPV_RENDER_UPDATE_FRAME) {
-        ++FrameCount;
-        Render();
-    }
-}
-
 void MpvSoftwareRenderer::Render()
 {
-    QSize Size;
-    qreal Ratio = 1;
-    {
-        const QMutexLocker Locked(&TargetLock);
-        Size = TargetSize;
-        Ratio = TargetRatio;
-    }
+    const auto [Size, Ratio] = Target();
     if (Size.isEmpty())
         return;
     const int DrawnFor = Generation;
@@ -117,7 +88,7 @@ MpvSoftwareSurface::MpvSoftwareSurface(mpv_handle *Mpv, QWidget *Parent) : QWidg
     connect(Renderer, &MpvSoftwareRenderer::Rendered, this, &MpvSoftwareSurface::TakeFrame);
     RenderThread.setObjectName(QStringLiteral("tovi/video"));
     RenderThread.start();
-    mpv_render_context_set_update_callback(RenderContext, &MpvSoftwareRenderer::OnMpvUpdate, Renderer);
+    mpv_render_context_set_update_callback(RenderContext, &MpvFrameRenderer::OnMpvUpdate, Renderer);
     // Tell the owner once the event loop runs, as the GL surface does.
     QTimer::singleShot(0, this, [this] {
         if (OnRenderReady)
@@ -142,10 +113,10 @@ void MpvSoftwareSurface::TakeFrame(const QImage &Drawn, int DrawnFor)
 {
     // Frames drawn before the last change between black and video, and any
     // while black, are not shown.
-    if (Black || DrawnFor != Generation)
+    if (!Gate.Shows(DrawnFor))
         return;
     Frame = Drawn;
-    HasFrame = true;
+    Gate.Took();
     update();
 }
 
@@ -164,33 +135,20 @@ void MpvSoftwareSurface::AskForFrame()
 
 void MpvSoftwareSurface::Redraw()
 {
-    if (Renderer && HasFrame)
+    if (Renderer && Gate.HasFrame())
         AskForFrame();
 }
 
 void MpvSoftwareSurface::ShowBlack()
 {
-    Black = true;
-    HasFrame = false;
-    if (Renderer) {
-        Generation = Renderer->NewGeneration();
-        FramesAtBlack = Renderer->Frames();
-    }
+    Gate.ToBlack(Renderer);
     update();
 }
 
 void MpvSoftwareSurface::ShowVideo()
 {
-    if (!Black || !Renderer)
-        return;
-    Black = false;
-    // A frame came while black: mpv's present frame is drawn now, as a paused
-    // file sends no other; what was drawn before is not shown. Otherwise the
-    // next frame shows.
-    if (Renderer->Frames() != FramesAtBlack) {
-        Generation = Renderer->NewGeneration();
+    if (Gate.ToVideo(Renderer))
         AskForFrame();
-    }
 }
 
 void MpvSoftwareSurface::resizeEvent(QResizeEvent *Event)
@@ -204,7 +162,7 @@ void MpvSoftwareSurface::resizeEvent(QResizeEvent *Event)
 void MpvSoftwareSurface::paintEvent(QPaintEvent *)
 {
     QPainter Painter(this);
-    if (!HasFrame || Frame.isNull()) {
+    if (!Gate.HasFrame() || Frame.isNull()) {
         Painter.fillRect(rect(), Qt::black);
         return;
     }

@@ -5,52 +5,29 @@
 // its own: a frame that takes long to draw (captions that are costly to lay
 // out) never holds the window or the desktop's calls.
 
+#include "media/mpv/MpvFrameRenderer.h"
 #include "media/mpv/MpvVideoSurface.h"
 
 #include <QImage>
-#include <QMutex>
 #include <QThread>
 #include <QWidget>
-
-#include <atomic>
 
 struct mpv_handle;
 struct mpv_render_context;
 
 // The drawing thread's side: asks mpv for its frames and draws them at the
 // size the widget last asked for, into one of two pictures in turn.
-class MpvSoftwareRenderer : public QObject
+class MpvSoftwareRenderer : public MpvFrameRenderer
 {
     Q_OBJECT
 public:
-    explicit MpvSoftwareRenderer(mpv_render_context *Context) : RenderContext(Context) {}
-
-    // Any thread: the size in device pixels and the ratio to draw at.
-    void SetTarget(QSize Size, qreal Ratio);
-    // Any thread: frames drawn from now on carry the new number, so that the
-    // window can tell them from those drawn before.
-    int NewGeneration() { return ++Generation; }
-    // Any thread: how many new frames mpv has had so far.
-    int Frames() const { return FrameCount; }
-    // mpv's news of a frame, on one of its threads: posted to the drawing
-    // thread once per batch.
-    static void OnMpvUpdate(void *Context);
-    // On the drawing thread: the current frame again.
-    void Render();
+    explicit MpvSoftwareRenderer(mpv_render_context *Context) { RenderContext = Context; }
+    void Render() override;
 
 signals:
     void Rendered(const QImage &Frame, int Generation);
 
 private:
-    void Update();
-
-    mpv_render_context *RenderContext;
-    std::atomic<bool> UpdatePosted{false};
-    std::atomic<int> Generation{0};
-    std::atomic<int> FrameCount{0};
-    QMutex TargetLock;
-    QSize TargetSize;
-    qreal TargetRatio = 1;
     QImage Pictures[2];
     int Next = 0;
 };
@@ -85,8 +62,5 @@ private:
     QThread RenderThread;
     MpvSoftwareRenderer *Renderer = nullptr;
     QImage Frame;
-    int Generation = 0;    // of the frames that may show
-    int FramesAtBlack = 0; // mpv's count of new frames when black began
-    bool HasFrame = false;
-    bool Black = false;
+    FrameGate Gate;
 };
