@@ -231,7 +231,7 @@ TEST_F(Learning, SCopiesTheFrameAtTheVideosOwnSize)
     ASSERT_TRUE(PlaysAt(12));
     QGuiApplication::clipboard()->clear();
     Form->FormKeyUp(Qt::Key_S);
-    ASSERT_TRUE(WaitUntil([] { return !QGuiApplication::clipboard()->image().isNull(); }, 5000));
+    ASSERT_TRUE(WaitUntil([] { return !QGuiApplication::clipboard()->image().isNull(); }));
     const QImage Copied = QGuiApplication::clipboard()->image();
     EXPECT_EQ(Copied.size(), QSize(320, 240)) << "the video's size, not the window's";
     EXPECT_EQ(ColourName(Copied.pixel(160, 120)), QStringLiteral("green"));
