@@ -4,19 +4,22 @@
 // file opened), the time from an ask to its first picture and to the exact
 // one over asks at scattered places, the new pictures a second during a 2 s
 // drag of 20 asks a second from 10 % to 90 %, and the memory the decoder adds
-// (resident, at its peak, against before it was made).
+// (resident, at its peak, against before it was made; a decoder made and
+// dropped before that has brought in the libraries' code and tables, which the
+// playing engine has loaded anyway).
 // Each candidate runs in a process of its own, so that the memory of one is not
 // counted against the other (bench/preview runs both).
 //   preview_decoders ffmpeg|mpv CLIP SECONDS [ASKS]
 // prints one line: the candidate, first picture ms, ask-to-first median and
 // 90th percentile ms, ask-to-exact median and 90th percentile ms, drag
-// pictures a second, extra MiB.
+// pictures a second, extra MiB, threads kept 3 s after the last ask.
 
 #include "MpvPreview.h"
 #include "media/preview/AvPreviewDecoder.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 
@@ -38,6 +41,11 @@ double ResidentMiB()
         if (Line.startsWith("VmRSS:"))
             return Line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
     return 0;
+}
+
+int ThreadCount()
+{
+    return int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
 }
 
 double Percentile(std::vector<double> Values, double Part)
@@ -93,7 +101,20 @@ struct Watch
 
 void Measure(const char *Name, const std::function<std::unique_ptr<PreviewPictures>()> &Make, double Length, int Asks)
 {
+    // The libraries' code and tables, which the playing engine has in memory
+    // already, are not the decoder's: one picture first, then the baseline.
+    {
+        Watch Warm;
+        std::unique_ptr<PreviewPictures> Preview = Make();
+        QObject::connect(Preview.get(), &PreviewPictures::PictureReady,
+                         [&](double, const VideoFrame &Picture, bool Exact) { Warm.Take(Picture, Exact); });
+        Warm.Ask(*Preview, Length * 0.5);
+        WaitFor([&] { return Warm.ExactNs >= 0; }, 10000);
+    }
+    // Its threads gone (AvPreviewDecoder's ends a second after the last ask).
+    WaitFor([] { return false; }, 1500);
     const double Before = ResidentMiB();
+    const int ThreadsBefore = ThreadCount();
     Watch Seen;
     Seen.PeakMiB = Before;
     std::unique_ptr<PreviewPictures> Preview = Make();
@@ -120,9 +141,12 @@ void Measure(const char *Name, const std::function<std::unique_ptr<PreviewPictur
         WaitFor([&] { return Drag.elapsed() >= Step * 50; }, 1000);
     }
     const double DragRate = Seen.Changes / 2.0;
-    std::printf("%-8s %8.1f %8.1f %8.1f %8.1f %8.1f %8.1f %8.1f\n", Name, Opening, Percentile(First, 0.5),
-                Percentile(First, 0.9), Percentile(Exact, 0.5), Percentile(Exact, 0.9), DragRate,
-                Seen.PeakMiB - Before);
+    // Nobody looks any more: the threads the decoder keeps after 3 s.
+    Preview->Rest();
+    WaitFor([] { return false; }, 3000);
+    std::printf("%-8s %8.1f %8.1f %8.1f %8.1f %8.1f %8.1f %8.1f %4d\n", Name, Opening, Percentile(First, 0.5),
+                Percentile(First, 0.9), Percentile(Exact, 0.5), Percentile(Exact, 0.9), DragRate, Seen.PeakMiB - Before,
+                ThreadCount() - ThreadsBefore);
     std::fflush(stdout);
 }
 
