@@ -30,8 +30,9 @@ signals:
     // On the GUI thread, never inside a call: a picture for the newest ask,
     // at most Box large (the decoder's), the video's shape kept. Time is the
     // picture's own, in seconds from the media start; Exact is false for a
-    // quick one near the place (the keyframe before it), which the exact one
-    // follows unless another ask comes first.
+    // quick one before the place (the keyframe before it, or a frame on the
+    // way from there while a newer ask takes the decoding further), which
+    // the exact one follows unless another ask comes first.
     void PictureReady(double Time, const VideoFrame &Picture, bool Exact);
 };
 

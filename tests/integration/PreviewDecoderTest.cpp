@@ -144,6 +144,23 @@ TEST_F(PreviewDecoderTest, OnlyTheNewestAskIsAnswered)
     EXPECT_EQ(NumberShown(Pictures.back().Picture), 130);
 }
 
+TEST_F(PreviewDecoderTest, AHandMovingAheadKeepsTheDecodingGoing)
+{
+    Open(Clip("numbered.mp4"));
+    Decoder->Show(4.1);
+    ASSERT_TRUE(WaitUntil([&] { return !Pictures.empty(); }));
+    Pictures.clear();
+    // Further on before the next keyframe: decoding goes on from where it
+    // is, with no second seek to the keyframe (frame 100).
+    Decoder->Show(5.9);
+    ASSERT_TRUE(ExactCame());
+    EXPECT_EQ(NumberShown(Pictures.back().Picture), 148);
+    for (const Seen &Picture : Pictures) {
+        const int Number = NumberShown(Picture.Picture);
+        EXPECT_TRUE(Number > 100 && Number <= 148) << Number;
+    }
+}
+
 TEST_F(PreviewDecoderTest, NoThreadRunsWhileNobodyLooks)
 {
     const int Before = ThreadCount();

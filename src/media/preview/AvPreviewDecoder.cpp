@@ -99,8 +99,13 @@ void AvPreviewDecoder::Look(double Target, quint64 Mine)
     bool First = !OnItsWay;
     bool SoughtAgain = false;
     while (const std::optional<AvPreviewStream::Frame> Frame = Stream.Next(Target)) {
+        const quint64 Before = Mine;
         if (!GoesOn(Target, Mine, Frame->Time))
             return;
+        // A hand moving on: the frame on the way to its place shows, nearer
+        // to it than the keyframe, while decoding goes on toward the newest.
+        if (Mine != Before && !First)
+            Deliver(Mine, Frame->Time, Stream.Picture(), false);
         if (First && Frame->Time > Target + SamePlace && !std::exchange(SoughtAgain, true)) {
             Stream.SeekBefore(Target - SeekLead);
             continue;
