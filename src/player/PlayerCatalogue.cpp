@@ -126,6 +126,17 @@ void Player::Previous()
 void Player::StartPlayTimer()
 {
     PlayTimer->start();
+    PrepareNext();
+}
+
+void Player::PrepareStart()
+{
+    if (AutoPlay && !Begun)
+        PrepareNext();
+}
+
+void Player::PrepareNext()
+{
     if (!WMP)
         return;
     try {
