@@ -111,7 +111,7 @@ void Measure(const char *Name, const std::function<std::unique_ptr<PreviewPictur
         Warm.Ask(*Preview, Length * 0.5);
         WaitFor([&] { return Warm.ExactNs >= 0; }, 10000);
     }
-    // Its threads gone (AvPreviewDecoder's ends a second after the last ask).
+    // Its threads gone.
     WaitFor([] { return false; }, 1500);
     const double Before = ResidentMiB();
     const int ThreadsBefore = ThreadCount();

@@ -169,8 +169,17 @@ TEST_F(PreviewDecoderTest, NoThreadRunsWhileNobodyLooks)
     Decoder->Show(2.5);
     ASSERT_TRUE(ExactCame());
     Decoder->Rest();
-    // The worker ends a short while after the last ask.
+    // The worker ends once no ask waits.
     EXPECT_TRUE(WaitUntil([&] { return ThreadCount() == Before; }, 10000)) << ThreadCount() << " " << Before;
+    // Dropped while its worker decodes a 4K picture: the worker finishes on
+    // its own, and nothing of it comes to anyone.
+    Pictures.clear();
+    Open(Clip("big4k.mp4"));
+    Decoder->Show(0.9);
+    Decoder.reset();
+    EXPECT_TRUE(WaitUntil([&] { return ThreadCount() == Before; }, 20000)) << ThreadCount() << " " << Before;
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(Pictures.empty());
 }
 
 struct FileRow

@@ -1,15 +1,20 @@
 #include "media/preview/AvPreviewDecoder.h"
 
+#include "media/preview/AvPreviewStream.h"
+
+#include <QMetaObject>
+#include <QMutex>
 #include <QMutexLocker>
 
 #include <cmath>
+#include <deque>
+#include <optional>
+#include <thread>
 
 namespace {
 
 // The pictures kept: a hand going back over the timeline finds them at once.
 constexpr size_t KeptPictures = 48;
-// How long the worker thread waits for another ask before it ends.
-constexpr int ThreadRestMs = 1000;
 // An ask names the same place as a kept one when it is this close (seconds).
 constexpr double SamePlace = 0.001;
 // How far before a place a second seek goes when the first landed after it:
@@ -17,23 +22,55 @@ constexpr double SamePlace = 0.001;
 // before a keyframe come after it.
 constexpr double SeekLead = 0.5;
 
+struct Kept
+{
+    double Asked = 0;
+    double Time = 0;
+    VideoFrame Picture;
+};
+
 } // namespace
 
-AvPreviewDecoder::AvPreviewDecoder(const QString &Path, QSize Size, QObject *Parent)
-    : PreviewPictures(Parent), File(Path), Box(Size)
+struct AvPreviewDecoder::Work
 {
-    Pool.setMaxThreadCount(1);
-    Pool.setExpiryTimeout(ThreadRestMs);
+    Work(const QString &Path, QSize Size) : File(Path), Box(Size) {}
+
+    // The worker's side: only it touches Stream and the cache.
+    void Run();
+    void Look(double Target, quint64 Mine);
+    // Whether decoding toward Target goes on now that Decoded has come: a
+    // newer ask ahead in the same run of frames takes it over (Target and
+    // Mine become its own); any other newer ask, a rest, or the end stops it.
+    bool GoesOn(double &Target, quint64 &Mine, double Decoded);
+    void Deliver(quint64 Mine, double Time, const VideoFrame &Picture, bool Exact);
+    std::optional<Kept> Cached(double Asked) const;
+    void Keep(double Asked, double Time, const VideoFrame &Picture);
+
+    const QString File;
+    const QSize Box;
+    AvPreviewStream Stream;
+    bool Opened = false; // an opening was tried
+    std::deque<Kept> Recent;
+
+    // Shared with the GUI thread, under Lock.
+    QMutex Lock;
+    AvPreviewDecoder *Owner = nullptr; // none once it has gone
+    std::optional<double> Wanted;      // the newest ask not yet taken up
+    quint64 Serial = 0;                // counts the asks and rests
+    bool Running = false;              // a worker runs
+};
+
+AvPreviewDecoder::AvPreviewDecoder(const QString &File, QSize Box, QObject *Parent)
+    : PreviewPictures(Parent), Shared(std::make_shared<Work>(File, Box))
+{
+    Shared->Owner = this;
 }
 
 AvPreviewDecoder::~AvPreviewDecoder()
 {
-    {
-        QMutexLocker Locked(&Lock);
-        Ending = true;
-        Wanted.reset();
-    }
-    Pool.waitForDone();
+    QMutexLocker Locked(&Shared->Lock);
+    Shared->Owner = nullptr;
+    Shared->Wanted.reset();
 }
 
 std::unique_ptr<PreviewPictures> AvPreviewDecoder::Make(const QString &File, QSize Box)
@@ -43,34 +80,34 @@ std::unique_ptr<PreviewPictures> AvPreviewDecoder::Make(const QString &File, QSi
 
 void AvPreviewDecoder::Show(double Seconds)
 {
-    QMutexLocker Locked(&Lock);
-    Wanted = Seconds;
-    ++Serial;
-    if (!std::exchange(Running, true))
-        Pool.start([this] { Run(); });
-}
-
-bool AvPreviewDecoder::IsIdle() const
-{
-    QMutexLocker Locked(&Lock);
-    return !Running;
+    QMutexLocker Locked(&Shared->Lock);
+    Shared->Wanted = Seconds;
+    ++Shared->Serial;
+    if (!std::exchange(Shared->Running, true))
+        std::thread([Held = Shared] { Held->Run(); }).detach();
 }
 
 void AvPreviewDecoder::Rest()
 {
-    QMutexLocker Locked(&Lock);
-    Wanted.reset();
-    ++Serial;
+    QMutexLocker Locked(&Shared->Lock);
+    Shared->Wanted.reset();
+    ++Shared->Serial;
 }
 
-void AvPreviewDecoder::Run()
+bool AvPreviewDecoder::IsIdle() const
+{
+    QMutexLocker Locked(&Shared->Lock);
+    return !Shared->Running;
+}
+
+void AvPreviewDecoder::Work::Run()
 {
     for (;;) {
         double Target = 0;
         quint64 Mine = 0;
         {
             QMutexLocker Locked(&Lock);
-            if (Ending || !Wanted) {
+            if (!Owner || !Wanted) {
                 Running = false;
                 return;
             }
@@ -84,7 +121,7 @@ void AvPreviewDecoder::Run()
     }
 }
 
-void AvPreviewDecoder::Look(double Target, quint64 Mine)
+void AvPreviewDecoder::Work::Look(double Target, quint64 Mine)
 {
     if (const std::optional<Kept> Hit = Cached(Target)) {
         Deliver(Mine, Hit->Time, Hit->Picture, true);
@@ -125,10 +162,10 @@ void AvPreviewDecoder::Look(double Target, quint64 Mine)
         Deliver(Mine, *Stream.Position(), Stream.Picture(), true);
 }
 
-bool AvPreviewDecoder::GoesOn(double &Target, quint64 &Mine, double Decoded)
+bool AvPreviewDecoder::Work::GoesOn(double &Target, quint64 &Mine, double Decoded)
 {
     QMutexLocker Locked(&Lock);
-    if (Ending)
+    if (!Owner)
         return false;
     if (Mine == Serial)
         return true;
@@ -140,26 +177,31 @@ bool AvPreviewDecoder::GoesOn(double &Target, quint64 &Mine, double Decoded)
     return true;
 }
 
-void AvPreviewDecoder::Deliver(quint64 Mine, double Time, const VideoFrame &Picture, bool Exact)
+void AvPreviewDecoder::Work::Deliver(quint64 Mine, double Time, const VideoFrame &Picture, bool Exact)
 {
     if (Picture.isEmpty())
         return;
-    // Queued to the GUI thread; a picture whose ask is no longer the newest
-    // is dropped there, and one still queued when this goes never comes.
+    // Posted under the lock, so never to an owner that has gone; one still
+    // queued when the owner goes is dropped with it, and one whose ask is no
+    // longer the newest is dropped on arrival.
+    QMutexLocker Locked(&Lock);
+    if (!Owner || Mine != Serial)
+        return;
+    AvPreviewDecoder *To = Owner;
     QMetaObject::invokeMethod(
-        this,
-        [this, Mine, Time, Picture, Exact] {
+        To,
+        [this, To, Mine, Time, Picture, Exact] {
             {
-                QMutexLocker Locked(&Lock);
+                QMutexLocker Arrived(&Lock);
                 if (Mine != Serial)
                     return;
             }
-            emit PictureReady(Time, Picture, Exact);
+            emit To->PictureReady(Time, Picture, Exact);
         },
         Qt::QueuedConnection);
 }
 
-std::optional<AvPreviewDecoder::Kept> AvPreviewDecoder::Cached(double Asked) const
+std::optional<Kept> AvPreviewDecoder::Work::Cached(double Asked) const
 {
     for (const Kept &Entry : Recent)
         if (std::abs(Entry.Asked - Asked) < SamePlace)
@@ -167,7 +209,7 @@ std::optional<AvPreviewDecoder::Kept> AvPreviewDecoder::Cached(double Asked) con
     return std::nullopt;
 }
 
-void AvPreviewDecoder::Keep(double Asked, double Time, const VideoFrame &Picture)
+void AvPreviewDecoder::Work::Keep(double Asked, double Time, const VideoFrame &Picture)
 {
     if (Picture.isEmpty())
         return;
