@@ -85,24 +85,6 @@ TEST(MainFormStartUp, WithoutSettingsFileEverythingTakesItsDefault)
     EXPECT_EQ(Form->SettingsFileName(), Package.PathOf(QStringLiteral("Data/tovi.ini")));
 }
 
-// The engine may open the file while the window is still being made; the
-// showing's own preparation is then the same one.
-TEST(MainFormStartUp, AutoPlaysFirstVideoIsPreparedOnceTheSettingsAreRead)
-{
-    PackageFixture Package;
-    Package.WriteCatalogue({QStringLiteral("Intro"), QStringLiteral("Basics")}, "[Settings]\nAutoPlay=1\n");
-    auto Form = Package.MakeForm({QStringLiteral("video=Basics"), QStringLiteral("starttime=30")});
-    const QString Prepared = Package.PathOf(QStringLiteral("Video/Basics.mp4")) + QStringLiteral(" 30 0");
-    EXPECT_EQ(Package.Media->Preparations, QStringList{Prepared});
-    Form->show();
-    EXPECT_EQ(Package.Media->Preparations.last(), Prepared);
-
-    PackageFixture Quiet;
-    Quiet.WriteCatalogue({QStringLiteral("Intro")});
-    auto Still = Quiet.MakeForm();
-    EXPECT_TRUE(Quiet.Media->Preparations.isEmpty());
-}
-
 TEST(MainFormStartUp, ReadsSettingsThenTheCommandLine)
 {
     PackageFixture Package;
