@@ -101,10 +101,6 @@ public:
     void Previous();
     // PlayTimer on, and what it will open prepared in the engine meanwhile.
     void StartPlayTimer();
-    // Before Begin, once the settings are read: what auto-play will open is
-    // prepared in the engine at once, so that the file opens while the window
-    // is still being made. Nothing without auto-play.
-    void PrepareStart();
     void PlayTimerTimer();
     int CatalogueIndexOf(const QString &Id) const { return VideoIds.IndexOf(Id); }
     // Next and Previous from the place of the current video (the first while
@@ -322,8 +318,6 @@ private:
     // The current file cannot be played: says why, and opens the next file.
     void CurrentFileFailed(const QString &Why);
     QTimer *MakeTimer(const char *Name, int Interval, void (Player::*OnTimer)());
-    // What PlayTimer opens next, prepared in the engine (PrepareOpening).
-    void PrepareNext();
 
     Package Given;
     QPointer<MediaControl> WMP;

@@ -126,17 +126,6 @@ void Player::Previous()
 void Player::StartPlayTimer()
 {
     PlayTimer->start();
-    PrepareNext();
-}
-
-void Player::PrepareStart()
-{
-    if (AutoPlay && !Begun)
-        PrepareNext();
-}
-
-void Player::PrepareNext()
-{
     if (!WMP)
         return;
     try {

@@ -315,9 +315,6 @@ void TMainForm::FormCreate()
     LoadSkin();
     StartupTrace::Mark("skin-loaded");
     Playback->LoadSettings();
-    // The engine opens what auto-play will show while the window is made
-    // and mapped.
-    Playback->PrepareStart();
     ShowPlayedFiles();
     if (Playback->ShowsHints() && Environment.LoadHints)
         Environment.LoadHints(this, ProfileFile(Playback->SettingsFileName()));
