@@ -15,11 +15,15 @@
 // places the pointer comes to rest on (the drag's clip paused), the median
 // time from the pointer's move to the preview's first picture and to its exact
 // one; and mpv's keyframe seek to the same places by a key bound to it, the
-// median time from the key to the new frame.
+// median time from the key to the new frame; then the player's wakeups a
+// second with the pointer away after all that (paused), the threads it keeps
+// against before the first look, and its CPU share (%) playing the clip from
+// its start with the pointer away and then moving along the timeline.
 
 #include "../MpvProcess.h"
 #include "e2e/Desktop.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -37,6 +41,8 @@
 #include <cstdio>
 #include <functional>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -58,6 +64,13 @@ struct Result
     double PreviewPerSecond = 0; // new pictures in the timeline's preview during the drag
     double FirstLookMs = -1;     // a pointer resting on the timeline (a key for mpv): its first picture
     double ExactLookMs = -1;     // and the exact one (the keyframe's for mpv)
+    // The player's costs around its preview: wakeups a second with the pointer
+    // away after the looks, the threads it keeps then against before the
+    // first look, and its CPU share while playing, pointer away and hovering.
+    double AwayWakeups = -1;
+    int ThreadsKept = -1;
+    double PlayingCpuAway = -1;
+    double PlayingCpuHovering = -1;
 };
 
 // The frame number the clip shows in the column at Centre's x, Height high;
@@ -206,6 +219,64 @@ void RestOnTimeline(XDirect &X, PlayerProcess &Tovi, Result &Out)
     Out.ExactLookMs = Median(Exact);
 }
 
+// CPU seconds, context switches and threads of a process so far.
+struct Usage
+{
+    double Cpu = 0;
+    long Switches = 0;
+    int Threads = 0;
+};
+
+Usage UsageOf(qint64 Pid)
+{
+    Usage Out;
+    const QString Root = QStringLiteral("/proc/%1").arg(Pid);
+    QFile Stat(Root + QStringLiteral("/stat"));
+    if (Stat.open(QIODevice::ReadOnly)) {
+        // The fields after the command's closing parenthesis: utime is the 12th, stime the 13th.
+        const QByteArray Line = Stat.readAll();
+        const QList<QByteArray> Fields = Line.mid(Line.lastIndexOf(')') + 2).split(' ');
+        Out.Cpu = (Fields.value(11).toDouble() + Fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
+    }
+    for (const QString &Task : QDir(Root + QStringLiteral("/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        ++Out.Threads;
+        QFile TaskFile(Root + QStringLiteral("/task/") + Task + QStringLiteral("/status"));
+        if (!TaskFile.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &Line : TaskFile.readAll().split('\n'))
+            if (Line.contains("ctxt_switches:"))
+                Out.Switches += Line.split(':').value(1).trimmed().toLong();
+    }
+    return Out;
+}
+
+// After the looks and the drag: the pointer away, paused, then playing with
+// the pointer away and moving along the timeline.
+void HoverCosts(XDirect &X, PlayerProcess &Tovi, int ThreadsBefore, Result &Out)
+{
+    const qint64 Pid = Tovi.Process.processId();
+    X.MoveTo(Tovi.VideoCentre());
+    QTest::qWait(1500);
+    const Usage Away = UsageOf(Pid);
+    QTest::qWait(5000);
+    const Usage AwayEnd = UsageOf(Pid);
+    Out.AwayWakeups = (AwayEnd.Switches - Away.Switches) / 5.0;
+    Out.ThreadsKept = AwayEnd.Threads - ThreadsBefore;
+    X.Press(XK_Home);
+    X.Press(XK_space);
+    QTest::qWait(1000);
+    const Usage Playing = UsageOf(Pid);
+    QTest::qWait(4000);
+    const Usage PlayingAway = UsageOf(Pid);
+    Out.PlayingCpuAway = 100 * (PlayingAway.Cpu - Playing.Cpu) / 4;
+    for (int Step = 0; Step < 40; ++Step) {
+        const double Fraction = 0.2 + 0.6 * std::abs(std::sin(Step * 0.15));
+        X.MoveTo(Tovi.At(TimelineLeft + PixelOf(Fraction), TimelineY));
+        QTest::qWait(100);
+    }
+    Out.PlayingCpuHovering = 100 * (UsageOf(Pid).Cpu - PlayingAway.Cpu) / 4;
+}
+
 Result Player(const QString &Clip)
 {
     const QString Name = QFileInfo(Clip).fileName();
@@ -215,6 +286,7 @@ Result Player(const QString &Clip)
     XDirect X;
     const QPoint Centre = Tovi.VideoCentre();
     Desktop::WaitUntil([&] { return FrameShown(X, Centre) > 10; });
+    const int ThreadsBefore = UsageOf(Tovi.Process.processId()).Threads;
     X.MoveTo(Centre);
     X.Press(XK_space);
     QTest::qWait(800);
@@ -236,6 +308,7 @@ Result Player(const QString &Clip)
         [&] { X.Button(false); }, [&] { return PreviewShown(X, Tovi, Pixel); });
     Out.FirstLookMs = Looked.FirstLookMs;
     Out.ExactLookMs = Looked.ExactLookMs;
+    HoverCosts(X, Tovi, ThreadsBefore, Out);
     Tovi.Close();
     return Out;
 }
@@ -327,8 +400,9 @@ int main(int argc, char **argv)
     const double Fraction = double(int(TimelineWidth * To + 0.5)) / TimelineWidth;
     // An exact seek shows the first frame that starts at or after the place.
     const int Expected = int(std::ceil(Fraction * ClipSeconds * FramesPerSecond - 1e-6));
-    std::printf("%.1f %.0f %d %.1f %.0f %d %d %.1f %.1f %.1f %.1f\n", Tovi.FramesPerSecond, Tovi.ReleaseMs,
-                Tovi.Settled, Other.FramesPerSecond, Other.ReleaseMs, Other.Settled, Expected, Tovi.PreviewPerSecond,
-                Tovi.FirstLookMs, Tovi.ExactLookMs, Other.FirstLookMs);
+    std::printf("%.1f %.0f %d %.1f %.0f %d %d %.1f %.1f %.1f %.1f %.1f %d %.1f %.1f\n", Tovi.FramesPerSecond,
+                Tovi.ReleaseMs, Tovi.Settled, Other.FramesPerSecond, Other.ReleaseMs, Other.Settled, Expected,
+                Tovi.PreviewPerSecond, Tovi.FirstLookMs, Tovi.ExactLookMs, Other.FirstLookMs, Tovi.AwayWakeups,
+                Tovi.ThreadsKept, Tovi.PlayingCpuAway, Tovi.PlayingCpuHovering);
     return 0;
 }
