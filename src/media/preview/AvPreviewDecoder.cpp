@@ -11,8 +11,6 @@
 #include <optional>
 #include <thread>
 
-#include <sys/resource.h>
-
 namespace {
 
 // The pictures kept: a hand going back over the timeline finds them at once.
@@ -23,8 +21,6 @@ constexpr double SamePlace = 0.001;
 // a file's index may count in decoding order, in which the frames shown just
 // before a keyframe come after it.
 constexpr double SeekLead = 0.5;
-// The worker's nice value, above the player's threads'.
-constexpr int WorkerNice = 10;
 
 struct Kept
 {
@@ -106,9 +102,6 @@ bool AvPreviewDecoder::IsIdle() const
 
 void AvPreviewDecoder::Work::Run()
 {
-    // Below the playing video: a look may wait, a frame of the video may not.
-    // (On Linux the nice value is the calling thread's alone.)
-    setpriority(PRIO_PROCESS, 0, WorkerNice);
     for (;;) {
         double Target = 0;
         quint64 Mine = 0;
