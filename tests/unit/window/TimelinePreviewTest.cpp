@@ -70,7 +70,9 @@ TEST_F(TimelinePreviewTest, HoverShowsThePlaceItsTimeAndChapterAndLeavingHidesIt
     const QPoint Pointer = Timeline()->mapTo(Form.get(), QPoint(283, TimelineHeight));
     EXPECT_GT(Bubble()->y(), Pointer.y());
     EXPECT_NEAR(Bubble()->geometry().center().x(), Pointer.x(), 1);
-    EXPECT_EQ(Bubble()->Picture().width(), 200);
+    // 200 logical pixels wide, at the device's resolution.
+    EXPECT_EQ(Bubble()->Picture().width(), qRound(200 * Bubble()->devicePixelRatioF()));
+    EXPECT_EQ(Bubble()->Picture().devicePixelRatio(), Bubble()->devicePixelRatioF());
     Form->grab().save(QDir::temp().filePath(QStringLiteral("tovi-timeline-preview.png")));
 
     // Following the pointer; the playing video is never moved by a look.
