@@ -3,6 +3,7 @@
 #include "desktop/DesktopServices.h"
 #include "desktop/ExitDeadline.h"
 #include "media/mpv/MpvMediaControl.h"
+#include "media/preview/AvPreviewDecoder.h"
 #include "player/Application.h"
 #include "player/MemoryStore.h"
 #include "player/StartupTrace.h"
@@ -68,6 +69,7 @@ StartupEnvironment EnvironmentOf(const StartPlan &Plan, std::function<void(int E
         };
         return Media;
     };
+    Startup.CreatePreview = AvPreviewDecoder::Make;
     Startup.OpenWebAddress = [](const QUrl &Address) { return QDesktopServices::openUrl(Address); };
     Startup.ChooseFiles = ChooseVideoFiles;
     return Startup;

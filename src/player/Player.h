@@ -276,6 +276,22 @@ public:
     // video there when none is open. False, with nothing done, past its end.
     bool GoTo(double Seconds);
 
+    // A look along the timeline, PlayerPreview.cpp: the place at Fraction of
+    // the timeline's span, in the media's seconds and in the timeline's, and
+    // the title of the chapter that holds it (empty when none does); none
+    // while the span is unknown. In a clip window every look lies inside it.
+    struct TimelineLook
+    {
+        QString File; // the file the place is in
+        double Media = 0;
+        double Shown = 0;
+        QString Chapter;
+    };
+    std::optional<TimelineLook> LookAt(double Fraction) const;
+    // Whether a picture of the media at Seconds may show: one inside the
+    // clip window in clip mode, any other.
+    bool ShowsMediaTime(double Seconds) const;
+
 signals:
     // What Status() gives may have changed: after each poll, change of state,
     // opening and seek, and after a change of the volume, the mute or full

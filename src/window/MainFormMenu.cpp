@@ -189,6 +189,8 @@ void TMainForm::TimelineImageWheel(int Eighths)
 
 bool TMainForm::eventFilter(QObject *Watched, QEvent *Event)
 {
+    if (Watched == TimelineImage && Event->type() == QEvent::Leave)
+        Application::Guarded([this] { HidePreview(); });
     if (Watched == TimelineImage && Event->type() == QEvent::Wheel) {
         auto *Wheel = static_cast<QWheelEvent *>(Event);
         Application::Guarded([&] { TimelineImageWheel(Wheel->angleDelta().y()); });

@@ -21,6 +21,7 @@ void TMainForm::DrawTimeline()
         QPainter Painter(&Bar);
         Painter.fillRect(QRect(QPoint(2, 2), QPoint(Right - 1, Size.height() - 2)), PanelTextColor);
     }
+    DrawChapterMarks(Bar, Size);
     DrawLoop(Bar, Size);
     TimelineImage->repaint();
     const double Span = Playback->TimelineSpan();
@@ -35,6 +36,9 @@ void TMainForm::TimelineImageMouseDown(int X)
 
 void TMainForm::TimelineImageMouseMove(int X)
 {
+    // The picture of the place follows the pointer, dragging or not: during
+    // a drag it shows more places a second than the engine's keyframes can.
+    ShowPreviewAt(X);
     if (TimelineDragging)
         Playback->ScrubTo(double(X) / TimelinePanel->width());
 }

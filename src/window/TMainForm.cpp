@@ -12,6 +12,7 @@
 #include "player/Volume.h"
 #include "settings/ProfileFile.h"
 #include "window/PanelLayout.h"
+#include "window/TimelinePreview.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -196,6 +197,9 @@ void TMainForm::CreateComponents()
     VideoMenu->setAccessibleName(QStringLiteral("Player menu"));
     WMPP->setContextMenuPolicy(Qt::CustomContextMenu);
     TimelineImage->installEventFilter(this);
+    // The pointer resting on the timeline shows the picture of its place.
+    TimelineImage->setMouseTracking(true);
+    PreviewBubble = new TTimelinePreview(this);
 
     ApplicationEvents1 = new TApplicationEvents(this);
     ApplicationEvents1->setObjectName(QStringLiteral("ApplicationEvents1"));
@@ -297,6 +301,8 @@ void TMainForm::WireEvents()
 
     // The engine's states go to the player; the panel shows what it makes of them.
     connect(Playback, &Player::Changed, this, Guard([this] { ShowPlayerStatus(); }));
+    // The chapters' marks, which a paused video's file may bring after its state.
+    connect(WMP, &MediaControl::tracksChanged, this, Guard([this] { DrawTimeline(); }));
     // The mouse and keys on the video.
     connect(SurfaceInput, &VideoInput::click, this, Guard([this] { WMP_Click(); }));
     connect(SurfaceInput, &VideoInput::doubleClick, this, Guard([this] { WMPDoubleClick(); }));

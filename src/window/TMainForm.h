@@ -9,6 +9,7 @@
 #include "controls/Picdraw.h"
 #include "controls/VideoInput.h"
 #include "media/MediaControl.h"
+#include "media/PreviewPictures.h"
 #include "player/Player.h"
 
 #include <QColor>
@@ -18,6 +19,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <span>
 
 class QMenu;
@@ -27,6 +29,7 @@ class QTimer;
 class QHBoxLayout;
 class QVBoxLayout;
 class TTranscriptPanel;
+class TTimelinePreview;
 class QUrl;
 class TApplicationEvents;
 class TImage;
@@ -46,6 +49,9 @@ struct StartupEnvironment
     QStringList Files;      // files to play as they are, in place of the package's videos
     QString MemoryFolder;   // where the player remembers what was watched; empty: nowhere
     std::function<MediaControl *(QWidget *Parent)> CreateMediaControl;
+    // Makes the pictures the timeline shows of the place under the pointer;
+    // none: the timeline shows no pictures.
+    PreviewMaker CreatePreview;
     // Ends the process at once with the given exit code.
     std::function<void(int ExitCode)> Terminate;
     // Called as the close begins: the process ends with the given exit code
@@ -124,6 +130,10 @@ public:
     void TimelineImageMouseDown(int X);
     void TimelineImageMouseMove(int X);
     void TimelineImageMouseUp(int X);
+    // The picture of the place under the pointer, and the chapters' marks on
+    // the timeline: MainFormPreview.cpp.
+    void ShowPreviewAt(int X);
+    void HidePreview();
 
     // Time readout: MainFormTime.cpp.
     void DrawTime();
@@ -237,6 +247,11 @@ private:
     QAction *AddWindowAction(const QString &Name, const QString &Text, const QKeySequence &Keys,
                              void (TMainForm::*Run)());
     void DrawLoop(QImage &Bar, QSize Size);
+    // MainFormPreview.cpp: the decoder of the pictures for File, and what
+    // comes of it.
+    void MakePreview(const QString &File);
+    void PreviewPictureReady(double Time, const VideoFrame &Picture);
+    void DrawChapterMarks(QImage &Bar, QSize Size);
 
     // Components, created before the constructor body runs; the window owns them.
     QWidget *ControlPanel = nullptr;
@@ -260,6 +275,7 @@ private:
     QWidget *VideoRow = nullptr; // the video and, at its right, the transcript
     QWidget *WMPP = nullptr;
     TTranscriptPanel *Transcript = nullptr;
+    TTimelinePreview *PreviewBubble = nullptr; // over the video, below the timeline
     QAction *FindAction = nullptr;
     MediaControl *WMP = nullptr;
     VideoInput *SurfaceInput = nullptr; // the mouse and keys on the video
@@ -300,4 +316,9 @@ private:
     // turned but not yet used (fine-grained wheels and touchpads).
     QMenu *VideoMenu = nullptr;
     int WheelRest = 0;
+
+    // The pictures along the timeline: made when the pointer first comes onto
+    // the timeline of a file, for that file.
+    std::unique_ptr<PreviewPictures> Preview;
+    QString PreviewFile;
 };

@@ -23,6 +23,11 @@ StartupEnvironment PackageFixture::Environment(const QStringList &Parameters)
         Media->SetVideoWidget(new QWidget(Parent));
         return Media;
     };
+    Startup.CreatePreview = [this](const QString &File, QSize Box) {
+        auto Made = std::make_unique<ScriptedPreview>(File, Box);
+        Preview = Made.get();
+        return Made;
+    };
     Startup.Terminate = [this](int ExitCode) { ExitCodes.append(ExitCode); };
     Startup.OpenWebAddress = [this](const QUrl &Address) {
         Opened.append(Address);

@@ -6,6 +6,7 @@
 #include "secondary/SecondaryWindows.h"
 #include "support/PackageFolder.h"
 #include "support/ScriptedMediaControl.h"
+#include "support/ScriptedPreview.h"
 #include "window/TMainForm.h"
 
 #include <QUrl>
@@ -22,6 +23,7 @@ public:
     std::unique_ptr<TMainForm> MakeForm(const QStringList &Parameters = {});
 
     ScriptedMediaControl *Media = nullptr; // the engine of the last window made
+    ScriptedPreview *Preview = nullptr;    // the preview pictures the last window made; it owns them
     QStringList Journal;                   // every call of every engine, kept after it is gone
     QList<int> ExitCodes;                  // what Terminate was called with
     QList<QUrl> Opened;                    // the addresses handed to the desktop
