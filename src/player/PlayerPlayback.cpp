@@ -39,6 +39,10 @@ void Player::WMPPlayStateChange(PlayStates NewState)
     if (IsIdle(NewState))
         ScrubPlace.reset();
     PlayState = NewState;
+    // A video that ended by itself is at its start again, as the emptied
+    // timeline shows it; a stop by the user keeps the time it stopped at.
+    if (NewState == PlayStates::Stopped && Decided)
+        Position = 0;
     // Once reported, an unreachable clip is no end again.
     AutoAdvance = !IsIdle(NewState) && Decided != EndAction::ReportUnreachable;
     // Written at every change, so a newly opened video takes the current setting.

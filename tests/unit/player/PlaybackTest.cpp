@@ -72,7 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, PlayStateChange,
     ::testing::Values(
         StateRow{"undefined", Before::Played, PlayStates::Undefined, false, false, false, false, 60, 3},
-        StateRow{"stopped_by_itself", Before::Played, PlayStates::Stopped, false, true, false, false, 0, 3},
+        StateRow{"stopped_by_itself", Before::Played, PlayStates::Stopped, false, true, false, false, 0, 0},
         StateRow{"stopped_by_the_user", Before::Played, PlayStates::Stopped, true, false, false, false, 0, 3},
         StateRow{"paused", Before::Opened, PlayStates::Paused, false, false, false, true, 120, 7},
         StateRow{"playing", Before::Opened, PlayStates::Playing, false, false, true, true, 120, 7},
