@@ -200,7 +200,8 @@ public:
     virtual HResult playState(PlayStates &State) = 0;
 
     // Whether there is a current media item, and its duration in seconds
-    // (0 until known).
+    // (0 until known). After the media's own end, until another opening or a
+    // stop, the ended media's.
     virtual HResult currentItem(bool &HasItem) = 0;
     virtual HResult duration(double &Seconds) = 0;
 

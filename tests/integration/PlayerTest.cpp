@@ -217,6 +217,20 @@ TEST_F(Player, AClipThatStartsPastTheEndOfItsVideoIsSaidOnceAndNothingLoops)
     EXPECT_EQ(Form->Core().CurrentVideoId(), QStringLiteral("One"));
 }
 
+// A clip from a tenth of a second before the end of its 2-second video: the
+// file often ends before a poll has read its length, and the clip still
+// counts as played. Several starts, as the end does not always come so soon.
+TEST_F(Player, AClipThatEndsWithItsVideoIsPlayedEvenWhenTheFileEndsBeforeAPoll)
+{
+    Package.WriteCatalogueOf({{"One", "red.mp4"}});
+    for (int Round = 0; Round < 4; ++Round) {
+        Start({QStringLiteral("video=one"), QStringLiteral("starttime=1.9"), QStringLiteral("autoplay")});
+        ASSERT_TRUE(WaitUntil([&] { return Log->Saw(PlayStates::Stopped); })) << Round;
+        EXPECT_TRUE(Dialogs.Asked.isEmpty()) << Round << ": " << Dialogs.Asked.value(0).Text.toStdString();
+        Dialogs.Asked.clear();
+    }
+}
+
 TEST_F(Player, AMissingMediaFileOpensNothingAndReportsNothing)
 {
     Package.WriteSettings("[Video]\nGone=gone.mp4\n");

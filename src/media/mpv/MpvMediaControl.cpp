@@ -306,6 +306,7 @@ void MpvMediaControl::WantedFileEnded(int Reason)
     // or past the end (when the end is known) was never reached.
     const bool AtStopPosition = StopPosition > 0 && (Duration <= 0 || StopPosition < Duration);
     Loads.WantNothing();
+    EndedDuration = Reason == MPV_END_FILE_REASON_EOF ? Duration : 0;
     Duration = 0;
     Seeks.Land();
     ForgetTracks();
@@ -363,6 +364,7 @@ void MpvMediaControl::setURL(const QString &Path)
 {
     Url = Path;
     LoadFailed = false;
+    EndedDuration = 0;
     if (!Mpv)
         return;
     LoadPending = true;
@@ -522,7 +524,7 @@ void MpvMediaControl::stop()
     // Stopped from now on, as the player sees it: whatever mpv still reports of
     // the file belongs to another entry than the wanted one, and is dropped.
     Loads.WantNothing();
-    Duration = 0;
+    Duration = EndedDuration = 0;
     Paused = false;
     Seeks.Land();
     ForgetTracks();
@@ -609,7 +611,7 @@ HResult MpvMediaControl::currentItem(bool &HasItem)
 
 HResult MpvMediaControl::duration(double &Seconds)
 {
-    Seconds = Loads.FileLoaded() ? Duration : 0;
+    Seconds = Loads.FileLoaded() ? Duration : EndedDuration;
     return HResults::Ok;
 }
 

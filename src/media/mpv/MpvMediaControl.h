@@ -154,6 +154,9 @@ private:
     bool Paused = false;
     double Position = 0;
     double Duration = 0;
+    // The length of the file that ended by itself, until another opening or
+    // a stop: its end may come before anyone read it.
+    double EndedDuration = 0;
     int Volume = 50;
     bool Muted = false;
     bool FullScreen = false;

@@ -362,29 +362,33 @@ TEST_F(Playback, TheEngineReachingTheClipsEndStopsOnceWithoutAdvancing)
 }
 
 // A clip whose video ends before the clip starts: said once, opened once.
-// One that reaches into its video plays to the end and opens again, as ever.
+// One that reaches into its video plays to the end and opens again, as ever,
+// even when the file ended before a poll read its length (found by driving
+// the player: a clip from 11.9 s of a 12-second video).
 TEST_F(Playback, AClipPastTheEndOfItsVideoIsSaidOnceAndNotOpenedAgain)
 {
     const struct
     {
         const char *Name;
-        double Length; // what the poll reads while the video plays; 0: never read
+        double Length; // the video's length as the engine knows it; 0: unknown
+        bool Polled;   // a poll read it while the video played
         int Told;
         bool Again;
     } Rows[] = {
-        {"ended_before_its_length_was_read", 0, 1, false},
-        {"shorter_than_the_clips_start", 20, 1, false},
-        {"reaching_into_the_clip", 200, 0, true},
+        {"ended_before_its_length_was_known", 0, false, 1, false},
+        {"shorter_than_the_clips_start", 20, true, 1, false},
+        {"shorter_known_only_at_its_end", 20, false, 1, false},
+        {"reaching_into_the_clip", 200, true, 0, true},
+        {"reaching_into_the_clip_known_only_at_its_end", 200, false, 0, true},
     };
     for (const auto &Row : Rows) {
         ScriptedDialogs Dialogs;
         Start({QStringLiteral("video=Intro"), QStringLiteral("starttime=100"), QStringLiteral("autoplay")});
         Core->PlayTimerTimer();
         Media->EmitPlayState(PlayStates::Transitioning);
-        if (Row.Length > 0) {
-            Media->SetDuration(Row.Length);
+        Media->SetDuration(Row.Length);
+        if (Row.Polled)
             Media->EmitPlayState(PlayStates::Playing);
-        }
         Media->EmitPlayState(PlayStates::MediaEnded);
         Media->EmitPlayState(PlayStates::Stopped);
         EXPECT_EQ(Dialogs.Asked.size(), Row.Told) << Row.Name;
