@@ -1,6 +1,7 @@
 // Play states, the transport, the poll and the clip window, on the player with
 // the scripted engine and no window.
 
+#include "player/Application.h"
 #include "support/CoreFixture.h"
 #include "support/RowName.h"
 #include "support/ScriptedDialogs.h"
@@ -318,8 +319,8 @@ struct StopPositionRow
 class ClipStopPosition : public Playback, public ::testing::WithParamInterface<StopPositionRow>
 {};
 
-// The engine is told where the clip ends, with every opening; only a clip's end
-// after its start is one (mpv would count a negative time from the file's end).
+// The engine is told where the clip ends, with every opening. (A clip that
+// ends before it starts, or below 0, opens nothing: see below.)
 TEST_P(ClipStopPosition, IsHandedToTheEngineWithTheOpening)
 {
     Start(GetParam().Words);
@@ -334,9 +335,6 @@ INSTANTIATE_TEST_SUITE_P(Rows, ClipStopPosition,
                          ::testing::Values(StopPositionRow{"clip", {"video=Intro", "starttime=30", "endtime=60"}, 60},
                                            StopPositionRow{"end_only", {"video=Intro", "endtime=60"}, 60},
                                            StopPositionRow{"start_only", {"video=Intro", "starttime=30"}, 0},
-                                           StopPositionRow{
-                                               "end_before_start", {"video=Intro", "starttime=60", "endtime=30"}, 0},
-                                           StopPositionRow{"negative_end", {"video=Intro", "endtime=-5"}, 0},
                                            StopPositionRow{"times_without_a_video", {"starttime=30", "endtime=60"}, 0},
                                            StopPositionRow{"catalogue", {}, 0}),
                          RowName());
@@ -399,6 +397,40 @@ TEST_F(Playback, AClipPastTheEndOfItsVideoIsSaidOnceAndNotOpenedAgain)
         }
         EXPECT_EQ(Core->NextOnItsWay(), Row.Again) << Row.Name;
         EXPECT_EQ(Core->Status().MovingOn, Row.Again) << Row.Name;
+    }
+}
+
+// A window that cannot play is said when the clip opens, and nothing opens:
+// a time below 0 (as links refuse it; the readout ran ahead by the start), and
+// one that ends where or before it starts (which stopped at once, unsaid).
+TEST_F(Playback, AClipWindowThatCannotPlayIsSaidAndNothingOpens)
+{
+    const struct
+    {
+        const char *Name;
+        QStringList Times;
+        QString Told; // empty: the clip opens
+    } Rows[] = {
+        {"negative_start", {"starttime=-3"}, "Intro cannot play from -3 s: a clip starts at 0 s or later."},
+        {"negative_end", {"endtime=-2"}, "Intro cannot play to -2 s: a clip ends after 0 s."},
+        {"empty", {"starttime=5", "endtime=5"}, "Intro cannot play from 5 s to 5 s: the clip is empty."},
+        {"ends_before_it_starts",
+         {"starttime=8", "endtime=5.5"},
+         "Intro cannot play from 8 s to 5.5 s: the clip ends before it starts."},
+        {"border_start_at_0", {"starttime=0", "endtime=5"}, ""},
+        {"border_to_the_end", {"starttime=5", "endtime=0"}, ""},
+    };
+    for (const auto &Row : Rows) {
+        ScriptedDialogs Dialogs;
+        Start(QStringList{QStringLiteral("video=Intro"), QStringLiteral("autoplay")} + Row.Times);
+        EXPECT_EQ(Media->Preparations.isEmpty(), !Row.Told.isEmpty()) << Row.Name;
+        Application::Guarded([&] { Core->PlayTimerTimer(); });
+        const bool Opened = !Media->Calls.filter(QStringLiteral("setURL")).isEmpty();
+        EXPECT_EQ(Opened, Row.Told.isEmpty()) << Row.Name;
+        ASSERT_EQ(Dialogs.Asked.size(), Row.Told.isEmpty() ? 0 : 1) << Row.Name;
+        if (!Row.Told.isEmpty()) {
+            EXPECT_EQ(Dialogs.Asked[0].Text, Row.Told) << Row.Name;
+        }
     }
 }
 
