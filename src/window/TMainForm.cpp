@@ -110,6 +110,20 @@ std::span<const TMainForm::ImagePanelEntry> TMainForm::ImagePanels()
     return Table;
 }
 
+QStringList TMainForm::ControlNames()
+{
+    QStringList Names{QStringLiteral("MainForm"), QStringLiteral("ControlPanel"), QStringLiteral("ControlImage")};
+    for (const ButtonEntry &Entry : Buttons())
+        Names << QLatin1String(Entry.Name);
+    for (const ImagePanelEntry &Entry : ImagePanels())
+        Names << QLatin1String(Entry.PanelName) << QLatin1String(Entry.ImageName);
+    Names << QStringLiteral("VideoRow") << QStringLiteral("WMPP") << QStringLiteral("WMP");
+    for (const char *Name :
+         {"TranscriptPanel", "TranscriptNotice", "TranscriptSearch", "TranscriptMatches", "TranscriptList"})
+        Names << QLatin1String(Name);
+    return Names;
+}
+
 TLumoPanel *TMainForm::MakeButton(const ButtonEntry &Entry)
 {
     const SkinButton *Skin = FindSkinButton(QLatin1String(Entry.Name));

@@ -91,6 +91,8 @@ public:
     void FormShow();
     void FormClose();
     QString SettingsFileName() const { return Playback->SettingsFileName(); }
+    // The names of the window and its controls, which [Hints] gives hints to.
+    static QStringList ControlNames();
 
     // The buttons and the video menu: MainFormButtons.cpp.
     void PlayButtonClick();
