@@ -9,6 +9,7 @@
 #include "player/Captions.h"
 #include "player/Chapters.h"
 #include "player/Speeds.h"
+#include "window/ScrollingMenus.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -156,6 +157,7 @@ void TMainForm::FillVideoMenu()
     // The user's own files come with no About document.
     if (!Playback->PlaysFiles())
         AddItem(VideoMenu, QStringLiteral("About"), QString(), [this] { AboutButtonClick(); });
+    ScrollWithinScreen(VideoMenu);
 }
 
 void TMainForm::AddLearnerTools(QMenu *Menu)

@@ -12,6 +12,7 @@
 #include "player/Volume.h"
 #include "settings/ProfileFile.h"
 #include "window/PanelLayout.h"
+#include "window/ScrollingMenus.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -208,6 +209,7 @@ void TMainForm::CreateComponents()
     VideoMenu = new QMenu(this);
     VideoMenu->setObjectName(QStringLiteral("VideoMenu"));
     VideoMenu->setAccessibleName(QStringLiteral("Player menu"));
+    ScrollWithinScreen(PopupMenu);
     WMPP->setContextMenuPolicy(Qt::CustomContextMenu);
     TimelineImage->installEventFilter(this);
 
