@@ -156,7 +156,8 @@ public:
     // Volume, mute and full screen: PlayerVolume.cpp.
     float GetVolume();
     void SetVolume(float Fraction);
-    // Moves the volume by Percent whole percent, within 0..100.
+    // Moves the volume by Percent whole percent, within 0..100, and tells it
+    // with a notice on the video.
     void StepVolume(int Percent);
     bool Muted() const { return Mute; }
     void ToggleMute();

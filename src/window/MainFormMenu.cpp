@@ -19,8 +19,10 @@
 
 namespace {
 
-// The wheel seeks this many seconds a notch.
+// The wheel seeks this many seconds a notch over the timeline, and moves the
+// volume by this many percent over the volume slider (as Up and Down do).
 constexpr double WheelStep = 5;
+constexpr int VolumeWheelStep = 5;
 constexpr int EighthsPerNotch = 120;
 
 // An item that runs Do under the standard error report. Key, when given, is
@@ -40,6 +42,16 @@ QAction *AddItem(QMenu *Menu, const QString &Text, const QString &Key, std::func
     }
     Menu->addAction(Item);
     return Item;
+}
+
+// The whole notches of a wheel turned by Eighths more; the part of a notch
+// left over stays in Rest for the next turn (fine-grained wheels, touchpads).
+int TakeNotches(int &Rest, int Eighths)
+{
+    Rest += Eighths;
+    const int Notches = Rest / EighthsPerNotch;
+    Rest %= EighthsPerNotch;
+    return Notches;
 }
 
 QActionGroup *ChoiceGroup(QMenu *Menu)
@@ -182,18 +194,26 @@ void TMainForm::AddLearnerTools(QMenu *Menu)
 
 void TMainForm::TimelineImageWheel(int Eighths)
 {
-    WheelRest += Eighths;
-    const int Notches = WheelRest / EighthsPerNotch;
-    WheelRest %= EighthsPerNotch;
-    if (Notches != 0)
+    if (const int Notches = TakeNotches(WheelRest, Eighths))
         Playback->SeekBy(WheelStep * Notches);
+}
+
+void TMainForm::VolSliderImageWheel(int Eighths)
+{
+    if (const int Notches = TakeNotches(VolumeWheelRest, Eighths))
+        Playback->StepVolume(VolumeWheelStep * Notches);
 }
 
 bool TMainForm::eventFilter(QObject *Watched, QEvent *Event)
 {
-    if (Watched == TimelineImage && Event->type() == QEvent::Wheel) {
-        auto *Wheel = static_cast<QWheelEvent *>(Event);
-        Application::Guarded([&] { TimelineImageWheel(Wheel->angleDelta().y()); });
+    if ((Watched == TimelineImage || Watched == VolSliderImage) && Event->type() == QEvent::Wheel) {
+        const int Eighths = static_cast<QWheelEvent *>(Event)->angleDelta().y();
+        Application::Guarded([&] {
+            if (Watched == TimelineImage)
+                TimelineImageWheel(Eighths);
+            else
+                VolSliderImageWheel(Eighths);
+        });
         return true;
     }
     return QWidget::eventFilter(Watched, Event);

@@ -212,6 +212,7 @@ void TMainForm::CreateComponents()
     ScrollWithinScreen(PopupMenu);
     WMPP->setContextMenuPolicy(Qt::CustomContextMenu);
     TimelineImage->installEventFilter(this);
+    VolSliderImage->installEventFilter(this);
 
     ApplicationEvents1 = new TApplicationEvents(this);
     ApplicationEvents1->setObjectName(QStringLiteral("ApplicationEvents1"));

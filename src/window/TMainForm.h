@@ -183,6 +183,8 @@ public:
     void AddLearnerTools(QMenu *Menu);
     // The wheel turned over the timeline by Eighths of a degree (120 a notch).
     void TimelineImageWheel(int Eighths);
+    // The same over the volume slider: the volume moves as Up and Down move it.
+    void VolSliderImageWheel(int Eighths);
 
     // The learner's tools that leave the player: MainFormMemory.cpp.
     // Ctrl+Shift+C: a tovi: link to this moment on the clipboard, as text and
@@ -301,4 +303,5 @@ private:
     // turned but not yet used (fine-grained wheels and touchpads).
     QMenu *VideoMenu = nullptr;
     int WheelRest = 0;
+    int VolumeWheelRest = 0;
 };
