@@ -104,7 +104,8 @@ void AddAudioMenu(QMenu *Menu, Player &Core)
 {
     const QList<MediaTrack> Sounds = Core.AudioTracks();
     if (Sounds.size() > 1) {
-        QMenu *Audio = Menu->addMenu(QStringLiteral("Audio"));
+        // "Sound", as the notice and the mute's hint say, never "Audio".
+        QMenu *Audio = Menu->addMenu(QStringLiteral("Sound"));
         Audio->setObjectName(QStringLiteral("AudioMenu"));
         QActionGroup *Group = ChoiceGroup(Audio);
         for (qsizetype Index = 0; Index < Sounds.size(); ++Index) {

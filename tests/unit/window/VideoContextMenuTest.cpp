@@ -86,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {},
                                2,
                                true,
-                               QStringList{"Speed", "Captions", "Audio", "Chapters"} + Tools
+                               QStringList{"Speed", "Captions", "Sound", "Chapters"} + Tools
                                    + QStringList{"Full screen\tF", "Transcript\tT", "Open files...\tCtrl+O", "About"}},
                       OfferRow{"speed_off_and_no_full_screen", "[Settings]\nSpeeds=\nFullScreenEnabled=0\n", 0, false,
                                QStringList{"Captions"} + Tools
