@@ -226,6 +226,9 @@ public:
     void ToggleCaptions();
     void ChooseCaption(int Id);
     void ChooseAudio(int Id);
+    // The next caption track (none after the last), the next sound track.
+    void CycleCaptions();
+    void CycleAudio();
     // Chapters, PlayerTracks.cpp: those of the current file inside the clip
     // window; going to one seeks as the timeline does.
     QList<MediaChapter> Chapters() const;

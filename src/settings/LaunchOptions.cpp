@@ -132,6 +132,7 @@ QString LaunchHelpText(const QString &Program)
                           "  J, L               10 s back and forward\n"
                           "  [, ], Backspace    slower, faster, normal speed\n"
                           "  C                  captions on and off\n"
+                          "  V, B               next caption track, next sound track\n"
                           "  Page Up, Page Down previous and next chapter\n"
                           "  A                  mark the loop's start, its end, clear it\n"
                           "  Ctrl+G             go to a time (75, 1:15 or 0:01:15)\n"

@@ -160,6 +160,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, Routing, ::testing::Values(
     RouteRow{"bracket_right", [](TMainForm &F) { Key(F, Qt::Key_BracketRight); }, [](Player &P) { P.StepSpeed(1); }},
     RouteRow{"backspace", [](TMainForm &F) { Key(F, Qt::Key_Backspace); }, [](Player &P) { P.ResetSpeed(); }},
     RouteRow{"c", [](TMainForm &F) { Key(F, Qt::Key_C); }, [](Player &P) { P.ToggleCaptions(); }},
+    RouteRow{"v", [](TMainForm &F) { Key(F, Qt::Key_V); }, [](Player &P) { P.CycleCaptions(); }},
+    RouteRow{"b", [](TMainForm &F) { Key(F, Qt::Key_B); }, [](Player &P) { P.CycleAudio(); }},
     RouteRow{"page_up", [](TMainForm &F) { Key(F, Qt::Key_PageUp); }, [](Player &P) { P.PreviousChapter(); }},
     RouteRow{"page_down", [](TMainForm &F) { Key(F, Qt::Key_PageDown); }, [](Player &P) { P.NextChapter(); }},
     RouteRow{"wheel_up_a_notch", [](TMainForm &F) { Wheel(F, 120); }, [](Player &P) { P.SeekBy(5); }},
