@@ -183,6 +183,9 @@ public:
     // Reaching it is reported as stopPositionReached() and then Stopped, never
     // MediaEnded: what follows is the caller's to decide, as after its own stop.
     virtual void setStopPosition(double Seconds) = 0;
+    // One frame forward, or back, of a loaded file that is paused; it stays
+    // paused, and its new place is told with timingChanged(). Nothing otherwise.
+    virtual void stepFrame(bool Back) = 0;
 
     // A hint that the file at Path will be opened shortly, from Start to Stop
     // (seconds, as setCurrentPosition and setStopPosition take them). While

@@ -123,6 +123,8 @@ public:
     void ResumePlayback();
     // Pauses playback, unless it is stopped or paused already.
     void PausePlayback();
+    // One frame forward or back while paused; nothing otherwise.
+    void StepFrame(bool Back);
     // Reads the engine (PollPlayback) and tells the change.
     void UpdateDisplay();
     void PollPlayback();

@@ -169,6 +169,12 @@ void Player::PausePlayback()
         Pause();
 }
 
+void Player::StepFrame(bool Back)
+{
+    if (PlayState == PlayStates::Paused && WMP)
+        WMP->stepFrame(Back);
+}
+
 void Player::UpdateDisplayTimerTimer()
 {
     UpdateDisplay();

@@ -130,6 +130,7 @@ QString LaunchHelpText(const QString &Program)
                           "  Up, Down           volume up and down by 5\n"
                           "  Home               back to the start\n"
                           "  J, L               10 s back and forward\n"
+                          "  ., ,               one frame forward and back, while paused\n"
                           "  [, ], Backspace    slower, faster, normal speed\n"
                           "  C                  captions on and off\n"
                           "  V, B               next caption track, next sound track\n"

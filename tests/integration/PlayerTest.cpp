@@ -231,6 +231,24 @@ TEST_F(Player, AClipThatEndsWithItsVideoIsPlayedEvenWhenTheFileEndsBeforeAPoll)
     }
 }
 
+// Paused, "." shows the next frame (1/25 s on) and "," the one before, and
+// the video stays paused.
+TEST_F(Player, FrameKeysStepOneFrameWhilePaused)
+{
+    ASSERT_NO_FATAL_FAILURE(StartPausedInLongClip());
+    ASSERT_TRUE(WaitUntil([&] { return !Form->Core().PollsPlayback(); }));
+    QTest::qWait(300);
+    const double Before = Form->Core().ShownPosition();
+    Form->FormKeyUp(Qt::Key_Period);
+    ASSERT_TRUE(WaitUntil([&] { return Form->Core().ShownPosition() > Before + 0.02; }, 5000));
+    EXPECT_NEAR(Form->Core().ShownPosition(), Before + 0.04, 0.015);
+    const double Stepped = Form->Core().ShownPosition();
+    Form->FormKeyUp(Qt::Key_Comma);
+    ASSERT_TRUE(WaitUntil([&] { return Form->Core().ShownPosition() < Stepped - 0.02; }, 5000));
+    EXPECT_NEAR(Form->Core().ShownPosition(), Before, 0.015);
+    EXPECT_EQ(Form->Core().Status().PlayState, PlayStates::Paused);
+}
+
 TEST_F(Player, AMissingMediaFileOpensNothingAndReportsNothing)
 {
     Package.WriteSettings("[Video]\nGone=gone.mp4\n");

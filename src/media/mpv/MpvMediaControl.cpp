@@ -500,6 +500,15 @@ void MpvMediaControl::play()
     }
 }
 
+// mpv shows the next frame and pauses again; back, it seeks exactly to the
+// frame before.
+void MpvMediaControl::stepFrame(bool Back)
+{
+    if (!Mpv || !Paused || !Loads.FileLoaded())
+        return;
+    Command({Back ? "frame-back-step" : "frame-step"});
+}
+
 void MpvMediaControl::pause()
 {
     if (!Mpv || Paused || !Loads.Wanting())

@@ -281,6 +281,10 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyRow{"volume_mute", PlayStates::Playing, Qt::Key_VolumeMute, {"setMute 1"}},
                       KeyRow{"volume_up", PlayStates::Playing, Qt::Key_VolumeUp, {"setVolume 55", "notice Volume 55%"}},
                       KeyRow{"volume_down", PlayStates::Playing, Qt::Key_VolumeDown, {"setVolume 45", "notice Volume 45%"}},
+                      KeyRow{"period_paused", PlayStates::Paused, Qt::Key_Period, {"stepFrame forward"}},
+                      KeyRow{"comma_paused", PlayStates::Paused, Qt::Key_Comma, {"stepFrame back"}},
+                      KeyRow{"period_playing", PlayStates::Playing, Qt::Key_Period, {}},
+                      KeyRow{"comma_stopped", PlayStates::Stopped, Qt::Key_Comma, {}},
                       KeyRow{"other_key", PlayStates::Playing, Qt::Key_A, {}}),
     RowName());
 // clang-format on
