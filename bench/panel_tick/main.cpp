@@ -7,8 +7,7 @@
 //                         second (time it natively, count it under callgrind)
 // Prints "done N" once all N steps have run, so a run cut short is told apart.
 
-#include "support/ScriptedMediaControl.h"
-#include "window/TMainForm.h"
+#include "../DemoSkinPackage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -49,22 +48,9 @@ int main(int argc, char **argv)
     QApplication App(argc, argv);
     std::setlocale(LC_NUMERIC, "C");
 
-    QTemporaryDir Package;
-    QDir(Package.path()).mkpath(QStringLiteral("Data/pics"));
-    const QDir Skin(QStringLiteral(TOVI_DEMO_DATA "/pics"));
-    for (const QString &Name : Skin.entryList(QDir::Files))
-        QFile::copy(Skin.filePath(Name), Package.filePath(QStringLiteral("Data/pics/") + Name));
-
-    ScriptedMediaControl *Engine = nullptr;
-    StartupEnvironment Startup;
-    Startup.AppDir = Package.path() + QLatin1Char('/');
-    Startup.ExeFileName = QStringLiteral("tovi");
-    Startup.CreateMediaControl = [&Engine](QWidget *Parent) {
-        Engine = new ScriptedMediaControl(Parent);
-        return Engine;
-    };
-    Startup.Terminate = [](int) {};
-    TMainForm Form(Startup);
+    DemoSkinPackage Package;
+    TMainForm Form(Package.Startup());
+    ScriptedMediaControl *Engine = Package.Engine;
     Form.show();
     Form.resize(1920, 600);
     QApplication::processEvents();

@@ -1,5 +1,7 @@
 #include "check/PackageCheck.h"
 
+#include "check/KnownKeys.h"
+
 #include "controls/PicUtils.h"
 #include "player/Captions.h"
 #include "player/PackageRules.h"
@@ -8,6 +10,7 @@
 #include "settings/Paths.h"
 #include "settings/ProfileFile.h"
 #include "window/PanelLayout.h"
+#include "window/TMainForm.h"
 
 #include <QDir>
 #include <QFile>
@@ -57,6 +60,8 @@ public:
     void EngineDecoders();
     // The learner's settings and the caption files beside the videos.
     void Learning(const ProfileFile &Settings);
+    // Keys of [Settings] and [Hints] that the player does not know.
+    void UnknownKeys(const ProfileFile &Settings);
 
     QList<PackageProblem> Problems;
 
@@ -280,6 +285,36 @@ void Checker::SplashAndAbout(const ProfileFile &Settings)
             Add(About.Path, QStringLiteral("is larger than 16 MiB, so the About window shows nothing"));
 }
 
+void Checker::UnknownKeys(const ProfileFile &Settings)
+{
+    const QStringList Controls = TMainForm::ControlNames();
+    const struct
+    {
+        QString Section;
+        const QStringList &Known;
+        const char *Consequence;
+        const char *Nearest;
+    } Sections[] = {
+        {QStringLiteral("Settings"), SettingsKeys(), "is no setting the player reads, so it has no effect",
+         "the nearest setting is"},
+        {QStringLiteral("Hints"), Controls, "names no control, so its hint shows nowhere", "the nearest control is"},
+    };
+    for (const auto &Section : Sections) {
+        QSet<QString> Told;
+        for (const QString &Key : Settings.ReadSection(Section.Section)) {
+            const bool Known = std::any_of(Section.Known.cbegin(), Section.Known.cend(), [&](const QString &Name) {
+                return Name.compare(Key, Qt::CaseInsensitive) == 0;
+            });
+            if (Known || (Section.Section == u"Hints" && IsTagHintKey(Key)) || Told.contains(Key.toCaseFolded()))
+                continue;
+            Told.insert(Key.toCaseFolded());
+            Add(Settings.FileName(), QStringLiteral("[%1] %2= %3; %4 %5")
+                                         .arg(Section.Section, Key, QLatin1String(Section.Consequence),
+                                              QLatin1String(Section.Nearest), NearestKey(Key, Section.Known)));
+        }
+    }
+}
+
 void Checker::EngineDecoders()
 {
     const QString EngineName = QStringLiteral("video engine");
@@ -383,6 +418,7 @@ QList<PackageProblem> CheckPackage(const QString &AppDir, const QString &ExeFile
         Check.Catalogue(Settings);
         Check.SplashAndAbout(Settings);
         Check.Learning(Settings);
+        Check.UnknownKeys(Settings);
     }
     Check.Skin();
     Check.EngineDecoders();

@@ -192,6 +192,9 @@ public:
     // Reaching it is reported as stopPositionReached() and then Stopped, never
     // MediaEnded: what follows is the caller's to decide, as after its own stop.
     virtual void setStopPosition(double Seconds) = 0;
+    // One frame forward, or back, of a loaded file that is paused; it stays
+    // paused, and its new place is told with timingChanged(). Nothing otherwise.
+    virtual void stepFrame(bool Back) = 0;
 
     // A hint that the file at Path will be opened shortly, from Start to Stop
     // (seconds, as setCurrentPosition and setStopPosition take them). While
@@ -209,7 +212,8 @@ public:
     virtual HResult playState(PlayStates &State) = 0;
 
     // Whether there is a current media item, and its duration in seconds
-    // (0 until known).
+    // (0 until known). After the media's own end, until another opening or a
+    // stop, the ended media's.
     virtual HResult currentItem(bool &HasItem) = 0;
     virtual HResult duration(double &Seconds) = 0;
 

@@ -154,6 +154,18 @@ QString CaptionFileProblem(const QString &Path)
     return Suffix == QLatin1String("ass") ? AssProblem(Lines) : TimedTextProblem(Lines, Suffix);
 }
 
+int NextTrackId(const QList<MediaTrack> &Tracks, bool WithNone)
+{
+    const auto Selected =
+        std::find_if(Tracks.cbegin(), Tracks.cend(), [](const MediaTrack &Track) { return Track.Selected; });
+    if (Selected == Tracks.cend())
+        return Tracks.isEmpty() ? 0 : Tracks.first().Id;
+    const auto Next = Selected + 1;
+    if (Next != Tracks.cend())
+        return Next->Id;
+    return WithNone ? 0 : Tracks.first().Id;
+}
+
 QString TrackName(const MediaTrack &Track, qsizetype Index)
 {
     if (!Track.Title.isEmpty())

@@ -31,3 +31,8 @@ QString CaptionFileProblem(const QString &Path);
 // How the menu and the notice name a caption or sound track: its title, else
 // its language, else its number (Index from 0).
 QString TrackName(const MediaTrack &Track, qsizetype Index);
+
+// The track after the selected one, as a key that cycles through them chooses
+// it: the first after the last, or after none. With WithNone, none (0) comes
+// between the last and the first. 0 without tracks.
+int NextTrackId(const QList<MediaTrack> &Tracks, bool WithNone);

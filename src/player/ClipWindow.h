@@ -26,4 +26,8 @@ struct ClipWindow
     double Span(double Duration) const;
     // The seconds that play of a video Duration long (0 while unknown).
     double Length(double Duration) const;
+    // Why the window cannot play, for the user after the video's name (a time
+    // below 0, as links refuse it, or a window that ends where or before it
+    // starts); empty when it can, and outside clip mode.
+    QString Refusal() const;
 };

@@ -125,6 +125,8 @@ public:
     void ResumePlayback();
     // Pauses playback, unless it is stopped or paused already.
     void PausePlayback();
+    // One frame forward or back while paused; nothing otherwise.
+    void StepFrame(bool Back);
     // Reads the engine (PollPlayback) and tells the change.
     void UpdateDisplay();
     void PollPlayback();
@@ -158,7 +160,8 @@ public:
     // Volume, mute and full screen: PlayerVolume.cpp.
     float GetVolume();
     void SetVolume(float Fraction);
-    // Moves the volume by Percent whole percent, within 0..100.
+    // Moves the volume by Percent whole percent, within 0..100, and tells it
+    // with a notice on the video.
     void StepVolume(int Percent);
     bool Muted() const { return Mute; }
     void ToggleMute();
@@ -227,6 +230,9 @@ public:
     void ToggleCaptions();
     void ChooseCaption(int Id);
     void ChooseAudio(int Id);
+    // The next caption track (none after the last), the next sound track.
+    void CycleCaptions();
+    void CycleAudio();
     // Chapters, PlayerTracks.cpp: those of the current file inside the clip
     // window; going to one seeks as the timeline does.
     QList<MediaChapter> Chapters() const;

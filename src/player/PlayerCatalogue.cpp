@@ -75,6 +75,9 @@ void Player::OpenAt(QString Name, double StartOffset, bool IsId, int Entry)
     emit Changed();
     if (PlainFiles && !CanTryCurrentFile())
         return;
+    // A clip window that cannot play is said, and nothing opens.
+    if (const QString Why = Clip.Refusal(); !Why.isEmpty())
+        throw Exception(CurrentVideo + u' ' + Why);
 
     try {
         // A missing file opens nothing and says nothing; what plays goes on.
@@ -140,7 +143,7 @@ void Player::StartPlayTimer()
         // engine's preparation is of no use to it.
         const std::optional<double> Place =
             PlaceToResume(MemoryKeyFor(IsId ? VideoIds.Ids[Index] : QString(), File), 0);
-        if (QFileInfo(File).isFile())
+        if (QFileInfo(File).isFile() && Clip.Refusal().isEmpty())
             WMP->PrepareOpening(File, Place.value_or(Clip.StartPosition()), Clip.StopPosition());
     } catch (...) {
         // What cannot be opened is reported when the timer opens it.

@@ -13,11 +13,27 @@
 
 namespace {
 
+// Whether the symbolic links from Path lead back to one of themselves.
+bool IsLinkLoop(const QString &Path)
+{
+    QStringList Passed;
+    for (QFileInfo Link(Path); Link.isSymLink(); Link.setFile(Link.symLinkTarget())) {
+        if (Passed.contains(Link.absoluteFilePath()))
+            return true;
+        Passed << Link.absoluteFilePath();
+    }
+    return false;
+}
+
 // Why the file at Path cannot be handed to the engine, in the user's words;
 // empty when it can. What the engine cannot make sense of, it reports itself.
 QString WhyNotPlayable(const QString &Path)
 {
     const QFileInfo File(Path);
+    if (!File.exists() && IsLinkLoop(Path))
+        return QStringLiteral("it is a loop of symbolic links");
+    if (!File.exists() && File.isSymLink())
+        return QStringLiteral("it is a symbolic link to a file that is not there");
     if (!File.exists())
         return QStringLiteral("there is no such file");
     if (File.isDir())

@@ -12,21 +12,39 @@
 
 #include <QTimer>
 
+namespace {
+
+// The engine's length of the current media, or of the media that just ended;
+// 0 while unknown. Read without CheckHResult: nobody waits for an answer box.
+double EngineLength(MediaControl *Engine)
+{
+    bool HasItem = false;
+    double Length = 0;
+    if (Engine && Engine->currentItem(HasItem) >= 0 && HasItem && Engine->duration(Length) >= 0)
+        return Length;
+    return 0;
+}
+
+} // namespace
+
 void Player::WMPPlayStateChange(PlayStates NewState)
 {
     if (NewState == PlayStates::Playing)
         StartupTrace::Mark("playing");
-    // The video's own end: watched, whatever follows.
-    if (HasEnded(NewState) && AutoAdvance)
-        RememberPlace(true);
-    // The auto-advance flag still set means playback ended by itself: what
-    // follows is decided here, once, and holds until the engine reports on the
-    // next video (or nothing follows).
+    // The flag still set: playback ended by itself, the video is watched, and
+    // what follows is decided once, until the engine reports on the next video.
+    // A file that reached into the clip played it, though it may end before a
+    // poll read its length. It stands at its start again, as the emptied
+    // timeline shows (a stop by the user keeps its time).
     std::optional<EndAction> Decided;
-    if (HasEnded(NewState) && AutoAdvance)
+    if (HasEnded(NewState) && AutoAdvance) {
+        RememberPlace(true);
+        ReachedClip = ReachedClip || EngineLength(WMP) > Clip.StartTime;
         Ending = Decided = ActionAtEnd(Clip.ClipMode, ReachedClip, NextPlace().has_value());
-    else if (!IsIdle(NewState))
+        Position = NewState == PlayStates::Stopped ? 0 : Position;
+    } else if (!IsIdle(NewState)) {
         Ending.reset();
+    }
     // Every end but an unreachable clip's runs PlayTimer, which opens what
     // follows, if anything does.
     if (NewState == PlayStates::Stopped && Decided && Decided != EndAction::ReportUnreachable)
@@ -149,6 +167,12 @@ void Player::PausePlayback()
     // Pause resumes a paused video and asks a stopped engine to pause.
     if (CanMove(PlayState))
         Pause();
+}
+
+void Player::StepFrame(bool Back)
+{
+    if (PlayState == PlayStates::Paused && WMP)
+        WMP->stepFrame(Back);
 }
 
 void Player::UpdateDisplayTimerTimer()

@@ -102,6 +102,24 @@ void Player::ChooseAudio(int Id)
     emit Changed();
 }
 
+void Player::CycleCaptions()
+{
+    const QList<MediaTrack> Tracks = CaptionTracks();
+    if (Tracks.isEmpty())
+        Notice(QStringLiteral("No captions in this video"));
+    else
+        ChooseCaption(NextTrackId(Tracks, true));
+}
+
+void Player::CycleAudio()
+{
+    const QList<MediaTrack> Tracks = AudioTracks();
+    if (Tracks.size() < 2)
+        Notice(QStringLiteral("No other sound track in this video"));
+    else
+        ChooseAudio(NextTrackId(Tracks, false));
+}
+
 QList<MediaChapter> Player::Chapters() const
 {
     if (!WMP)

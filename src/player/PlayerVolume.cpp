@@ -30,7 +30,9 @@ void Player::StepVolume(int Percent)
     INTFCHECK(WMP);
     int Volume = 0;
     HRCHECK(WMP->volume(Volume));
-    SetVolume(FractionOfVolume(std::clamp(Volume + Percent, 0, 100)));
+    const int Now = std::clamp(Volume + Percent, 0, 100);
+    SetVolume(FractionOfVolume(Now));
+    Notice(QStringLiteral("Volume %1%").arg(Now));
 }
 
 void Player::ToggleMute()

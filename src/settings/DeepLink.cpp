@@ -93,15 +93,20 @@ QString ReadLinkQuery(QStringView Query, DeepLink &Result)
         const qsizetype Equals = Pair.indexOf(u'=');
         const QString Key = (Equals < 0 ? Pair : Pair.first(Equals)).toString();
         const std::optional<QString> Value = Equals < 0 ? std::optional<QString>() : Decoded(Pair.sliced(Equals + 1));
+        bool *Seen = Key == u"start"      ? &HasStart
+                     : Key == u"end"      ? &HasEnd
+                     : Key == u"autoplay" ? &HasAutoPlay
+                                          : nullptr;
+        if (Seen && *Seen)
+            return QStringLiteral("the link gives %1 more than once").arg(Key);
         if (Key == u"start" || Key == u"end") {
-            bool &Seen = Key == u"start" ? HasStart : HasEnd;
             const std::optional<double> Time = Value ? Seconds(*Value) : std::nullopt;
-            if (Seen || !Time)
+            if (!Time)
                 return QStringLiteral("\"%1\" in the link is not a number of seconds").arg(Pair.left(80));
-            Seen = true;
+            *Seen = true;
             (Key == u"start" ? Result.StartTime : Result.EndTime) = *Time;
         } else if (Key == u"autoplay") {
-            if (HasAutoPlay || !Value || (*Value != u"1" && *Value != u"0"))
+            if (!Value || (*Value != u"1" && *Value != u"0"))
                 return QStringLiteral("\"%1\" in the link must be autoplay=1 or autoplay=0").arg(Pair.left(80));
             HasAutoPlay = true;
             Result.AutoPlay = *Value == u"1";

@@ -26,17 +26,20 @@ bool TakeOption(const QStringList &Arguments, qsizetype &At, QStringView Name, Q
     return false;
 }
 
-// The absolute path that Argument names when it is a file: URL (whatever is
-// there) or the path of a file that exists; empty otherwise.
+// The absolute path that Argument names when it is the path of a file that
+// exists (even one whose name begins with "file:") or a file: URL (whatever
+// is there); empty otherwise.
 QString FilePathOf(const QString &Argument)
 {
+    const QFileInfo Path(Argument);
+    if (!Argument.isEmpty() && Path.isFile())
+        return Path.absoluteFilePath();
     if (Argument.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive)) {
         const QUrl Url(Argument);
         if (Url.isLocalFile())
             return QFileInfo(Url.toLocalFile()).absoluteFilePath();
     }
-    const QFileInfo Path(Argument);
-    return !Argument.isEmpty() && Path.isFile() ? Path.absoluteFilePath() : QString();
+    return {};
 }
 
 } // namespace
@@ -105,7 +108,7 @@ QString LaunchHelpText(const QString &Program)
                           "  endtime=SECONDS    stop the video there\n"
                           "  autoplay           start playing at once\n"
                           "  FILE               a file's path or file: URL plays it at once; an existing\n"
-                          "                     file is a file even when its name begins with a word\n"
+                          "                     file is that file even when its name looks like a word or URL\n"
                           "\n"
                           "Options:\n"
                           "  --package=DIR      play the package in DIR\n"
@@ -127,8 +130,10 @@ QString LaunchHelpText(const QString &Program)
                           "  Up, Down           volume up and down by 5\n"
                           "  Home               back to the start\n"
                           "  J, L               10 s back and forward\n"
+                          "  ., ,               one frame forward and back, while paused\n"
                           "  [, ], Backspace    slower, faster, normal speed\n"
                           "  C                  captions on and off\n"
+                          "  V, B               next caption track, next sound track\n"
                           "  Page Up, Page Down previous and next chapter\n"
                           "  A                  mark the loop's start, its end, clear it\n"
                           "  Ctrl+G             go to a time (75, 1:15 or 0:01:15)\n"

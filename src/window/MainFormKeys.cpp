@@ -50,6 +50,12 @@ void TMainForm::FormKeyUp(int Key)
     case Qt::Key_BracketRight: Playback->StepSpeed(1); break;
     case Qt::Key_Backspace: Playback->ResetSpeed(); break;
     case Qt::Key_C: Playback->ToggleCaptions(); break;
+    // The next caption track and sound track, on the keys of VLC.
+    case Qt::Key_V: Playback->CycleCaptions(); break;
+    // A frame forward and back while paused, on the keys of mpv.
+    case Qt::Key_Period: Playback->StepFrame(false); break;
+    case Qt::Key_Comma: Playback->StepFrame(true); break;
+    case Qt::Key_B: Playback->CycleAudio(); break;
     case Qt::Key_PageUp: Playback->PreviousChapter(); break;
     case Qt::Key_PageDown: Playback->NextChapter(); break;
     case Qt::Key_A: Playback->MarkLoop(); break;

@@ -9,6 +9,7 @@
 #include "player/Captions.h"
 #include "player/Chapters.h"
 #include "player/Speeds.h"
+#include "window/ScrollingMenus.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -18,8 +19,10 @@
 
 namespace {
 
-// The wheel seeks this many seconds a notch.
+// The wheel seeks this many seconds a notch over the timeline, and moves the
+// volume by this many percent over the volume slider (as Up and Down do).
 constexpr double WheelStep = 5;
+constexpr int VolumeWheelStep = 5;
 constexpr int EighthsPerNotch = 120;
 
 // An item that runs Do under the standard error report. Key, when given, is
@@ -39,6 +42,16 @@ QAction *AddItem(QMenu *Menu, const QString &Text, const QString &Key, std::func
     }
     Menu->addAction(Item);
     return Item;
+}
+
+// The whole notches of a wheel turned by Eighths more; the part of a notch
+// left over stays in Rest for the next turn (fine-grained wheels, touchpads).
+int TakeNotches(int &Rest, int Eighths)
+{
+    Rest += Eighths;
+    const int Notches = Rest / EighthsPerNotch;
+    Rest %= EighthsPerNotch;
+    return Notches;
 }
 
 QActionGroup *ChoiceGroup(QMenu *Menu)
@@ -91,7 +104,8 @@ void AddAudioMenu(QMenu *Menu, Player &Core)
 {
     const QList<MediaTrack> Sounds = Core.AudioTracks();
     if (Sounds.size() > 1) {
-        QMenu *Audio = Menu->addMenu(QStringLiteral("Audio"));
+        // "Sound", as the notice and the mute's hint say, never "Audio".
+        QMenu *Audio = Menu->addMenu(QStringLiteral("Sound"));
         Audio->setObjectName(QStringLiteral("AudioMenu"));
         QActionGroup *Group = ChoiceGroup(Audio);
         for (qsizetype Index = 0; Index < Sounds.size(); ++Index) {
@@ -156,6 +170,7 @@ void TMainForm::FillVideoMenu()
     // The user's own files come with no About document.
     if (!Playback->PlaysFiles())
         AddItem(VideoMenu, QStringLiteral("About"), QString(), [this] { AboutButtonClick(); });
+    ScrollWithinScreen(VideoMenu);
 }
 
 void TMainForm::AddLearnerTools(QMenu *Menu)
@@ -180,20 +195,28 @@ void TMainForm::AddLearnerTools(QMenu *Menu)
 
 void TMainForm::TimelineImageWheel(int Eighths)
 {
-    WheelRest += Eighths;
-    const int Notches = WheelRest / EighthsPerNotch;
-    WheelRest %= EighthsPerNotch;
-    if (Notches != 0)
+    if (const int Notches = TakeNotches(WheelRest, Eighths))
         Playback->SeekBy(WheelStep * Notches);
+}
+
+void TMainForm::VolSliderImageWheel(int Eighths)
+{
+    if (const int Notches = TakeNotches(VolumeWheelRest, Eighths))
+        Playback->StepVolume(VolumeWheelStep * Notches);
 }
 
 bool TMainForm::eventFilter(QObject *Watched, QEvent *Event)
 {
     if (Watched == TimelineImage && Event->type() == QEvent::Leave)
         Application::Guarded([this] { HidePreview(); });
-    if (Watched == TimelineImage && Event->type() == QEvent::Wheel) {
-        auto *Wheel = static_cast<QWheelEvent *>(Event);
-        Application::Guarded([&] { TimelineImageWheel(Wheel->angleDelta().y()); });
+    if ((Watched == TimelineImage || Watched == VolSliderImage) && Event->type() == QEvent::Wheel) {
+        const int Eighths = static_cast<QWheelEvent *>(Event)->angleDelta().y();
+        Application::Guarded([&] {
+            if (Watched == TimelineImage)
+                TimelineImageWheel(Eighths);
+            else
+                VolSliderImageWheel(Eighths);
+        });
         return true;
     }
     return QWidget::eventFilter(Watched, Event);

@@ -12,6 +12,7 @@
 #include "player/Volume.h"
 #include "settings/ProfileFile.h"
 #include "window/PanelLayout.h"
+#include "window/ScrollingMenus.h"
 #include "window/TimelinePreview.h"
 
 #include <QAction>
@@ -111,6 +112,20 @@ std::span<const TMainForm::ImagePanelEntry> TMainForm::ImagePanels()
     return Table;
 }
 
+QStringList TMainForm::ControlNames()
+{
+    QStringList Names{QStringLiteral("MainForm"), QStringLiteral("ControlPanel"), QStringLiteral("ControlImage")};
+    for (const ButtonEntry &Entry : Buttons())
+        Names << QLatin1String(Entry.Name);
+    for (const ImagePanelEntry &Entry : ImagePanels())
+        Names << QLatin1String(Entry.PanelName) << QLatin1String(Entry.ImageName);
+    Names << QStringLiteral("VideoRow") << QStringLiteral("WMPP") << QStringLiteral("WMP");
+    for (const char *Name :
+         {"TranscriptPanel", "TranscriptNotice", "TranscriptSearch", "TranscriptMatches", "TranscriptList"})
+        Names << QLatin1String(Name);
+    return Names;
+}
+
 TLumoPanel *TMainForm::MakeButton(const ButtonEntry &Entry)
 {
     const SkinButton *Skin = FindSkinButton(QLatin1String(Entry.Name));
@@ -195,11 +210,13 @@ void TMainForm::CreateComponents()
     VideoMenu = new QMenu(this);
     VideoMenu->setObjectName(QStringLiteral("VideoMenu"));
     VideoMenu->setAccessibleName(QStringLiteral("Player menu"));
+    ScrollWithinScreen(PopupMenu);
     WMPP->setContextMenuPolicy(Qt::CustomContextMenu);
     TimelineImage->installEventFilter(this);
     // The pointer resting on the timeline shows the picture of its place.
     TimelineImage->setMouseTracking(true);
     PreviewBubble = new TTimelinePreview(this);
+    VolSliderImage->installEventFilter(this);
 
     ApplicationEvents1 = new TApplicationEvents(this);
     ApplicationEvents1->setObjectName(QStringLiteral("ApplicationEvents1"));

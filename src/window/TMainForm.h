@@ -97,6 +97,8 @@ public:
     void FormShow();
     void FormClose();
     QString SettingsFileName() const { return Playback->SettingsFileName(); }
+    // The names of the window and its controls, which [Hints] gives hints to.
+    static QStringList ControlNames();
 
     // The buttons and the video menu: MainFormButtons.cpp.
     void PlayButtonClick();
@@ -192,6 +194,8 @@ public:
     void AddLearnerTools(QMenu *Menu);
     // The wheel turned over the timeline by Eighths of a degree (120 a notch).
     void TimelineImageWheel(int Eighths);
+    // The same over the volume slider: the volume moves as Up and Down move it.
+    void VolSliderImageWheel(int Eighths);
 
     // The learner's tools that leave the player: MainFormMemory.cpp.
     // Ctrl+Shift+C: a tovi: link to this moment on the clipboard, as text and
@@ -321,4 +325,5 @@ private:
     // the timeline of a file, for that file.
     std::unique_ptr<PreviewPictures> Preview;
     QString PreviewFile;
+    int VolumeWheelRest = 0;
 };

@@ -239,6 +239,38 @@ TEST_F(Player, AClipThatStartsPastTheEndOfItsVideoIsSaidOnceAndNothingLoops)
     EXPECT_EQ(Form->Core().CurrentVideoId(), QStringLiteral("One"));
 }
 
+// A clip from a tenth of a second before the end of its 2-second video: the
+// file often ends before a poll has read its length, and the clip still
+// counts as played. Several starts, as the end does not always come so soon.
+TEST_F(Player, AClipThatEndsWithItsVideoIsPlayedEvenWhenTheFileEndsBeforeAPoll)
+{
+    Package.WriteCatalogueOf({{"One", "red.mp4"}});
+    for (int Round = 0; Round < 4; ++Round) {
+        Start({QStringLiteral("video=one"), QStringLiteral("starttime=1.9"), QStringLiteral("autoplay")});
+        ASSERT_TRUE(WaitUntil([&] { return Log->Saw(PlayStates::Stopped); })) << Round;
+        EXPECT_TRUE(Dialogs.Asked.isEmpty()) << Round << ": " << Dialogs.Asked.value(0).Text.toStdString();
+        Dialogs.Asked.clear();
+    }
+}
+
+// Paused, "." shows the next frame (1/25 s on) and "," the one before, and
+// the video stays paused.
+TEST_F(Player, FrameKeysStepOneFrameWhilePaused)
+{
+    ASSERT_NO_FATAL_FAILURE(StartPausedInLongClip());
+    ASSERT_TRUE(WaitUntil([&] { return !Form->Core().PollsPlayback(); }));
+    QTest::qWait(300);
+    const double Before = Form->Core().ShownPosition();
+    Form->FormKeyUp(Qt::Key_Period);
+    ASSERT_TRUE(WaitUntil([&] { return Form->Core().ShownPosition() > Before + 0.02; }, 5000));
+    EXPECT_NEAR(Form->Core().ShownPosition(), Before + 0.04, 0.015);
+    const double Stepped = Form->Core().ShownPosition();
+    Form->FormKeyUp(Qt::Key_Comma);
+    ASSERT_TRUE(WaitUntil([&] { return Form->Core().ShownPosition() < Stepped - 0.02; }, 5000));
+    EXPECT_NEAR(Form->Core().ShownPosition(), Before, 0.015);
+    EXPECT_EQ(Form->Core().Status().PlayState, PlayStates::Paused);
+}
+
 TEST_F(Player, AMissingMediaFileOpensNothingAndReportsNothing)
 {
     Package.WriteSettings("[Video]\nGone=gone.mp4\n");

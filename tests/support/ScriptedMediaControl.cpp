@@ -99,6 +99,13 @@ void ScriptedMediaControl::pause()
     Record(QStringLiteral("pause"));
 }
 
+void ScriptedMediaControl::stepFrame(bool Back)
+{
+    Record(Back ? QStringLiteral("stepFrame back") : QStringLiteral("stepFrame forward"));
+    // The step lands later, and is told then.
+    ReportTiming();
+}
+
 void ScriptedMediaControl::stop()
 {
     Record(QStringLiteral("stop"));

@@ -71,6 +71,7 @@ public:
     void PrepareOpening(const QString &Path, double Start, double Stop) override;
     void play() override;
     void pause() override;
+    void stepFrame(bool Back) override;
     void stop() override;
     HResult playState(PlayStates &Value) override;
     HResult currentItem(bool &HasItem) override;

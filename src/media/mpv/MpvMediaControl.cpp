@@ -310,6 +310,7 @@ void MpvMediaControl::WantedFileEnded(int Reason)
     // or past the end (when the end is known) was never reached.
     const bool AtStopPosition = StopPosition > 0 && (Duration <= 0 || StopPosition < Duration);
     Loads.WantNothing();
+    EndedDuration = Reason == MPV_END_FILE_REASON_EOF ? Duration : 0;
     Duration = 0;
     Seeks.Land();
     ForgetTracks();
@@ -367,6 +368,7 @@ void MpvMediaControl::setURL(const QString &Path)
 {
     Url = Path;
     LoadFailed = false;
+    EndedDuration = 0;
     if (!Mpv)
         return;
     LoadPending = true;
@@ -502,6 +504,15 @@ void MpvMediaControl::play()
     }
 }
 
+// mpv shows the next frame and pauses again; back, it seeks exactly to the
+// frame before.
+void MpvMediaControl::stepFrame(bool Back)
+{
+    if (!Mpv || !Paused || !Loads.FileLoaded())
+        return;
+    Command({Back ? "frame-back-step" : "frame-step"});
+}
+
 void MpvMediaControl::pause()
 {
     if (!Mpv || Paused || !Loads.Wanting())
@@ -526,7 +537,7 @@ void MpvMediaControl::stop()
     // Stopped from now on, as the player sees it: whatever mpv still reports of
     // the file belongs to another entry than the wanted one, and is dropped.
     Loads.WantNothing();
-    Duration = 0;
+    Duration = EndedDuration = 0;
     Paused = false;
     Seeks.Land();
     ForgetTracks();
@@ -613,7 +624,7 @@ HResult MpvMediaControl::currentItem(bool &HasItem)
 
 HResult MpvMediaControl::duration(double &Seconds)
 {
-    Seconds = Loads.FileLoaded() ? Duration : 0;
+    Seconds = Loads.FileLoaded() ? Duration : EndedDuration;
     return HResults::Ok;
 }
 

@@ -43,6 +43,7 @@ public:
     void PrepareOpening(const QString &Path, double Start, double Stop) override;
     void play() override;
     void pause() override;
+    void stepFrame(bool Back) override;
     void stop() override;
     HResult playState(PlayStates &Value) override;
     HResult currentItem(bool &HasItem) override;
@@ -154,6 +155,9 @@ private:
     bool Paused = false;
     double Position = 0;
     double Duration = 0;
+    // The length of the file that ended by itself, until another opening or
+    // a stop: its end may come before anyone read it.
+    double EndedDuration = 0;
     int Volume = 50;
     bool Muted = false;
     bool FullScreen = false;

@@ -2,6 +2,7 @@
 // of breaking one is named, with its file, among all the others at once.
 
 #include "check/PackageCheck.h"
+#include "check/KnownKeys.h"
 #include "support/PackageFixture.h"
 #include "support/RowName.h"
 
@@ -213,10 +214,63 @@ INSTANTIATE_TEST_SUITE_P(
                   "Data/tovi.ini: [Settings] Captions=yes is not a number"},
         BrokenRow{"remember_as_a_word", [](Breaker &T) { T.Setting("Remember=yes"); },
                   "Data/tovi.ini: [Settings] Remember=yes is not a number, so the player takes 0"},
+        BrokenRow{"setting_misspelt", [](Breaker &T) { T.Setting("AutoPlya=1"); },
+                  "Data/tovi.ini: [Settings] AutoPlya= is no setting the player reads, so it has no effect; the "
+                  "nearest setting is AutoPlay"},
+        BrokenRow{"setting_in_the_singular", [](Breaker &T) { T.Setting("Speed=0.5, 1"); },
+                  "Data/tovi.ini: [Settings] Speed= is no setting the player reads, so it has no effect; the "
+                  "nearest setting is Speeds"},
+        BrokenRow{"hint_of_a_misspelt_control",
+                  [](Breaker &T) {
+                      T.Write("Data/tovi.ini",
+                              CleanSettings + "[Hints]\nPlayButon=Play\nplaybutton=Play\nTag7=Seven\nWMP=Video\n");
+                  },
+                  "Data/tovi.ini: [Hints] PlayButon= names no control, so its hint shows nowhere; the nearest "
+                  "control is PlayButton"},
         BrokenRow{"engine_that_did_not_start",
                   [](Breaker &T) { T.Engine.Error = QStringLiteral("libmpv could not start"); },
                   "video engine: libmpv could not start"}),
     RowName());
+
+// Misspelt keys, which the check passed as no problem while the player took
+// the defaults: each named once, with the key that was meant.
+TEST_F(PackageCheckTest, EachUnknownKeyIsNamedOnceWithTheNearestKnownOne)
+{
+    Package.WriteSettings("[Settings]\nCaptons=1\nFullscreen=0\n" + CleanSettings.mid(11)
+                          + "[Hints]\nPlayButon=Play\nMuteButon=Mute\nplaybuton=Play\nTag12=x\n");
+    EXPECT_EQ(Lines(), (QStringList{
+                           "Data/tovi.ini: [Settings] Captons= is no setting the player reads, so it has no "
+                           "effect; the nearest setting is Captions",
+                           "Data/tovi.ini: [Settings] Fullscreen= is no setting the player reads, so it has no "
+                           "effect; the nearest setting is FullScreenEnabled",
+                           "Data/tovi.ini: [Hints] PlayButon= names no control, so its hint shows nowhere; the "
+                           "nearest control is PlayButton",
+                           "Data/tovi.ini: [Hints] MuteButon= names no control, so its hint shows nowhere; the "
+                           "nearest control is MuteButton",
+                       }));
+}
+
+TEST(KnownKeys, EditDistanceCountsLettersWithoutRegardToCase)
+{
+    const struct
+    {
+        const char *A, *B;
+        int Distance;
+    } Rows[] = {
+        {"", "", 0},
+        {"Speeds", "speeds", 0},
+        {"Speed", "Speeds", 1},
+        {"AutoPlya", "AutoPlay", 2},
+        {"Captons", "Captions", 1},
+        {"", "abc", 3},
+        {"kitten", "sitting", 3},
+        {"WebSite", "Remember", 6},
+    };
+    for (const auto &Row : Rows) {
+        EXPECT_EQ(EditDistance(QLatin1String(Row.A), QLatin1String(Row.B)), Row.Distance) << Row.A << " " << Row.B;
+        EXPECT_EQ(EditDistance(QLatin1String(Row.B), QLatin1String(Row.A)), Row.Distance) << Row.B << " " << Row.A;
+    }
+}
 
 TEST_F(PackageCheckTest, EveryProblemIsListedAtOnce)
 {

@@ -427,6 +427,57 @@ TEST_F(Learner, CaptionsTheEngineChoseAreHiddenWhenTheLearnerDoesNotWantThem)
     EXPECT_EQ(Media->TakeCalls(), QStringList{"setTrack caption 0"});
 }
 
+TEST(NextTrack, FollowsTheSelectedOneAndWrapsAround)
+{
+    const QList<MediaTrack> Three{{1, "a", "", false}, {2, "b", "", false}, {5, "c", "", false}};
+    auto Selecting = [&](int Id) {
+        QList<MediaTrack> Tracks = Three;
+        for (MediaTrack &Track : Tracks)
+            Track.Selected = Track.Id == Id;
+        return Tracks;
+    };
+    const struct
+    {
+        const char *Name;
+        QList<MediaTrack> Tracks;
+        bool WithNone;
+        int Next;
+    } Rows[] = {
+        {"none_selected", Three, true, 1},
+        {"the_first", Selecting(1), true, 2},
+        {"the_last_then_none", Selecting(5), true, 0},
+        {"the_last_then_the_first", Selecting(5), false, 1},
+        {"no_tracks", {}, true, 0},
+        {"border_one_track_without_none", Selecting(1).mid(0, 1), false, 1},
+    };
+    for (const auto &Row : Rows)
+        EXPECT_EQ(NextTrackId(Row.Tracks, Row.WithNone), Row.Next) << Row.Name;
+}
+
+// V and B: the caption tracks in turn and none after the last; the sound
+// tracks in turn; each said, and said when there is nothing to choose.
+TEST_F(Learner, TheCycleKeysGoThroughTheTracksAndSaySo)
+{
+    Start();
+    Playing(100);
+    Core->CycleCaptions();
+    Core->CycleAudio();
+    EXPECT_EQ(Media->TakeCalls(),
+              (QStringList{"notice No captions in this video", "notice No other sound track in this video"}));
+    Media->SetTracks(TrackKind::Caption, TwoCaptionTracks);
+    Media->SetTracks(TrackKind::Audio, {{1, "English", "en", true}, {2, "Deutsch", "de", false}});
+    Deliver();
+    Media->TakeCalls();
+    for (int Press = 0; Press < 3; ++Press)
+        Core->CycleCaptions();
+    Core->CycleAudio();
+    Core->CycleAudio();
+    EXPECT_EQ(Media->TakeCalls(),
+              (QStringList{"setTrack caption 3", "notice Captions: lesson.srt", "setTrack caption 4",
+                           "notice Captions: de", "setTrack caption 0", "notice Captions off", "setTrack audio 2",
+                           "notice Sound: Deutsch (de)", "setTrack audio 1", "notice Sound: English (en)"}));
+}
+
 TEST_F(Learner, ASoundTrackIsChosenOnlyAmongTheFilesOwn)
 {
     Start();

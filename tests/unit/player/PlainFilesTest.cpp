@@ -9,6 +9,7 @@
 #include "support/ScriptedDialogs.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -175,7 +176,10 @@ TEST_F(PlainFiles, NextAndPreviousMoveOverTheFilesEvenOfOneName)
 struct UnplayableRow
 {
     const char *Name;
-    QString Second; // the second of three files: "missing", "folder", "engine" (the engine fails on it)
+    // The second of three files: "missing", "folder", "loop" (a symbolic link
+    // to a link back to it), "dangling" (a link to nothing), "engine" (the
+    // engine fails on it).
+    QString Second;
     QString Reason;
 
     friend void PrintTo(const UnplayableRow &Row, std::ostream *Out) { *Out << Row.Name; }
@@ -190,9 +194,14 @@ TEST_P(Unplayable, IsSaidOnceAndTheNextFilePlays)
 {
     const QString First = UserFile(QStringLiteral("first.mp4"));
     QString Second = Elsewhere.filePath(QStringLiteral("second.mp4"));
-    if (GetParam().Second == QLatin1String("folder"))
+    if (GetParam().Second == QLatin1String("folder")) {
         Elsewhere.mkdir(QStringLiteral("second.mp4"));
-    else if (GetParam().Second == QLatin1String("engine"))
+    } else if (GetParam().Second == QLatin1String("loop")) {
+        QFile::link(Second, Elsewhere.filePath(QStringLiteral("back.mp4")));
+        QFile::link(Elsewhere.filePath(QStringLiteral("back.mp4")), Second);
+    } else if (GetParam().Second == QLatin1String("dangling")) {
+        QFile::link(Elsewhere.filePath(QStringLiteral("gone.mp4")), Second);
+    } else if (GetParam().Second == QLatin1String("engine"))
         Second = UserFile(QStringLiteral("second.mp4"));
     const QString Third = UserFile(QStringLiteral("third.mp4"));
     StartOn({First, Second, Third});
@@ -218,12 +227,14 @@ TEST_P(Unplayable, IsSaidOnceAndTheNextFilePlays)
     EXPECT_FALSE(Core->NextOnItsWay());
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, Unplayable,
-                         ::testing::Values(UnplayableRow{"missing", "missing", "there is no such file"},
-                                           UnplayableRow{"folder", "folder", "it is a folder, not a file"},
-                                           UnplayableRow{"not_a_video", "engine",
-                                                         "it is not a video that Tovi can play"}),
-                         RowName());
+INSTANTIATE_TEST_SUITE_P(
+    Rows, Unplayable,
+    ::testing::Values(UnplayableRow{"missing", "missing", "there is no such file"},
+                      UnplayableRow{"folder", "folder", "it is a folder, not a file"},
+                      UnplayableRow{"link_loop", "loop", "it is a loop of symbolic links"},
+                      UnplayableRow{"dangling_link", "dangling", "it is a symbolic link to a file that is not there"},
+                      UnplayableRow{"not_a_video", "engine", "it is not a video that Tovi can play"}),
+    RowName());
 
 TEST_F(PlainFiles, NoneThatCanPlaySaysSoForEachAndStops)
 {

@@ -1,6 +1,7 @@
 // Play states, the transport, the poll and the clip window, on the player with
 // the scripted engine and no window.
 
+#include "player/Application.h"
 #include "support/CoreFixture.h"
 #include "support/RowName.h"
 #include "support/ScriptedDialogs.h"
@@ -72,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
     Rows, PlayStateChange,
     ::testing::Values(
         StateRow{"undefined", Before::Played, PlayStates::Undefined, false, false, false, false, 60, 3},
-        StateRow{"stopped_by_itself", Before::Played, PlayStates::Stopped, false, true, false, false, 0, 3},
+        StateRow{"stopped_by_itself", Before::Played, PlayStates::Stopped, false, true, false, false, 0, 0},
         StateRow{"stopped_by_the_user", Before::Played, PlayStates::Stopped, true, false, false, false, 0, 3},
         StateRow{"paused", Before::Opened, PlayStates::Paused, false, false, false, true, 120, 7},
         StateRow{"playing", Before::Opened, PlayStates::Playing, false, false, true, true, 120, 7},
@@ -318,8 +319,8 @@ struct StopPositionRow
 class ClipStopPosition : public Playback, public ::testing::WithParamInterface<StopPositionRow>
 {};
 
-// The engine is told where the clip ends, with every opening; only a clip's end
-// after its start is one (mpv would count a negative time from the file's end).
+// The engine is told where the clip ends, with every opening. (A clip that
+// ends before it starts, or below 0, opens nothing: see below.)
 TEST_P(ClipStopPosition, IsHandedToTheEngineWithTheOpening)
 {
     Start(GetParam().Words);
@@ -334,9 +335,6 @@ INSTANTIATE_TEST_SUITE_P(Rows, ClipStopPosition,
                          ::testing::Values(StopPositionRow{"clip", {"video=Intro", "starttime=30", "endtime=60"}, 60},
                                            StopPositionRow{"end_only", {"video=Intro", "endtime=60"}, 60},
                                            StopPositionRow{"start_only", {"video=Intro", "starttime=30"}, 0},
-                                           StopPositionRow{
-                                               "end_before_start", {"video=Intro", "starttime=60", "endtime=30"}, 0},
-                                           StopPositionRow{"negative_end", {"video=Intro", "endtime=-5"}, 0},
                                            StopPositionRow{"times_without_a_video", {"starttime=30", "endtime=60"}, 0},
                                            StopPositionRow{"catalogue", {}, 0}),
                          RowName());
@@ -362,29 +360,33 @@ TEST_F(Playback, TheEngineReachingTheClipsEndStopsOnceWithoutAdvancing)
 }
 
 // A clip whose video ends before the clip starts: said once, opened once.
-// One that reaches into its video plays to the end and opens again, as ever.
+// One that reaches into its video plays to the end and opens again, as ever,
+// even when the file ended before a poll read its length (found by driving
+// the player: a clip from 11.9 s of a 12-second video).
 TEST_F(Playback, AClipPastTheEndOfItsVideoIsSaidOnceAndNotOpenedAgain)
 {
     const struct
     {
         const char *Name;
-        double Length; // what the poll reads while the video plays; 0: never read
+        double Length; // the video's length as the engine knows it; 0: unknown
+        bool Polled;   // a poll read it while the video played
         int Told;
         bool Again;
     } Rows[] = {
-        {"ended_before_its_length_was_read", 0, 1, false},
-        {"shorter_than_the_clips_start", 20, 1, false},
-        {"reaching_into_the_clip", 200, 0, true},
+        {"ended_before_its_length_was_known", 0, false, 1, false},
+        {"shorter_than_the_clips_start", 20, true, 1, false},
+        {"shorter_known_only_at_its_end", 20, false, 1, false},
+        {"reaching_into_the_clip", 200, true, 0, true},
+        {"reaching_into_the_clip_known_only_at_its_end", 200, false, 0, true},
     };
     for (const auto &Row : Rows) {
         ScriptedDialogs Dialogs;
         Start({QStringLiteral("video=Intro"), QStringLiteral("starttime=100"), QStringLiteral("autoplay")});
         Core->PlayTimerTimer();
         Media->EmitPlayState(PlayStates::Transitioning);
-        if (Row.Length > 0) {
-            Media->SetDuration(Row.Length);
+        Media->SetDuration(Row.Length);
+        if (Row.Polled)
             Media->EmitPlayState(PlayStates::Playing);
-        }
         Media->EmitPlayState(PlayStates::MediaEnded);
         Media->EmitPlayState(PlayStates::Stopped);
         EXPECT_EQ(Dialogs.Asked.size(), Row.Told) << Row.Name;
@@ -395,6 +397,40 @@ TEST_F(Playback, AClipPastTheEndOfItsVideoIsSaidOnceAndNotOpenedAgain)
         }
         EXPECT_EQ(Core->NextOnItsWay(), Row.Again) << Row.Name;
         EXPECT_EQ(Core->Status().MovingOn, Row.Again) << Row.Name;
+    }
+}
+
+// A window that cannot play is said when the clip opens, and nothing opens:
+// a time below 0 (as links refuse it; the readout ran ahead by the start), and
+// one that ends where or before it starts (which stopped at once, unsaid).
+TEST_F(Playback, AClipWindowThatCannotPlayIsSaidAndNothingOpens)
+{
+    const struct
+    {
+        const char *Name;
+        QStringList Times;
+        QString Told; // empty: the clip opens
+    } Rows[] = {
+        {"negative_start", {"starttime=-3"}, "Intro cannot play from -3 s: a clip starts at 0 s or later."},
+        {"negative_end", {"endtime=-2"}, "Intro cannot play to -2 s: a clip ends after 0 s."},
+        {"empty", {"starttime=5", "endtime=5"}, "Intro cannot play from 5 s to 5 s: the clip is empty."},
+        {"ends_before_it_starts",
+         {"starttime=8", "endtime=5.5"},
+         "Intro cannot play from 8 s to 5.5 s: the clip ends before it starts."},
+        {"border_start_at_0", {"starttime=0", "endtime=5"}, ""},
+        {"border_to_the_end", {"starttime=5", "endtime=0"}, ""},
+    };
+    for (const auto &Row : Rows) {
+        ScriptedDialogs Dialogs;
+        Start(QStringList{QStringLiteral("video=Intro"), QStringLiteral("autoplay")} + Row.Times);
+        EXPECT_EQ(Media->Preparations.isEmpty(), !Row.Told.isEmpty()) << Row.Name;
+        Application::Guarded([&] { Core->PlayTimerTimer(); });
+        const bool Opened = !Media->Calls.filter(QStringLiteral("setURL")).isEmpty();
+        EXPECT_EQ(Opened, Row.Told.isEmpty()) << Row.Name;
+        ASSERT_EQ(Dialogs.Asked.size(), Row.Told.isEmpty() ? 0 : 1) << Row.Name;
+        if (!Row.Told.isEmpty()) {
+            EXPECT_EQ(Dialogs.Asked[0].Text, Row.Told) << Row.Name;
+        }
     }
 }
 

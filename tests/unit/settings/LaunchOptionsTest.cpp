@@ -16,6 +16,7 @@ TEST(LaunchOptions, AreReadAroundThePlayersWords)
     QTemporaryDir Dir;
     const QString File = WriteTestFile(Dir.path(), QStringLiteral("Lesson 1.mp4"), "x");
     WriteTestFile(Dir.path(), QStringLiteral("Autoplay settings.mp4"), "x");
+    WriteTestFile(Dir.path(), QStringLiteral("file:Lesson 1.mp4"), "x");
     QDir(Dir.path()).mkdir(QStringLiteral("autoplay"));
     QDir(Dir.path()).mkdir(QStringLiteral("Lessons"));
     const QString Before = QDir::currentPath();
@@ -71,6 +72,14 @@ TEST(LaunchOptions, AreReadAroundThePlayersWords)
          {},
          {},
          {"$FILE", "/no/such/file.mp4"}},
+        {"an existing file named like a file: URL is that file",
+         {"file:Lesson 1.mp4", "file:Lesson%201.mp4"},
+         Action::Play,
+         {},
+         {},
+         {},
+         {},
+         {"$DIR/file:Lesson 1.mp4", "$FILE"}},
         {"an existing file is a file before any word",
          {"Autoplay settings.mp4"},
          Action::Play,

@@ -22,6 +22,30 @@
 
 namespace {
 
+// The names the package check knows as controls of [Hints] are exactly those
+// of the controls the window's hints are given to.
+TEST(MainFormStartUp, TheControlNamesAreThoseTheHintsReach)
+{
+    PackageFixture Package;
+    StartupEnvironment Startup = Package.Environment();
+    QStringList Reached;
+    Startup.LoadHints = [&](QWidget *Root, const ProfileFile &) {
+        Reached << Root->objectName();
+        for (const QWidget *Control : Root->findChildren<QWidget *>()) {
+            // Qt's own parts of its widgets (a list's scroll bars) are no controls.
+            const QString Name = Control->objectName();
+            if (!Name.isEmpty() && !Name.startsWith(QLatin1String("qt_")) && !Control->isWindow())
+                Reached << Name;
+        }
+    };
+    TMainForm Form(Startup);
+    Reached.removeDuplicates();
+    Reached.sort();
+    QStringList Names = TMainForm::ControlNames();
+    Names.sort();
+    EXPECT_EQ(Reached, Names);
+}
+
 TEST(MainFormStartUp, CreatesEveryComponentByName)
 {
     PackageFixture Package;

@@ -97,9 +97,10 @@ void TriggerMenuItem(TMainForm &Form, const char *Submenu, const QString &Text)
     FAIL() << "no item " << Text.toStdString();
 }
 
-void Wheel(TMainForm &Form, int Eighths)
+// The wheel over the timeline, or over the volume slider.
+void Wheel(TMainForm &Form, int Eighths, bool OverVolume = false)
 {
-    TImage *Bar = Inside(Form).TimelineImage;
+    TImage *Bar = OverVolume ? Inside(Form).VolSliderImage : Inside(Form).TimelineImage;
     QWheelEvent Turn(QPointF(10, 4), Bar->mapToGlobal(QPointF(10, 4)), QPoint(), QPoint(0, Eighths), Qt::NoButton,
                      Qt::NoModifier, Qt::NoScrollPhase, false);
     QCoreApplication::sendEvent(Bar, &Turn);
@@ -159,11 +160,16 @@ INSTANTIATE_TEST_SUITE_P(Rows, Routing, ::testing::Values(
     RouteRow{"bracket_right", [](TMainForm &F) { Key(F, Qt::Key_BracketRight); }, [](Player &P) { P.StepSpeed(1); }},
     RouteRow{"backspace", [](TMainForm &F) { Key(F, Qt::Key_Backspace); }, [](Player &P) { P.ResetSpeed(); }},
     RouteRow{"c", [](TMainForm &F) { Key(F, Qt::Key_C); }, [](Player &P) { P.ToggleCaptions(); }},
+    RouteRow{"v", [](TMainForm &F) { Key(F, Qt::Key_V); }, [](Player &P) { P.CycleCaptions(); }},
+    RouteRow{"b", [](TMainForm &F) { Key(F, Qt::Key_B); }, [](Player &P) { P.CycleAudio(); }},
     RouteRow{"page_up", [](TMainForm &F) { Key(F, Qt::Key_PageUp); }, [](Player &P) { P.PreviousChapter(); }},
     RouteRow{"page_down", [](TMainForm &F) { Key(F, Qt::Key_PageDown); }, [](Player &P) { P.NextChapter(); }},
     RouteRow{"wheel_up_a_notch", [](TMainForm &F) { Wheel(F, 120); }, [](Player &P) { P.SeekBy(5); }},
     RouteRow{"wheel_down_two_half_notches", [](TMainForm &F) { Wheel(F, -60); Wheel(F, -60); },
              [](Player &P) { P.SeekBy(-5); }},
+    RouteRow{"volume_wheel_up_a_notch", [](TMainForm &F) { Wheel(F, 120, true); }, [](Player &P) { P.StepVolume(5); }},
+    RouteRow{"volume_wheel_down_two_half_notches", [](TMainForm &F) { Wheel(F, -60, true); Wheel(F, -60, true); },
+             [](Player &P) { P.StepVolume(-5); }},
     RouteRow{"menu_slower", [](TMainForm &F) { TriggerMenuItem(F, "SpeedMenu", "Slower"); },
              [](Player &P) { P.StepSpeed(-1); }},
     RouteRow{"menu_speed", [](TMainForm &F) { TriggerMenuItem(F, "SpeedMenu", "1.75"); },

@@ -231,6 +231,7 @@ TEST_P(Keys, ActOnRelease)
     EXPECT_EQ(Shortened(Media->Calls), GetParam().Calls);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Rows, Keys,
     ::testing::Values(KeyRow{"space_before_anything",
@@ -256,8 +257,8 @@ INSTANTIATE_TEST_SUITE_P(
                       KeyRow{"f_playing", PlayStates::Playing, Qt::Key_F, {"setFullScreen 1"}},
                       KeyRow{"f11_paused", PlayStates::Paused, Qt::Key_F11, {"setFullScreen 1"}},
                       KeyRow{"m_mutes", PlayStates::Playing, Qt::Key_M, {"setMute 1"}},
-                      KeyRow{"up", PlayStates::Playing, Qt::Key_Up, {"setVolume 55"}},
-                      KeyRow{"down_while_stopped", PlayStates::Stopped, Qt::Key_Down, {"setVolume 45"}},
+                      KeyRow{"up", PlayStates::Playing, Qt::Key_Up, {"setVolume 55", "notice Volume 55%"}},
+                      KeyRow{"down_while_stopped", PlayStates::Stopped, Qt::Key_Down, {"setVolume 45", "notice Volume 45%"}},
                       KeyRow{"home_before_the_length_is_known", PlayStates::Playing, Qt::Key_Home, {}},
                       KeyRow{"media_play_stopped",
                              PlayStates::Stopped,
@@ -278,10 +279,15 @@ INSTANTIATE_TEST_SUITE_P(
                              Qt::Key_MediaPrevious,
                              {"open Intro", "setCurrentPosition 0", "setStopPosition 0", "play"}},
                       KeyRow{"volume_mute", PlayStates::Playing, Qt::Key_VolumeMute, {"setMute 1"}},
-                      KeyRow{"volume_up", PlayStates::Playing, Qt::Key_VolumeUp, {"setVolume 55"}},
-                      KeyRow{"volume_down", PlayStates::Playing, Qt::Key_VolumeDown, {"setVolume 45"}},
+                      KeyRow{"volume_up", PlayStates::Playing, Qt::Key_VolumeUp, {"setVolume 55", "notice Volume 55%"}},
+                      KeyRow{"volume_down", PlayStates::Playing, Qt::Key_VolumeDown, {"setVolume 45", "notice Volume 45%"}},
+                      KeyRow{"period_paused", PlayStates::Paused, Qt::Key_Period, {"stepFrame forward"}},
+                      KeyRow{"comma_paused", PlayStates::Paused, Qt::Key_Comma, {"stepFrame back"}},
+                      KeyRow{"period_playing", PlayStates::Playing, Qt::Key_Period, {}},
+                      KeyRow{"comma_stopped", PlayStates::Stopped, Qt::Key_Comma, {}},
                       KeyRow{"other_key", PlayStates::Playing, Qt::Key_A, {}}),
     RowName());
+// clang-format on
 
 TEST_F(Seeking, VolumeKeysStepFromTheEnginesPercentAndStopAtTheEnds)
 {

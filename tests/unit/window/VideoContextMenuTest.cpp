@@ -10,11 +10,14 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QScreen>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <tuple>
 
 namespace {
 
@@ -83,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {},
                                2,
                                true,
-                               QStringList{"Speed", "Captions", "Audio", "Chapters"} + Tools
+                               QStringList{"Speed", "Captions", "Sound", "Chapters"} + Tools
                                    + QStringList{"Full screen\tF", "Transcript\tT", "Open files...\tCtrl+O", "About"}},
                       OfferRow{"speed_off_and_no_full_screen", "[Settings]\nSpeeds=\nFullScreenEnabled=0\n", 0, false,
                                QStringList{"Captions"} + Tools
@@ -147,6 +150,51 @@ TEST_F(VideoContextMenu, ARightClickOnTheVideoOpensItForScreenReadersToo)
     QApplication::sendEvent(Video, &Click);
     EXPECT_EQ(Menu()->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly).size(), 2);
     Menu()->hide();
+}
+
+} // namespace
+
+namespace {
+
+// Lists that outgrow the screen (found by driving the player: a catalogue of
+// 2,000 files and a file of 1,000 chapters opened as menus of many columns
+// running off the screen, their items past about 500 out of reach): one
+// column within the screen, which scrolls to every item.
+TEST_F(VideoContextMenu, LongListsScrollWithinTheScreen)
+{
+    QStringList Ids;
+    for (int Index = 1; Index <= 800; ++Index)
+        Ids << QStringLiteral("Lesson %1").arg(Index);
+    Start({}, Ids);
+    Playing(10000, 40);
+    QList<MediaChapter> Chapters;
+    for (int Index = 0; Index < 1000; ++Index)
+        Chapters.append({Index * 10.0, QString()});
+    Media->SetChapters(Chapters);
+    QCoreApplication::processEvents();
+    Form->FillVideoMenu();
+    auto *List = Form->findChild<QMenu *>(QStringLiteral("PopupMenu"));
+    auto *ChapterMenu = Menu()->findChild<QMenu *>(QStringLiteral("ChaptersMenu"));
+    ASSERT_TRUE(ChapterMenu);
+    const QRect Screen = Form->screen()->availableGeometry();
+    for (const auto &[Name, Shown, Items] :
+         {std::tuple{"video list", List, 800}, std::tuple{"chapters", ChapterMenu, 1003}}) {
+        if (Shown == List)
+            Form->CBoxButtonClick();
+        else
+            Shown->popup(Screen.topLeft());
+        QCoreApplication::processEvents();
+        ASSERT_TRUE(Shown->isVisible()) << Name;
+        EXPECT_EQ(Shown->actions().size(), Items) << Name;
+        // As high as the screen at most (the offscreen platform puts a popup
+        // two pixels below where it is asked to).
+        EXPECT_LE(Shown->height(), Screen.height()) << Name;
+        QSet<int> Columns;
+        for (QAction *Item : Shown->actions())
+            Columns.insert(Shown->actionGeometry(Item).x());
+        EXPECT_EQ(Columns.size(), 1) << Name;
+        Shown->hide();
+    }
 }
 
 } // namespace
