@@ -210,8 +210,15 @@ bool MemoryStore::WriteFile(const Contents &All, QString &Why) const
 void MemoryStore::Load()
 {
     QString Damaged;
-    if (std::optional<Contents> Read = ReadFile(Damaged))
+    if (std::optional<Contents> Read = ReadFile(Damaged)) {
         Memory = std::move(*Read);
+        // What this run writes is newer than anything written before it,
+        // even by a run that wrote several values within a millisecond.
+        for (const VideoMemory &Video : std::as_const(Memory.Videos))
+            LastStamp = std::max(LastStamp, Video.Stamp);
+        for (const CourseMemory &Course : std::as_const(Memory.Courses))
+            LastStamp = std::max(LastStamp, Course.Stamp);
+    }
     else if (!Damaged.isEmpty())
         Say(SaidRead, QStringLiteral("the memory in %1 cannot be read (%2); playing without it, and writing it afresh")
                           .arg(FilePath(), Damaged));
