@@ -218,8 +218,7 @@ void MemoryStore::Load()
             LastStamp = std::max(LastStamp, Video.Stamp);
         for (const CourseMemory &Course : std::as_const(Memory.Courses))
             LastStamp = std::max(LastStamp, Course.Stamp);
-    }
-    else if (!Damaged.isEmpty())
+    } else if (!Damaged.isEmpty())
         Say(SaidRead, QStringLiteral("the memory in %1 cannot be read (%2); playing without it, and writing it afresh")
                           .arg(FilePath(), Damaged));
 }

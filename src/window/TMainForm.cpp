@@ -120,8 +120,8 @@ QStringList TMainForm::ControlNames()
     for (const ImagePanelEntry &Entry : ImagePanels())
         Names << QLatin1String(Entry.PanelName) << QLatin1String(Entry.ImageName);
     Names << QStringLiteral("VideoRow") << QStringLiteral("WMPP") << QStringLiteral("WMP");
-    for (const char *Name :
-         {"TranscriptPanel", "TranscriptNotice", "TranscriptSearch", "TranscriptMatches", "TranscriptList"})
+    for (const char *Name : {"TranscriptPanel", "TranscriptNotice", "TranscriptSearch", "TranscriptMatches",
+                             "TranscriptList", "TimelinePreview"})
         Names << QLatin1String(Name);
     return Names;
 }
