@@ -102,8 +102,10 @@ void ScriptedMediaControl::pause()
 void ScriptedMediaControl::stepFrame(bool Back)
 {
     Record(Back ? QStringLiteral("stepFrame back") : QStringLiteral("stepFrame forward"));
-    // The step lands later, and is told then.
-    ReportTiming();
+    // As mpv's engine: only a paused file steps; the step lands later, and is
+    // told then.
+    if (NewestState() == PlayStates::Paused)
+        ReportTiming();
 }
 
 void ScriptedMediaControl::stop()
