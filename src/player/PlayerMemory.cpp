@@ -136,7 +136,7 @@ void Player::RecallCourse()
         WMP->setRate(Rate);
     ShowCaptions = Course->Captions;
     ChosenLanguage = Course->CaptionLanguage;
-    // The window follows TranscriptChanged() to show or hide it.
+    // Read once the settings are: the window then shows it from the start.
     if (Course->Transcript != WantsTranscript) {
         WantsTranscript = Course->Transcript;
         ReadTranscript();

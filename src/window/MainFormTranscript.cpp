@@ -20,15 +20,7 @@ void TMainForm::CreateTranscript(QHBoxLayout *Row)
     connect(Transcript, &TTranscriptPanel::LineChosen, this,
             [this](qsizetype Line) { Application::Guarded([&] { Playback->GoToTranscriptLine(Line); }); });
     connect(Transcript, &TTranscriptPanel::KeysReturned, this, [this] { GiveKeysToVideo(); });
-    // The player may want it shown or hidden itself: a course remembers it.
-    connect(Playback, &Player::TranscriptChanged, this, [this] {
-        Application::Guarded([this] {
-            if (Playback->TranscriptWanted() != TranscriptShown())
-                SetTranscriptShown(Playback->TranscriptWanted());
-            else
-                ShowTranscript();
-        });
-    });
+    connect(Playback, &Player::TranscriptChanged, this, [this] { Application::Guarded([this] { ShowTranscript(); }); });
 
     FindAction = new QAction(QStringLiteral("Find in transcript"), this);
     FindAction->setObjectName(QStringLiteral("FindAction"));
