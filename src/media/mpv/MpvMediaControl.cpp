@@ -292,10 +292,6 @@ void MpvMediaControl::OnPropertyChange(const mpv_event &Event)
 void MpvMediaControl::WantedFileLoaded()
 {
     AddCaptionFiles();
-    // The length as it stands now that the file is the wanted one: mpv tells
-    // a property only when it changes, and what it told before the load's
-    // reply named the file was not taken as the file's.
-    mpv_get_property_async(Mpv, ObserveDuration, "duration", MPV_FORMAT_DOUBLE);
     if (SeekAfterLoad >= 0) {
         const double Target = SeekAfterLoad;
         SeekAfterLoad = -1;
