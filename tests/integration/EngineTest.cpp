@@ -516,6 +516,19 @@ TEST(FileProbe, TellsWhatTheEngineCannotShow)
     Text.write("These are not the videos you are looking for.\n");
     Text.close();
     EXPECT_FALSE(Probe.ProblemWith(Text.fileName()).isEmpty());
+    // A whole container whose pictures are noise, and sound alone.
+    QFile Clip(TestClip(QStringLiteral("green.mp4")));
+    ASSERT_TRUE(Clip.open(QIODevice::ReadOnly));
+    QByteArray Noise = Clip.readAll();
+    const qsizetype Pictures = Noise.indexOf("mdat") + 4;
+    for (qsizetype Byte = Pictures; Byte < Noise.indexOf("moov") - 4; ++Byte)
+        Noise[Byte] = char(Random.bounded(256));
+    QFile Noisy(Dir.filePath(QStringLiteral("noise.mp4")));
+    ASSERT_TRUE(Noisy.open(QIODevice::WriteOnly));
+    Noisy.write(Noise);
+    Noisy.close();
+    EXPECT_FALSE(Probe.ProblemWith(Noisy.fileName()).isEmpty());
+    EXPECT_FALSE(Probe.ProblemWith(TestClip(QStringLiteral("sound-only.m4a"))).isEmpty());
     // The engine is still good for the next file.
     EXPECT_EQ(Probe.ProblemWith(TestClip(QStringLiteral("green.mp4"))), QString());
     EXPECT_TRUE(Probe.HasVideoDecoder(QStringLiteral("tscc")));

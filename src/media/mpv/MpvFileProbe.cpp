@@ -11,21 +11,26 @@
 namespace {
 
 constexpr int ProbeSeconds = 20;
-enum : uint64_t
+
+// The width of the decoded video; 0 while no frame has been decoded.
+int64_t DecodedWidth(mpv_handle *Mpv)
 {
-    ObserveWidth = 1
-};
+    int64_t Width = 0;
+    if (mpv_get_property(Mpv, "width", MPV_FORMAT_INT64, &Width) < 0)
+        return 0;
+    return Width;
+}
 
 } // namespace
 
 MpvFileProbe::MpvFileProbe()
 {
-    // One decoded frame of video is the proof; no window, no sound.
-    Mpv = StartMpvSession({{"vo", "null"}, {"ao", "null"}, {"audio", "no"}, {"frames", "1"}}, StartError);
-    if (!Mpv)
-        return;
-    // The video's width is known once a frame has been decoded.
-    mpv_observe_property(Mpv, ObserveWidth, "width", MPV_FORMAT_INT64);
+    // One decoded frame of video is the proof; no window, no sound. Paused, the
+    // engine decodes the first frame and holds the file open on it, so the
+    // proof is read while it still stands (a file allowed one frame ends at
+    // once, often before a watched width reaches us). A paused file whose
+    // video yields no frame ends by itself.
+    Mpv = StartMpvSession({{"vo", "null"}, {"ao", "null"}, {"audio", "no"}, {"pause", "yes"}}, StartError);
 }
 
 MpvFileProbe::~MpvFileProbe()
@@ -42,21 +47,27 @@ QString MpvFileProbe::ProblemWith(const QString &File)
     const char *Load[] = {"loadfile", Path.constData(), "replace", nullptr};
     if (mpv_command(Mpv, Load) < 0)
         return QStringLiteral("the video engine refused to open it");
+    const char *Stop[] = {"stop", nullptr};
+    // Events of the file probed before (its end at the stop) come first; this
+    // file's begin at its start.
+    bool Started = false;
     bool Loaded = false;
-    bool Decoded = false;
     QElapsedTimer Clock;
     Clock.start();
     while (Clock.elapsed() < ProbeSeconds * 1000) {
         const mpv_event *Event = mpv_wait_event(Mpv, 0.25);
+        if (Event->event_id == MPV_EVENT_START_FILE)
+            Started = true;
+        if (!Started)
+            continue;
         switch (Event->event_id) {
         case MPV_EVENT_FILE_LOADED: Loaded = true; break;
-        case MPV_EVENT_PROPERTY_CHANGE: {
-            const auto *Property = static_cast<const mpv_event_property *>(Event->data);
-            if (Event->reply_userdata == ObserveWidth && Property->format == MPV_FORMAT_INT64
-                && *static_cast<int64_t *>(Property->data) > 0)
-                Decoded = true;
+        case MPV_EVENT_VIDEO_RECONFIG:
+            if (DecodedWidth(Mpv) > 0) {
+                mpv_command(Mpv, Stop);
+                return QString();
+            }
             break;
-        }
         case MPV_EVENT_END_FILE: {
             const auto *End = static_cast<const mpv_event_end_file *>(Event->data);
             if (End->reason == MPV_END_FILE_REASON_ERROR)
@@ -64,12 +75,11 @@ QString MpvFileProbe::ProblemWith(const QString &File)
                     .arg(QString::fromUtf8(mpv_error_string(End->error)));
             if (!Loaded)
                 return QStringLiteral("the video engine cannot open it");
-            return Decoded ? QString() : QStringLiteral("it holds no video the engine can decode");
+            return QStringLiteral("it holds no video the engine can decode");
         }
         default: break;
         }
     }
-    const char *Stop[] = {"stop", nullptr};
     mpv_command(Mpv, Stop);
     return QStringLiteral("the video engine did not finish opening it in %1 seconds").arg(ProbeSeconds);
 }
