@@ -13,6 +13,8 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QStandardPaths>
 
 #include <clocale>
@@ -40,8 +42,15 @@ void SetUpApplication()
     Application::SetTitle(QStringLiteral("Tovi"));
     // So the desktop groups the windows under the installed entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(TOVI_DESKTOP_ID));
-    QApplication::setWindowIcon(
-        QIcon::fromTheme(QStringLiteral(TOVI_DESKTOP_ID), QIcon(QStringLiteral(":/" TOVI_DESKTOP_ID ".png"))));
+    // The program's own picture is read as the PNG it is: a format Qt must
+    // find out loads every image plugin it has.
+    QIcon Icon = QIcon::fromTheme(QStringLiteral(TOVI_DESKTOP_ID));
+    if (Icon.isNull()) {
+        QImageReader Reader(QStringLiteral(":/" TOVI_DESKTOP_ID ".png"), "png");
+        Reader.setAutoDetectImageFormat(false);
+        Icon = QIcon(QPixmap::fromImage(Reader.read()));
+    }
+    QApplication::setWindowIcon(Icon);
 }
 
 StartupEnvironment EnvironmentOf(const StartPlan &Plan, std::function<void(int ExitCode)> EndProcess)

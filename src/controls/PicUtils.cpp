@@ -319,6 +319,39 @@ QImage DecodeHere(const QString &FileName)
     return {};
 }
 
+namespace {
+
+// The format whose signature opens the file, for the formats that have one;
+// empty for the others (TGA, ICO, CUR, WBMP) and for unknown files.
+QByteArray SignedFormat(QIODevice *Device)
+{
+    if (!Device || !Device->open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray Head = Device->peek(12);
+    Device->close();
+    static const struct
+    {
+        QByteArrayView Signature;
+        const char *Format;
+    } Signatures[] = {
+        {"\x89PNG\r\n\x1a\n", "png"},
+        {"\xff\xd8\xff", "jpeg"},
+        {"GIF8", "gif"},
+        {"BM", "bmp"},
+        {QByteArrayView("II*\0", 4), "tiff"},
+        {QByteArrayView("MM\0*", 4), "tiff"},
+    };
+    for (const auto &Entry : Signatures) {
+        if (Head.startsWith(Entry.Signature))
+            return Entry.Format;
+    }
+    if (Head.startsWith("RIFF") && Head.mid(8, 4) == "WEBP")
+        return "webp";
+    return {};
+}
+
+} // namespace
+
 std::function<QImage(const QString &)> &ForeignDecoder()
 {
     static std::function<QImage(const QString &)> Decoder;
@@ -331,7 +364,15 @@ QImage Decode(const QString &FileName)
     if (!QFileInfo(FileName).isFile())
         return {};
     QImageReader Reader(FileName);
-    Reader.setDecideFormatFromContent(true);
+    // A format known by its signature is read by its own reader; asking Qt to
+    // detect one loads every image plugin it has, to ask each.
+    const QByteArray Signed = SignedFormat(Reader.device());
+    if (Signed.isEmpty())
+        Reader.setDecideFormatFromContent(true);
+    else {
+        Reader.setFormat(Signed);
+        Reader.setAutoDetectImageFormat(false);
+    }
     // The formats a skin may use; whatever other plugins Qt has (SVG, XPM...)
     // stay out, so every machine reads the same files.
     static const QList<QByteArray> Readable = {"png", "jpeg", "bmp", "gif", "ico", "cur", "tiff", "tga", "webp"};
@@ -343,8 +384,10 @@ QImage Decode(const QString &FileName)
     if (Readable.contains(Format)) {
         QImage Image = Reader.read();
         // A format found by its signature and refused (damaged, or larger than
-        // the allocation limit) stays refused.
-        if (!Image.isNull() || !Unsigned.contains(Format))
+        // the allocation limit) stays refused; one that this Qt has no reader
+        // for goes to GraphicsMagick.
+        const bool NoReader = Reader.error() == QImageReader::UnsupportedFormatError;
+        if (!Image.isNull() || (!Unsigned.contains(Format) && !NoReader))
             return Image;
     } else if (!Format.isEmpty() && !Unsigned.contains(Format)) {
         return {};

@@ -262,7 +262,6 @@ void TTranscriptPanel::CreateSearchRow(QVBoxLayout *Layout)
     SearchEdit->setObjectName(QStringLiteral("TranscriptSearch"));
     SearchEdit->setAccessibleName(QStringLiteral("Find in transcript"));
     SearchEdit->setPlaceholderText(QStringLiteral("Find"));
-    SearchEdit->setClearButtonEnabled(true);
     MatchCount = new QLabel(SearchRow);
     MatchCount->setObjectName(QStringLiteral("TranscriptMatches"));
     // Room for the count as it changes, so the field does not jump.
@@ -390,6 +389,9 @@ void TTranscriptPanel::Choose(qsizetype Line)
 
 void TTranscriptPanel::OpenSearch()
 {
+    // Set at the first search, not at start: the clear button's picture makes
+    // Qt load its image plugins.
+    SearchEdit->setClearButtonEnabled(true);
     SearchRow->show();
     SearchEdit->setFocus(Qt::ShortcutFocusReason);
     SearchEdit->selectAll();

@@ -112,6 +112,14 @@ QString WritePicture(const QTemporaryDir &Dir, const QString &Name, const QImage
     return Path;
 }
 
+QString WritePictureWithMagick(const QTemporaryDir &Dir, const QString &Name, const QImage &Picture,
+                               const QString &Format)
+{
+    const QString Path = Dir.filePath(Name);
+    WriteWithMagick(Path, Picture, Format);
+    return Path;
+}
+
 QString WriteBytes(const QTemporaryDir &Dir, const QString &Name, const QByteArray &Bytes)
 {
     const QString Path = Dir.filePath(Name);

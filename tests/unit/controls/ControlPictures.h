@@ -21,6 +21,10 @@ QImage SolidPicture(int Width, int Height, QRgb Colour);
 // ("gif", "pcx", "tga", "tga-rle"); the file name need not match it.
 QString WritePicture(const QTemporaryDir &Dir, const QString &Name, const QImage &Picture, const QString &Format);
 
+// The same, always written by GraphicsMagick: Qt's writers are not asked.
+QString WritePictureWithMagick(const QTemporaryDir &Dir, const QString &Name, const QImage &Picture,
+                               const QString &Format);
+
 // Writes raw bytes under Name in Dir and returns the path.
 QString WriteBytes(const QTemporaryDir &Dir, const QString &Name, const QByteArray &Bytes);
 

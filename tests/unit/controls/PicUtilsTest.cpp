@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <ostream>
 
@@ -72,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, FormatFromContent,
                                          FormatRow{"ico_named_png", "ico", "picture.png", false, 0},
                                          FormatRow{"gif_named_jpg", "gif", "picture.jpg", false, 0},
                                          FormatRow{"tiff_named_bmp", "tiff", "picture.bmp", false, 0},
+                                         FormatRow{"webp_named_png", "webp", "picture.png", true, 4},
                                          FormatRow{"tga", "tga", "picture.tga", false, 0},
                                          FormatRow{"tga_named_bmp", "tga", "picture.bmp", false, 0},
                                          FormatRow{"tga_run_length", "tga-rle", "picture.tga", false, 0},
@@ -79,6 +81,43 @@ INSTANTIATE_TEST_SUITE_P(Formats, FormatFromContent,
                                          FormatRow{"pcx_named_png", "pcx", "picture.png", false, 0},
                                          FormatRow{"pcx", "pcx", "picture.pcx", false, 0}),
                          RowName());
+
+// Whether any of Qt's image plugins is loaded into this process.
+bool ImagePluginsLoaded()
+{
+    QFile Maps(QStringLiteral("/proc/self/maps"));
+    return Maps.open(QIODevice::ReadOnly) && Maps.readAll().contains("/imageformats/");
+}
+
+// Whether the pictures read whole with none of Qt's image plugins loaded;
+// what went wrong goes to stderr.
+bool ReadWithoutPlugins(const QStringList &Paths)
+{
+    bool Read = true;
+    for (const QString &Path : Paths) {
+        QImage Bitmap;
+        LoadImageToBitmap(Bitmap, Path);
+        if (Bitmap.size() != Pattern().size()) {
+            std::fprintf(stderr, "%s was not read", qPrintable(Path));
+            Read = false;
+        }
+    }
+    if (ImagePluginsLoaded())
+        std::fprintf(stderr, "image plugins loaded");
+    return Read && !ImagePluginsLoaded();
+}
+
+// A skin's pictures are read at every start: a format found by its signature
+// must not make Qt load (and ask) each of its image plugins. Checked in a
+// process of its own, where no other test has read a picture.
+TEST(PicUtilsDeathTest, APngAndABitmapAreReadWithoutLoadingImagePlugins)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    QTemporaryDir Dir;
+    const QString Png = WritePictureWithMagick(Dir, "picture.bmp", Pattern(), "png");
+    const QString Bmp = WritePictureWithMagick(Dir, "picture.png", Pattern(), "bmp");
+    EXPECT_EXIT(std::_Exit(ReadWithoutPlugins({Png, Bmp}) ? 0 : 1), testing::ExitedWithCode(0), "");
+}
 
 TEST(PicUtils, DecodesAWindowsMetafileFoundByContent)
 {
