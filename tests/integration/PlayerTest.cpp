@@ -137,24 +137,34 @@ TEST_F(Player, TwoNextsInOneTurnPlayTheThirdVideoToItsEnd)
     EXPECT_EQ(Log->States.count(PlayStates::MediaEnded), 1);
 }
 
+// Changes in quick turns on a busy machine, the window sometimes too busy to
+// read mpv's news of an opening before the next has begun: each video knows its
+// length, also after one as long as itself (mpv tells a length only when it
+// differs from the last it told).
 TEST_F(Player, EachVideoKnowsItsLengthHoweverTheChangesMeetTheEngine)
 {
-    // Changes in quick turns on a busy machine, the window sometimes too busy
-    // to read mpv's news of an opening before the next has begun.
     BusyCores Busy;
-    Package.WriteCatalogueOf({{"One", "red.mp4"}, {"Two", "long.mp4"}});
-    Start({QStringLiteral("autoplay")});
-    for (int Change = 0; Change < 16; ++Change) {
-        SCOPED_TRACE(Change);
-        ASSERT_TRUE(WaitUntil([&] { return Form->Core().ShownPosition() > 0.2; }, 5000));
-        ASSERT_TRUE(WaitUntil([&] { return Form->Core().KnownLength() > 0; }, 3000))
-            << "stuck at " << Form->Core().Status().PlayState;
-        EXPECT_NEAR(Form->Core().Status().Length, Change % 2 == 0 ? 2 : 6, 0.1);
-        if (Change % 2 == 0)
-            Form->NextButtonClick();
-        else
-            Form->PrevButtonClick();
-        QThread::msleep((Change % 4) * 40);
+    const struct
+    {
+        const char *Second;
+        double Lengths[2];
+    } Rows[] = {{"long.mp4", {2, 6}}, {"green.mp4", {2, 2}}};
+    for (const auto &Row : Rows) {
+        SCOPED_TRACE(Row.Second);
+        Package.WriteCatalogueOf({{"One", "red.mp4"}, {"Two", Row.Second}});
+        Start({QStringLiteral("autoplay")});
+        for (int Change = 0; Change < 16; ++Change) {
+            SCOPED_TRACE(Change);
+            ASSERT_TRUE(WaitUntil([&] { return Form->Core().ShownPosition() > 0.2; }, 5000));
+            ASSERT_TRUE(WaitUntil([&] { return Form->Core().KnownLength() > 0; }, 3000))
+                << "stuck at " << Form->Core().Status().PlayState;
+            EXPECT_NEAR(Form->Core().Status().Length, Row.Lengths[Change % 2], 0.1);
+            if (Change % 2 == 0)
+                Form->NextButtonClick();
+            else
+                Form->PrevButtonClick();
+            QThread::msleep((Change % 4) * 40);
+        }
     }
 }
 

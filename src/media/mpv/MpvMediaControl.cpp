@@ -170,7 +170,9 @@ void MpvMediaControl::HandleEvent(const mpv_event &Event)
     case MPV_EVENT_END_FILE: OnEndFile(Event); break;
     case MPV_EVENT_PROPERTY_CHANGE: OnPropertyChange(Event); break;
     case MPV_EVENT_PLAYBACK_RESTART: OnPlaybackRestart(); break;
-    case MPV_EVENT_GET_PROPERTY_REPLY: OnPropertyChange(Event); break;
+    case MPV_EVENT_GET_PROPERTY_REPLY:
+        Event.reply_userdata == LengthReply ? OnLengthRead(Event) : OnPropertyChange(Event);
+        break;
     case MPV_EVENT_SHUTDOWN: mpv_set_wakeup_callback(Mpv, nullptr, nullptr); break;
     case MPV_EVENT_LOG_MESSAGE: LogEngineMessage(*static_cast<const mpv_event_log_message *>(Event.data)); break;
     default: break;
@@ -289,8 +291,25 @@ void MpvMediaControl::OnPropertyChange(const mpv_event &Event)
     ReportTiming();
 }
 
+void MpvMediaControl::OnLengthRead(const mpv_event &Event)
+{
+    const auto *Property = static_cast<const mpv_event_property *>(Event.data);
+    if (Event.error < 0 || !Property || Property->format != MPV_FORMAT_DOUBLE || !Loads.ReportsWanted())
+        return;
+    // Only a length never told: one that mpv has told since is newer.
+    const double Value = *static_cast<double *>(Property->data);
+    if (Duration > 0 || Value <= 0)
+        return;
+    Duration = Value;
+    ReportTiming();
+}
+
 void MpvMediaControl::WantedFileLoaded()
 {
+    // mpv tells a length only when it differs from the one it told last: a
+    // file as long as the one before may tell none. Its length is read.
+    if (Duration <= 0)
+        mpv_get_property_async(Mpv, LengthReply, "duration", MPV_FORMAT_DOUBLE);
     AddCaptionFiles();
     if (SeekAfterLoad >= 0) {
         const double Target = SeekAfterLoad;

@@ -109,9 +109,12 @@ private:
     void AddCaptionFiles();
     // The replies' ids beside the loads' serials, which count from 1 up far
     // below them: a seek's carries its serial beside this bit; a frame asked
-    // for has this one.
+    // for has this one; the length read when a file becomes the wanted one
+    // has the last.
     static constexpr uint64_t SeekReply = uint64_t(1) << 63;
     static constexpr uint64_t FrameReply = uint64_t(1) << 62;
+    static constexpr uint64_t LengthReply = uint64_t(1) << 61;
+    void OnLengthRead(const mpv_event &Event);
     // MpvFrame.cpp: a frame asked for has come (or could not be had).
     void OnFrameGrabbed(const mpv_event &Event);
     QList<std::function<void(const VideoFrame &)>> FramesWanted; // in the order asked
