@@ -253,8 +253,8 @@ Dateien im Ordner Video/ des Pakets spielen wie mit videofile=.</translation>
   Links, Rechts      voriges und nächstes Video
   Esc                Vollbild verlassen
   F, F11             Vollbild ein und aus
-  M                  stumm
-  Auf, Ab            Lautstärke um 5 lauter und leiser
+  M                  stumm schalten
+  Auf, Ab            Lautstärke um 5 erhöhen und senken
   Pos1               zurück zum Anfang
   J, L               10 s zurück und vor
   ., ,               ein Bild vor und zurück, in der Pause

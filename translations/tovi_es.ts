@@ -254,7 +254,7 @@ reproducen como con videofile=.</translation>
   Esc                salir de pantalla completa
   F, F11             activar y desactivar pantalla completa
   M                  silenciar
-  Arriba, Abajo      subir y bajar el volumen 5
+  Arriba, Abajo      subir y bajar el volumen en 5
   Inicio             volver al principio
   J, L               retroceder y avanzar 10 s
   ., ,               un fotograma adelante y atrás, en pausa

@@ -98,8 +98,8 @@ QString InstallTranslations(const QString &ExecutableDir)
     auto *Own = new QTranslator(QCoreApplication::instance());
     if (Own->load(Found))
         QCoreApplication::installTranslator(Own);
-    auto *Qt = new QTranslator(QCoreApplication::instance());
-    if (Qt->load(QStringLiteral("qtbase_") + Language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(Qt);
+    auto *Toolkit = new QTranslator(QCoreApplication::instance());
+    if (Toolkit->load(QStringLiteral("qtbase_") + Language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(Toolkit);
     return Language;
 }
