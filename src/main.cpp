@@ -14,6 +14,7 @@
 #include "player/Application.h"
 #include "player/StartupTrace.h"
 #include "secondary/SecondaryWindows.h"
+#include "settings/Languages.h"
 #include "window/MessageBoxDialogs.h"
 
 #include <QApplication>
@@ -42,6 +43,7 @@ void Print(std::FILE *Stream, const QString &Text)
 int CheckPackageFolder(int argc, char **argv, const LaunchOptions &Options)
 {
     QCoreApplication App(argc, argv);
+    InstallTranslations(QCoreApplication::applicationDirPath());
     // libmpv refuses to start unless numbers are read the C way.
     std::setlocale(LC_NUMERIC, "C");
     const StartFacts Facts = FactsOf(argv[0], false);
@@ -71,6 +73,7 @@ TMainForm *MakeMainForm(const StartupEnvironment &Startup, SecondaryWindows &Win
 int Play(int argc, char **argv)
 {
     QApplication App(argc, argv);
+    InstallTranslations(QCoreApplication::applicationDirPath());
     StartupTrace::Mark("qapplication");
     MessageBoxDialogs MessageBoxes;
     Dialogs::SetDefault(&MessageBoxes);
@@ -133,9 +136,13 @@ int main(int argc, char **argv)
         Arguments << QString::fromLocal8Bit(argv[Index]);
     const LaunchOptions Options = ParseLaunchOptions(Arguments);
     switch (Options.What) {
-    case LaunchOptions::Action::Help:
+    case LaunchOptions::Action::Help: {
+        // The translators need an application.
+        QCoreApplication App(argc, argv);
+        InstallTranslations(QCoreApplication::applicationDirPath());
         Print(stdout, LaunchHelpText(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName()));
         return 0;
+    }
     case LaunchOptions::Action::Version: Print(stdout, QStringLiteral("tovi " TOVI_VERSION "\n")); return 0;
     case LaunchOptions::Action::Check: return CheckPackageFolder(argc, argv, Options);
     case LaunchOptions::Action::Play: break;

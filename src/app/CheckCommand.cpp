@@ -3,6 +3,8 @@
 #include "check/PackageCheck.h"
 #include "media/mpv/MpvFileProbe.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace {
@@ -27,10 +29,11 @@ int PrintPackageCheck(const QString &AppDir, const QString &ExeFileName)
     Engine.ProblemWith = [&Probe](const QString &File) { return Probe.ProblemWith(File); };
     Engine.HasVideoDecoder = [&Probe](const QString &Codec) { return Probe.HasVideoDecoder(Codec); };
     const QList<PackageProblem> Problems = CheckPackage(AppDir, ExeFileName, Engine);
-    PrintLine(QStringLiteral("Checking the package in %1").arg(AppDir));
+    PrintLine(QCoreApplication::translate("PackageCheck", "Checking the package in %1").arg(AppDir));
     for (const PackageProblem &Problem : Problems)
         PrintLine(ProblemLine(Problem));
-    PrintLine(Problems.isEmpty() ? QStringLiteral("No problems found.")
-                                 : QStringLiteral("%1 problem(s) found.").arg(Problems.size()));
+    PrintLine(Problems.isEmpty()
+                  ? QCoreApplication::translate("PackageCheck", "No problems found.")
+                  : QCoreApplication::translate("PackageCheck", "%n problem(s) found.", nullptr, int(Problems.size())));
     return Problems.isEmpty() ? 0 : 1;
 }

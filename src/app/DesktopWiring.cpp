@@ -54,9 +54,9 @@ bool TakeLink(TMainForm &Form, const PlayedPackage &Playing, const QString &Uri,
     if (!Request)
         return false;
     if (Form.Core().PlaysFiles())
-        *Why = QStringLiteral("this player plays files, not a package");
+        *Why = QCoreApplication::translate("DesktopWiring", "this player plays files, not a package");
     else if (!LinkHandoff::SamePackage(Request->PackageDir, Playing.AppDir))
-        *Why = QStringLiteral("the link is for another package");
+        *Why = QCoreApplication::translate("DesktopWiring", "the link is for another package");
     else
         Form.Core().OpenLink(Request->Words);
     return Why->isEmpty();
@@ -68,7 +68,8 @@ void OpenDroppedLink(TMainForm &Form, const PlayedPackage &Playing, const QStrin
     if (TakeLink(Form, Playing, Link, &Why))
         return;
     if (!ResolveLink(Link, Playing, Why))
-        Application::ShowException(QStringLiteral("This link cannot be opened: ") + Why);
+        Application::ShowException(
+            QCoreApplication::translate("DesktopWiring", "This link cannot be opened: %1").arg(Why));
     else
         QProcess::startDetached(QCoreApplication::applicationFilePath(), {Link});
 }

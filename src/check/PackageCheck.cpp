@@ -12,6 +12,7 @@
 #include "window/PanelLayout.h"
 #include "window/TMainForm.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -48,6 +49,8 @@ Located Locate(const QString &Base, const QString &Value)
 
 class Checker
 {
+    Q_DECLARE_TR_FUNCTIONS(PackageCheck)
+
 public:
     Checker(const QString &Folder, const EngineProbe &Probe) : AppDir(Folder), Engine(Probe) {}
 
@@ -87,9 +90,11 @@ bool Checker::Present(const Located &File, const QString &WhenMissing, const QSt
         return false;
     }
     if (File.CaseOnly)
-        Add(File.Path, QStringLiteral("found only by ignoring letter case%1; give the file the name the package "
-                                      "writes, or write its name, so that they match")
-                           .arg(NamedBy.isEmpty() ? QString() : QStringLiteral(" (%1 names it)").arg(NamedBy)));
+        Add(File.Path, NamedBy.isEmpty() ? tr("found only by ignoring letter case; give the file the name the "
+                                              "package writes, or write its name, so that they match")
+                                         : tr("found only by ignoring letter case (%1 names it); give the file the "
+                                              "name the package writes, or write its name, so that they match")
+                                               .arg(NamedBy));
     return true;
 }
 
@@ -106,8 +111,8 @@ void Checker::Repeated(const ProfileFile &Settings, const QString &Section)
         if (Told.contains(Name))
             continue;
         Told.insert(Name);
-        Add(Settings.FileName(), QStringLiteral("[%1] %2 is given more than once; the player reads only the first, "
-                                                "%2=%3; remove the others")
+        Add(Settings.FileName(), tr("[%1] %2 is given more than once; the player reads only the first, "
+                                    "%2=%3; remove the others")
                                      .arg(Section, First[Name], Settings.ReadString(Section, Key, QString())));
     }
 }
@@ -117,7 +122,7 @@ bool Checker::DecodesAsPicture(const Located &File, QSize &Size)
     const QImage Picture = DecodeAlphaPicture(File.Path);
     Size = Picture.size();
     if (Picture.isNull())
-        Add(File.Path, QStringLiteral("cannot be read as a picture; save it as PNG, JPEG or BMP"));
+        Add(File.Path, tr("cannot be read as a picture; save it as PNG, JPEG or BMP"));
     return !Picture.isNull();
 }
 
@@ -125,28 +130,28 @@ bool Checker::Settings(const QString &Expected, const QString &Found)
 {
     QFile File(Found);
     if (!File.exists()) {
-        Add(Expected, QStringLiteral("the settings file is missing; create it with a [Video] section that names "
-                                     "the videos under Video/"));
+        Add(Expected, tr("the settings file is missing; create it with a [Video] section that names "
+                         "the videos under Video/"));
         return false;
     }
     if (QFileInfo(Found).fileName() != QFileInfo(Expected).fileName()
         && QFileInfo(Found).fileName().compare(QFileInfo(Expected).fileName(), Qt::CaseInsensitive) == 0)
-        Add(Found, QStringLiteral("found only by ignoring letter case; name it %1").arg(Relative(Expected)));
+        Add(Found, tr("found only by ignoring letter case; name it %1").arg(Relative(Expected)));
     if (!File.open(QIODevice::ReadOnly)) {
-        Add(Found, QStringLiteral("cannot be read (%1); let every user read it").arg(File.errorString()));
+        Add(Found, tr("cannot be read (%1); let every user read it").arg(File.errorString()));
         return false;
     }
     if (File.size() > ProfileFile::MaxFileSize) {
-        Add(Found, QStringLiteral("is larger than 64 MiB and reads as empty; a settings file is a few kilobytes"));
+        Add(Found, tr("is larger than 64 MiB and reads as empty; a settings file is a few kilobytes"));
         return false;
     }
     const QByteArray Bytes = File.readAll();
     if (Bytes.startsWith("\xFE\xFF")) {
-        Add(Found, QStringLiteral("is in UTF-16 big-endian, which the player cannot read; save it as UTF-8"));
+        Add(Found, tr("is in UTF-16 big-endian, which the player cannot read; save it as UTF-8"));
         return false;
     }
     if (!Bytes.startsWith("\xFF\xFE") && Bytes.contains('\0')) {
-        Add(Found, QStringLiteral("holds NUL bytes, as UTF-16 without a byte-order mark does; save it as UTF-8"));
+        Add(Found, tr("holds NUL bytes, as UTF-16 without a byte-order mark does; save it as UTF-8"));
         return false;
     }
     return true;
@@ -162,12 +167,13 @@ void Checker::Values(const ProfileFile &Settings)
         const char *Default;
         const char *Advice;
     } Numbers[] = {
-        {"AutoPlay", "0 (no)", "write 1 for yes or 0 for no"},
-        {"FullScreenEnabled", "1 (yes)", "write 1 for yes or 0 for no"},
-        {"ShowFlyByHints", "1 (yes)", "write 1 for yes or 0 for no"},
-        {"ShowSplashSec", "5", "write the seconds as a whole number, 0 for no splash"},
-        {"Captions", "1 when the package has caption files", "write 1 for yes or 0 for no"},
-        {"Remember", "0 (the player remembers nothing of the course)", "write 1 for yes or 0 for no"},
+        {"AutoPlay", QT_TR_NOOP("0 (no)"), QT_TR_NOOP("write 1 for yes or 0 for no")},
+        {"FullScreenEnabled", QT_TR_NOOP("1 (yes)"), QT_TR_NOOP("write 1 for yes or 0 for no")},
+        {"ShowFlyByHints", QT_TR_NOOP("1 (yes)"), QT_TR_NOOP("write 1 for yes or 0 for no")},
+        {"ShowSplashSec", "5", QT_TR_NOOP("write the seconds as a whole number, 0 for no splash")},
+        {"Captions", QT_TR_NOOP("1 when the package has caption files"), QT_TR_NOOP("write 1 for yes or 0 for no")},
+        {"Remember", QT_TR_NOOP("0 (the player remembers nothing of the course)"),
+         QT_TR_NOOP("write 1 for yes or 0 for no")},
     };
     const QString Section = QStringLiteral("Settings");
     const QString Absent = QStringLiteral("\x01");
@@ -175,15 +181,14 @@ void Checker::Values(const ProfileFile &Settings)
         const QString Value = Settings.ReadString(Section, QLatin1String(Number.Key), Absent);
         int Read = 0;
         if (Value != Absent && !ParseProfileInteger(Value, Read))
-            Add(Settings.FileName(), QStringLiteral("[Settings] %1=%2 is not a number, so the player takes %3; %4")
-                                         .arg(QLatin1String(Number.Key), Value, QLatin1String(Number.Default),
-                                              QLatin1String(Number.Advice)));
+            Add(Settings.FileName(), tr("[Settings] %1=%2 is not a number, so the player takes %3; %4")
+                                         .arg(QLatin1String(Number.Key), Value, tr(Number.Default), tr(Number.Advice)));
     }
     const QString WebSite = Settings.ReadString(Section, QStringLiteral("WebSite"), Absent);
     if (WebSite != Absent && WebSiteUrl(WebSite).isEmpty())
         Add(Settings.FileName(),
-            QStringLiteral("[Settings] WebSite=%1 is no web or mail address, so the web button does nothing; write "
-                           "an address such as https://example.org/")
+            tr("[Settings] WebSite=%1 is no web or mail address, so the web button does nothing; write "
+               "an address such as https://example.org/")
                 .arg(WebSite));
 }
 
@@ -191,8 +196,8 @@ void Checker::Catalogue(const ProfileFile &Settings)
 {
     const QStringList Ids = Settings.ReadSection(QStringLiteral("Video"));
     if (Ids.isEmpty())
-        Add(Settings.FileName(), QStringLiteral("[Video] names no video; list the videos as ID=file, the files "
-                                                "under Video/"));
+        Add(Settings.FileName(), tr("[Video] names no video; list the videos as ID=file, the files "
+                                    "under Video/"));
     Repeated(Settings, QStringLiteral("Video"));
     QSet<QString> Told;
     for (const QString &Id : Ids) {
@@ -202,25 +207,24 @@ void Checker::Catalogue(const ProfileFile &Settings)
         Told.insert(Id.toCaseFolded());
         const QString Value = Settings.ReadString(QStringLiteral("Video"), Id, QString());
         if (Value.isEmpty()) {
-            Add(Settings.FileName(),
-                QStringLiteral("[Video] %1= names no file; write the file's name under Video/").arg(Id));
+            Add(Settings.FileName(), tr("[Video] %1= names no file; write the file's name under Video/").arg(Id));
             continue;
         }
         const QString Written = Slashed(Value);
         if (Written.startsWith(u'/') || (Written.size() > 1 && Written[1] == u':'))
-            Add(Settings.FileName(), QStringLiteral("[Video] %1=%2 is written as a full path, but the player looks "
-                                                    "for it under Video/; write its name under Video/")
+            Add(Settings.FileName(), tr("[Video] %1=%2 is written as a full path, but the player looks "
+                                        "for it under Video/; write its name under Video/")
                                          .arg(Id, Value));
         else if (Written.split(u'/').contains(QStringLiteral("..")))
-            Add(Settings.FileName(), QStringLiteral("[Video] %1=%2 leaves Video/, so the package plays it only where "
-                                                    "that file happens to be; put the file under Video/")
+            Add(Settings.FileName(), tr("[Video] %1=%2 leaves Video/, so the package plays it only where "
+                                        "that file happens to be; put the file under Video/")
                                          .arg(Id, Value));
         const Located File = Locate(AppDir + QStringLiteral("Video/"), Value);
         if (!Present(File,
-                     QStringLiteral("missing, though [Video] %1 names it; put the file there or correct the "
-                                    "entry")
+                     tr("missing, though [Video] %1 names it; put the file there or correct the "
+                        "entry")
                          .arg(Id),
-                     QStringLiteral("[Video] %1").arg(Id)))
+                     tr("[Video] %1").arg(Id)))
             continue;
         if (!Engine.ProblemWith)
             continue;
@@ -228,7 +232,7 @@ void Checker::Catalogue(const ProfileFile &Settings)
             const QString Problem = Engine.ProblemWith(File.Path);
             Probed.insert(File.Path, Problem);
             if (!Problem.isEmpty())
-                Add(File.Path, Problem + QStringLiteral("; convert it, for example to H.264 video in an MP4 file"));
+                Add(File.Path, tr("%1; convert it, for example to H.264 video in an MP4 file").arg(Problem));
         }
     }
 }
@@ -239,23 +243,23 @@ void Checker::Skin()
     for (const SkinPictureUse &Use : SkinPictureUses()) {
         const Located File = Locate(Pics, Use.FileName);
         QSize Size;
-        if (!Present(File, QStringLiteral("missing, so %1 is drawn empty (the player says so when it starts, and "
-                                          "works on without it); add the picture")
+        if (!Present(File, tr("missing, so %1 is drawn empty (the player says so when it starts, and "
+                              "works on without it); add the picture")
                                .arg(Use.Control))
             || !DecodesAsPicture(File, Size))
             continue;
         const bool Knob = Use.Control == QLatin1String("VolSliderPanel");
         if (Use.FileName == QLatin1String("Back.png") && Size.height() < Use.Shown.height())
-            Add(File.Path, QStringLiteral("is %1 pixels high; the panel is %2, and the rest of it shows black")
+            Add(File.Path, tr("is %1 pixels high; the panel is %2, and the rest of it shows black")
                                .arg(Size.height())
                                .arg(Use.Shown.height()));
         else if (Knob && Size.width() >= 147)
-            Add(File.Path, QStringLiteral("is %1 pixels wide, as wide as the 147-pixel slider, so the knob cannot "
-                                          "move; make it narrower")
+            Add(File.Path, tr("is %1 pixels wide, as wide as the 147-pixel slider, so the knob cannot "
+                              "move; make it narrower")
                                .arg(Size.width()));
         else if (!Knob && Use.Shown.width() > 0
                  && (Size.width() > Use.Shown.width() || Size.height() > Use.Shown.height()))
-            Add(File.Path, QStringLiteral("is %1x%2, larger than the %3x%4 of %5, so it is cut; make it that size")
+            Add(File.Path, tr("is %1x%2, larger than the %3x%4 of %5, so it is cut; make it that size")
                                .arg(Size.width())
                                .arg(Size.height())
                                .arg(Use.Shown.width())
@@ -274,15 +278,15 @@ void Checker::SplashAndAbout(const ProfileFile &Settings)
         const Located Splash =
             Locate(Data, Settings.ReadString(Section, QStringLiteral("SplashImage"), QStringLiteral("Splash.bmp")));
         QSize Size;
-        if (Present(Splash, QStringLiteral("missing, so no splash shows; add it, or set ShowSplashSec=0")))
+        if (Present(Splash, tr("missing, so no splash shows; add it, or set ShowSplashSec=0")))
             DecodesAsPicture(Splash, Size);
     }
     const Located About =
         Locate(Data, Settings.ReadString(Section, QStringLiteral("AboutFile"), QStringLiteral("About.txt")));
-    if (Present(About, QStringLiteral("missing, so the About window shows nothing; add it, or name another file "
-                                      "in AboutFile")))
+    if (Present(About, tr("missing, so the About window shows nothing; add it, or name another file "
+                          "in AboutFile")))
         if (QFileInfo(About.Path).size() > AboutDocumentMaxBytes)
-            Add(About.Path, QStringLiteral("is larger than 16 MiB, so the About window shows nothing"));
+            Add(About.Path, tr("is larger than 16 MiB, so the About window shows nothing"));
 }
 
 void Checker::UnknownKeys(const ProfileFile &Settings)
@@ -292,12 +296,12 @@ void Checker::UnknownKeys(const ProfileFile &Settings)
     {
         QString Section;
         const QStringList &Known;
-        const char *Consequence;
-        const char *Nearest;
+        const char *Problem; // %1 the key, %2 the nearest known one
     } Sections[] = {
-        {QStringLiteral("Settings"), SettingsKeys(), "is no setting the player reads, so it has no effect",
-         "the nearest setting is"},
-        {QStringLiteral("Hints"), Controls, "names no control, so its hint shows nowhere", "the nearest control is"},
+        {QStringLiteral("Settings"), SettingsKeys(),
+         QT_TR_NOOP("[Settings] %1= is no setting the player reads, so it has no effect; the nearest setting is %2")},
+        {QStringLiteral("Hints"), Controls,
+         QT_TR_NOOP("[Hints] %1= names no control, so its hint shows nowhere; the nearest control is %2")},
     };
     for (const auto &Section : Sections) {
         QSet<QString> Told;
@@ -308,23 +312,21 @@ void Checker::UnknownKeys(const ProfileFile &Settings)
             if (Known || (Section.Section == u"Hints" && IsTagHintKey(Key)) || Told.contains(Key.toCaseFolded()))
                 continue;
             Told.insert(Key.toCaseFolded());
-            Add(Settings.FileName(), QStringLiteral("[%1] %2= %3; %4 %5")
-                                         .arg(Section.Section, Key, QLatin1String(Section.Consequence),
-                                              QLatin1String(Section.Nearest), NearestKey(Key, Section.Known)));
+            Add(Settings.FileName(), tr(Section.Problem).arg(Key, NearestKey(Key, Section.Known)));
         }
     }
 }
 
 void Checker::EngineDecoders()
 {
-    const QString EngineName = QStringLiteral("video engine");
+    const QString EngineName = tr("video engine");
     if (!Engine.Error.isEmpty()) {
-        Problems.append({EngineName, Engine.Error + QStringLiteral("; no video can be checked or played")});
+        Problems.append({EngineName, tr("%1; no video can be checked or played").arg(Engine.Error)});
         return;
     }
     if (Engine.HasVideoDecoder && !Engine.HasVideoDecoder(QStringLiteral("tscc")))
-        Problems.append({EngineName, QStringLiteral("has no decoder for the screen-capture codec (tscc), so screen "
-                                                    "recordings will not play; install an FFmpeg that has one")});
+        Problems.append({EngineName, tr("has no decoder for the screen-capture codec (tscc), so screen "
+                                        "recordings will not play; install an FFmpeg that has one")});
 }
 
 void Checker::Learning(const ProfileFile &Settings)
@@ -333,8 +335,8 @@ void Checker::Learning(const ProfileFile &Settings)
     const QString SpeedText = Settings.ReadString(QStringLiteral("Settings"), QStringLiteral("Speeds"), Absent);
     if (SpeedText != Absent) {
         for (const QString &Item : Speeds::Parse(SpeedText).Rejected)
-            Add(Settings.FileName(), QStringLiteral("[Settings] Speeds= lists %1, which is no speed from %2 to %3, "
-                                                    "so the player leaves it out; write speeds such as 0.75, 1.5")
+            Add(Settings.FileName(), tr("[Settings] Speeds= lists %1, which is no speed from %2 to %3, "
+                                        "so the player leaves it out; write speeds such as 0.75, 1.5")
                                          .arg(Item)
                                          .arg(Speeds::Slowest)
                                          .arg(Speeds::Fastest));
@@ -361,11 +363,10 @@ void Checker::Learning(const ProfileFile &Settings)
             const bool Belongs = std::any_of(Folder.value().cbegin(), Folder.value().cend(),
                                              [&](const QString &Video) { return CaptionBelongsTo(Name, Video); });
             if (!Belongs)
-                Add(Path, QStringLiteral("has the name of no video of the catalogue, so it never shows; name it as "
-                                         "its video, as lesson.srt or lesson.en.srt for lesson.mp4"));
+                Add(Path, tr("has the name of no video of the catalogue, so it never shows; name it as "
+                             "its video, as lesson.srt or lesson.en.srt for lesson.mp4"));
             else if (const QString Problem = CaptionFileProblem(Path); !Problem.isEmpty())
-                Add(Path, QStringLiteral("does not read as captions (%1); save it again from the captioning program")
-                              .arg(Problem));
+                Add(Path, tr("does not read as captions (%1); save it again from the captioning program").arg(Problem));
         }
     }
 }
@@ -379,13 +380,15 @@ QString FolderProblemText(const QString &AppDir, const QString &ExeFileName)
 {
     const QFileInfo Folder(AppDir);
     if (!Folder.exists())
-        return QStringLiteral("there is no such folder");
+        return QCoreApplication::translate("PackageCheck", "there is no such folder");
     if (!Folder.isDir())
-        return QStringLiteral("is not a folder; name the folder that holds Data/ and Video/");
+        return QCoreApplication::translate("PackageCheck",
+                                           "is not a folder; name the folder that holds Data/ and Video/");
     const bool HasSettings = QFileInfo(SettingsFileName(AppDir, ExeFileName)).exists();
     if (!HasSettings && !QFileInfo(AppDir + QStringLiteral("Data")).isDir()
         && !QFileInfo(AppDir + QStringLiteral("Video")).isDir())
-        return QStringLiteral("is not a package: it has neither Data/ nor Video/; name the folder that holds them");
+        return QCoreApplication::translate(
+            "PackageCheck", "is not a package: it has neither Data/ nor Video/; name the folder that holds them");
     return {};
 }
 

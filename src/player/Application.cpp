@@ -2,11 +2,15 @@
 
 #include "player/Dialogs.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace {
 QString CurrentTitle = QStringLiteral("Tovi");
 }
+
+EAbort::EAbort() : Exception(QCoreApplication::translate("Application", "Operation aborted")) {}
 
 namespace Application {
 
@@ -47,7 +51,7 @@ void HandleException()
     } catch (const std::exception &Error) {
         ShowException(QString::fromUtf8(Error.what()));
     } catch (...) {
-        ShowException(QStringLiteral("Unknown error"));
+        ShowException(QCoreApplication::translate("Application", "Unknown error"));
     }
 }
 

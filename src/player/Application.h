@@ -29,7 +29,7 @@ public:
 class EAbort : public Exception
 {
 public:
-    EAbort() : Exception(QStringLiteral("Operation aborted")) {}
+    EAbort();
 };
 
 namespace Application {

@@ -1,5 +1,6 @@
 #include "player/Captions.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -42,18 +43,18 @@ const QRegularExpression &CueTiming(const QString &Suffix)
 QString TimedTextProblem(const QStringList &Lines, const QString &Suffix)
 {
     if (Suffix == QLatin1String("vtt") && !Lines.value(0).startsWith(QLatin1String("WEBVTT")))
-        return QStringLiteral("does not begin with WEBVTT");
+        return QCoreApplication::translate("Captions", "does not begin with WEBVTT");
     int Cues = 0;
     for (qsizetype Index = 0; Index < Lines.size(); ++Index) {
         if (!Lines.at(Index).contains(QLatin1String("-->")))
             continue;
         if (!CueTiming(Suffix).match(Lines.at(Index)).hasMatch())
-            return QStringLiteral("line %1 is no timing of a caption (%2)")
+            return QCoreApplication::translate("Captions", "line %1 is no timing of a caption (%2)")
                 .arg(Index + 1)
                 .arg(Lines.at(Index).trimmed());
         ++Cues;
     }
-    return Cues == 0 ? QStringLiteral("holds no timed caption") : QString();
+    return Cues == 0 ? QCoreApplication::translate("Captions", "holds no timed caption") : QString();
 }
 
 QString AssProblem(const QStringList &Lines)
@@ -71,9 +72,9 @@ QString AssProblem(const QStringList &Lines)
             Format = true;
     }
     if (!ScriptInfo)
-        return QStringLiteral("has no [Script Info] section");
+        return QCoreApplication::translate("Captions", "has no [Script Info] section");
     if (!Events || !Format)
-        return QStringLiteral("has no [Events] section with its Format line");
+        return QCoreApplication::translate("Captions", "has no [Events] section with its Format line");
     return {};
 }
 
@@ -140,13 +141,13 @@ QString CaptionFileProblem(const QString &Path)
 {
     QFile File(Path);
     if (File.size() > LargestCaptionFile)
-        return QStringLiteral("is too large for a caption file");
+        return QCoreApplication::translate("Captions", "is too large for a caption file");
     if (!File.open(QIODevice::ReadOnly))
-        return QStringLiteral("cannot be read");
+        return QCoreApplication::translate("Captions", "cannot be read");
     // Timings and section names are ASCII in every encoding but UTF-16.
     QByteArray Bytes = File.readAll();
     if (Bytes.startsWith("\xFF\xFE") || Bytes.startsWith("\xFE\xFF"))
-        return QStringLiteral("is UTF-16; save it as UTF-8");
+        return QCoreApplication::translate("Captions", "is UTF-16; save it as UTF-8");
     if (Bytes.startsWith("\xEF\xBB\xBF"))
         Bytes.remove(0, 3);
     const QStringList Lines = QString::fromLatin1(Bytes).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
@@ -170,5 +171,6 @@ QString TrackName(const MediaTrack &Track, qsizetype Index)
 {
     if (!Track.Title.isEmpty())
         return Track.Language.isEmpty() ? Track.Title : Track.Title + QStringLiteral(" (") + Track.Language + u')';
-    return Track.Language.isEmpty() ? QStringLiteral("Track %1").arg(Index + 1) : Track.Language;
+    return Track.Language.isEmpty() ? QCoreApplication::translate("Captions", "Track %1").arg(Index + 1)
+                                    : Track.Language;
 }

@@ -1,5 +1,7 @@
 #include "player/Chapters.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
@@ -30,7 +32,8 @@ QList<MediaChapter> ChaptersInside(const QList<MediaChapter> &Chapters, double F
 
 QString ChapterName(const MediaChapter &Chapter, qsizetype Index)
 {
-    return Chapter.Title.isEmpty() ? QStringLiteral("Chapter %1").arg(Index + 1) : Chapter.Title;
+    return Chapter.Title.isEmpty() ? QCoreApplication::translate("Chapters", "Chapter %1").arg(Index + 1)
+                                   : Chapter.Title;
 }
 
 qsizetype NextChapterIndex(const QList<MediaChapter> &Chapters, double Now)

@@ -3,6 +3,8 @@
 #include "player/Timeline.h"
 #include "settings/CommandLine.h"
 
+#include <QCoreApplication>
+
 void ClipWindow::Take(const CommandLineWords &Words)
 {
     CmdLineVideo = Words.CmdLineVideo;
@@ -41,12 +43,16 @@ QString ClipWindow::Refusal() const
     const QString From = QString::number(StartTime);
     const QString To = QString::number(EndTime);
     if (StartTime < 0)
-        return QStringLiteral("cannot play from %1 s: a clip starts at 0 s or later").arg(From);
+        return QCoreApplication::translate("ClipWindow", "cannot play from %1 s: a clip starts at 0 s or later")
+            .arg(From);
     if (EndTime < 0)
-        return QStringLiteral("cannot play to %1 s: a clip ends after 0 s").arg(To);
+        return QCoreApplication::translate("ClipWindow", "cannot play to %1 s: a clip ends after 0 s").arg(To);
     if (EndTime > 0 && EndTime == StartTime)
-        return QStringLiteral("cannot play from %1 s to %2 s: the clip is empty").arg(From, To);
+        return QCoreApplication::translate("ClipWindow", "cannot play from %1 s to %2 s: the clip is empty")
+            .arg(From, To);
     if (EndTime > 0 && EndTime < StartTime)
-        return QStringLiteral("cannot play from %1 s to %2 s: the clip ends before it starts").arg(From, To);
+        return QCoreApplication::translate("ClipWindow",
+                                           "cannot play from %1 s to %2 s: the clip ends before it starts")
+            .arg(From, To);
     return {};
 }

@@ -3,6 +3,7 @@
 #include "player/Application.h"
 #include "player/Dialogs.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -13,7 +14,7 @@ namespace {
 QString SystemText(HResult Result)
 {
     switch (Result) {
-    case HResults::Fail: return QStringLiteral("Unspecified error");
+    case HResults::Fail: return QCoreApplication::translate("HResultCheck", "Unspecified error");
     default: return {};
     }
 }
@@ -66,7 +67,9 @@ HResult CheckHResult(HResult Result, const char *Operation, const char *File, in
     Application::LogError(Message);
     const auto Answer = Dialogs::Current().Ask(
         QStringLiteral("HRCHECK: "),
-        Message + QStringLiteral("\nPress [Y]es to terminate, [N]o to continue and [C]ancel to Debug"),
+        Message
+            + QCoreApplication::translate("HResultCheck",
+                                          "\nPress [Y]es to terminate, [N]o to continue and [C]ancel to Debug"),
         Dialogs::Buttons::YesNoCancel, Dialogs::Icon::Question);
     switch (Answer) {
     case Dialogs::Answer::Yes: throw EOleException(Message, Result);

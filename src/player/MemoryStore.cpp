@@ -1,5 +1,6 @@
 #include "player/MemoryStore.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -153,7 +154,7 @@ std::optional<MemoryStore::Contents> MemoryStore::ReadFile(QString &Damaged) con
         return std::nullopt;
     }
     if (File.size() > MaxFileBytes) {
-        Damaged = QStringLiteral("it is too large");
+        Damaged = QCoreApplication::translate("MemoryStore", "it is too large");
         return std::nullopt;
     }
     QJsonParseError Error{};
@@ -161,7 +162,9 @@ std::optional<MemoryStore::Contents> MemoryStore::ReadFile(QString &Damaged) con
     const QJsonObject Root = Document.object();
     if (Error.error != QJsonParseError::NoError || !Document.isObject()
         || Root.value(QStringLiteral("version")).toInt() != FormatVersion) {
-        Damaged = Error.error != QJsonParseError::NoError ? Error.errorString() : QStringLiteral("not a memory file");
+        Damaged = Error.error != QJsonParseError::NoError
+                      ? Error.errorString()
+                      : QCoreApplication::translate("MemoryStore", "not a memory file");
         return std::nullopt;
     }
     Contents All;
@@ -219,8 +222,10 @@ void MemoryStore::Load()
         for (const CourseMemory &Course : std::as_const(Memory.Courses))
             LastStamp = std::max(LastStamp, Course.Stamp);
     } else if (!Damaged.isEmpty())
-        Say(SaidRead, QStringLiteral("the memory in %1 cannot be read (%2); playing without it, and writing it afresh")
-                          .arg(FilePath(), Damaged));
+        Say(SaidRead,
+            QCoreApplication::translate(
+                "MemoryStore", "the memory in %1 cannot be read (%2); playing without it, and writing it afresh")
+                .arg(FilePath(), Damaged));
 }
 
 std::optional<VideoMemory> MemoryStore::Video(const QString &Key) const
@@ -330,13 +335,14 @@ bool MemoryStore::Save()
                 return true;
             }
         } else {
-            Why = QStringLiteral("its lock cannot be made");
+            Why = QCoreApplication::translate("MemoryStore", "its lock cannot be made");
         }
     } else {
-        Why = QStringLiteral("the folder cannot be made");
+        Why = QCoreApplication::translate("MemoryStore", "the folder cannot be made");
     }
     Broken = true;
-    Say(SaidWrite,
-        QStringLiteral("the memory in %1 cannot be written (%2); playing on without saving it").arg(FilePath(), Why));
+    Say(SaidWrite, QCoreApplication::translate("MemoryStore",
+                                               "the memory in %1 cannot be written (%2); playing on without saving it")
+                       .arg(FilePath(), Why));
     return false;
 }

@@ -41,9 +41,9 @@ QString Player::FileToOpen(const QString &Name, bool IsId, int Index) const
     if (!IsId)
         return Name;
     if (Index < 0)
-        throw Exception(QStringLiteral("File ID not found: ") + Name);
+        throw Exception(tr("File ID not found: ") + Name);
     if (Index >= VideoIds.size())
-        throw Exception(QStringLiteral("List index out of bounds (%1)").arg(Index));
+        throw Exception(tr("List index out of bounds (%1)").arg(Index));
     return VideoFileOf(VideoIds.Ids[Index]);
 }
 

@@ -29,18 +29,16 @@ int Player::CheckCodec()
     if (!WMP)
         return 0;
     if (const QString Error = WMP->EngineError(); !Error.isEmpty()) {
-        Application::ShowException(QStringLiteral("The video engine could not start, so no video can be played: ")
-                                   + Error);
+        Application::ShowException(tr("The video engine could not start, so no video can be played: %1").arg(Error));
         return 0;
     }
     if (WMP->HasVideoDecoder(CaptureCodec))
         return 0;
     const QString Installer = JoinPackagePath(Given.AppDir, QStringLiteral("Data/tscc") + ExecutableSuffix);
-    const auto Answer =
-        Dialogs::Current().Ask(QStringLiteral("Warning"),
-                               QStringLiteral("A required video codec is not installed on your computer.")
-                                   + QStringLiteral("\n") + QStringLiteral("Would you like to install this now?"),
-                               Dialogs::Buttons::YesNo, Dialogs::Icon::None);
+    const auto Answer = Dialogs::Current().Ask(tr("Warning"),
+                                               tr("A required video codec is not installed on your computer.")
+                                                   + QStringLiteral("\n") + tr("Would you like to install this now?"),
+                                               Dialogs::Buttons::YesNo, Dialogs::Icon::None);
     if (Answer != Dialogs::Answer::Yes)
         return 0;
     return RunAndWait(Installer, WMP->LibraryFolder());

@@ -31,17 +31,17 @@ QString WhyNotPlayable(const QString &Path)
 {
     const QFileInfo File(Path);
     if (!File.exists() && IsLinkLoop(Path))
-        return QStringLiteral("it is a loop of symbolic links");
+        return Player::tr("it is a loop of symbolic links");
     if (!File.exists() && File.isSymLink())
-        return QStringLiteral("it is a symbolic link to a file that is not there");
+        return Player::tr("it is a symbolic link to a file that is not there");
     if (!File.exists())
-        return QStringLiteral("there is no such file");
+        return Player::tr("there is no such file");
     if (File.isDir())
-        return QStringLiteral("it is a folder, not a file");
+        return Player::tr("it is a folder, not a file");
     if (!File.isFile())
-        return QStringLiteral("it is not a file");
+        return Player::tr("it is not a file");
     if (!File.isReadable())
-        return QStringLiteral("you may not read it");
+        return Player::tr("you may not read it");
     return {};
 }
 
@@ -138,7 +138,7 @@ void Player::CurrentFileFailed(const QString &Why)
     PlayTimer->stop();
     const QString Failed = CurrentVideo;
     const int FailedEntry = CurrentPlace();
-    Application::ShowException(QStringLiteral("%1 cannot be played: %2").arg(Failed, Why));
+    Application::ShowException(tr("%1 cannot be played: %2").arg(Failed, Why));
     // The user may have moved on meanwhile; then that stands.
     if (CurrentVideo != Failed || CurrentPlace() != FailedEntry || PlayTimer->isActive() || Failed.isEmpty())
         return;

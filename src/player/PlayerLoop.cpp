@@ -39,7 +39,7 @@ void Player::MarkLoop()
     const double Now = MediaPosition();
     if (!LoopStart) {
         LoopStart = Now;
-        Notice(QStringLiteral("Loop from %1 \u2014 A again: its end").arg(TimeEntry::Format(Now)));
+        Notice(tr("Loop from %1 — A again: its end").arg(TimeEntry::Format(Now)));
     } else if (!LoopEnd) {
         const double Start = std::min(*LoopStart, Now);
         const double End = std::max(*LoopStart, Now);
@@ -47,12 +47,11 @@ void Player::MarkLoop()
             return;
         LoopStart = Start;
         LoopEnd = End;
-        Notice(QStringLiteral("Loop %1\u2013%2 \u2014 A again: no loop")
-                   .arg(TimeEntry::Format(Start), TimeEntry::Format(End)));
+        Notice(tr("Loop %1–%2 — A again: no loop").arg(TimeEntry::Format(Start), TimeEntry::Format(End)));
         OpenAgain(Start, End);
     } else {
         ClearLoop(true);
-        Notice(QStringLiteral("No loop"));
+        Notice(tr("No loop"));
     }
     emit Changed();
 }

@@ -78,7 +78,7 @@ double Player::ResumedStart(double StartOffset)
     const std::optional<double> Place = PlaceToResume(CurrentKey, StartOffset);
     if (!Place)
         return StartOffset;
-    Notice(QStringLiteral("Resumed at %1 \u2014 Home: from the start").arg(TimeEntry::Format(*Place)));
+    Notice(tr("Resumed at %1 — Home: from the start").arg(TimeEntry::Format(*Place)));
     return *Place - Clip.StartPosition();
 }
 
@@ -152,10 +152,10 @@ void Player::ForgetCurrent()
         if (CurrentKey.isEmpty())
             return;
         Memory->ForgetVideo(CurrentKey);
-        Notice(QStringLiteral("This file is forgotten"));
+        Notice(tr("This file is forgotten"));
     } else {
         Memory->ForgetCourse(CourseName());
-        Notice(QStringLiteral("This course is forgotten"));
+        Notice(tr("This course is forgotten"));
     }
     // What plays now is noted again from here on.
     SinceRemembered.invalidate();

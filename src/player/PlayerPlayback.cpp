@@ -66,13 +66,13 @@ void Player::WMPPlayStateChange(PlayStates NewState)
     // The state is settled: a box's own event loop may deliver the states
     // that follow.
     if (Decided == EndAction::ReportUnreachable) {
-        Application::ShowException(QStringLiteral("%1 cannot play from %2 s: the video ends before that")
+        Application::ShowException(tr("%1 cannot play from %2 s: the video ends before that")
                                        .arg(CurrentVideo, QString::number(Clip.StartTime)));
     }
     // A file the engine cannot open is said once, and what would follow its
     // end follows (in clip mode that would be the same file again).
     if (NewState == PlayStates::Ready && (PlainFiles || !Clip.ClipMode))
-        CurrentFileFailed(QStringLiteral("it is not a video that Tovi can play"));
+        CurrentFileFailed(tr("it is not a video that Tovi can play"));
 }
 
 // The clip's end reached: stopped as by the poll, so nothing follows. The end

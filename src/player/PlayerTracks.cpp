@@ -68,9 +68,9 @@ void Player::ToggleCaptions()
     EngineTracksChanged();
     const QList<MediaTrack> Tracks = CaptionTracks();
     if (const MediaTrack *Selected = SelectedOf(Tracks))
-        Notice(QStringLiteral("Captions: ") + TrackName(*Selected, Selected - Tracks.constData()));
+        Notice(tr("Captions: %1").arg(TrackName(*Selected, Selected - Tracks.constData())));
     else
-        Notice(ShowCaptions ? QStringLiteral("Captions on (none in this video)") : QStringLiteral("Captions off"));
+        Notice(ShowCaptions ? tr("Captions on (none in this video)") : tr("Captions off"));
 }
 
 void Player::ChooseCaption(int Id)
@@ -85,8 +85,7 @@ void Player::ChooseCaption(int Id)
     RememberCourse();
     if (WMP)
         WMP->setTrack(TrackKind::Caption, ShowCaptions ? Id : 0);
-    Notice(ShowCaptions ? QStringLiteral("Captions: ") + TrackName(*Found, Found - Tracks.cbegin())
-                        : QStringLiteral("Captions off"));
+    Notice(ShowCaptions ? tr("Captions: %1").arg(TrackName(*Found, Found - Tracks.cbegin())) : tr("Captions off"));
     ReadTranscript();
     emit Changed();
 }
@@ -98,7 +97,7 @@ void Player::ChooseAudio(int Id)
     if (Found == Tracks.cend())
         return;
     WMP->setTrack(TrackKind::Audio, Id);
-    Notice(QStringLiteral("Sound: ") + TrackName(*Found, Found - Tracks.cbegin()));
+    Notice(tr("Sound: %1").arg(TrackName(*Found, Found - Tracks.cbegin())));
     emit Changed();
 }
 
@@ -106,7 +105,7 @@ void Player::CycleCaptions()
 {
     const QList<MediaTrack> Tracks = CaptionTracks();
     if (Tracks.isEmpty())
-        Notice(QStringLiteral("No captions in this video"));
+        Notice(tr("No captions in this video"));
     else
         ChooseCaption(NextTrackId(Tracks, true));
 }
@@ -115,7 +114,7 @@ void Player::CycleAudio()
 {
     const QList<MediaTrack> Tracks = AudioTracks();
     if (Tracks.size() < 2)
-        Notice(QStringLiteral("No other sound track in this video"));
+        Notice(tr("No other sound track in this video"));
     else
         ChooseAudio(NextTrackId(Tracks, false));
 }

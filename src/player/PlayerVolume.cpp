@@ -32,7 +32,7 @@ void Player::StepVolume(int Percent)
     HRCHECK(WMP->volume(Volume));
     const int Now = std::clamp(Volume + Percent, 0, 100);
     SetVolume(FractionOfVolume(Now));
-    Notice(QStringLiteral("Volume %1%").arg(Now));
+    Notice(tr("Volume %1%").arg(Now));
 }
 
 void Player::ToggleMute()

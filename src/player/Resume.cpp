@@ -1,5 +1,6 @@
 #include "player/Resume.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace Resume {
@@ -30,11 +31,11 @@ Progress ProgressOf(const std::optional<VideoMemory> &Memory)
 QString ProgressWords(Progress Value)
 {
     switch (Value) {
-    case Progress::Watched: return QStringLiteral("\u2713 watched");
-    case Progress::PartWatched: return QStringLiteral("\u25D1 part-watched");
+    case Progress::Watched: return QCoreApplication::translate("Resume", "✓ watched");
+    case Progress::PartWatched: return QCoreApplication::translate("Resume", "◑ part-watched");
     case Progress::NotStarted: break;
     }
-    return QStringLiteral("\u25CB not started");
+    return QCoreApplication::translate("Resume", "○ not started");
 }
 
 } // namespace Resume

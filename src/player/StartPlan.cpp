@@ -2,6 +2,7 @@
 
 #include "settings/DeepLink.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -34,7 +35,8 @@ StartPlan PlanStart(const LaunchOptions &Options, const StartFacts &Facts)
 {
     StartPlan Plan;
     for (const QString &Unknown : Options.Unknown)
-        Plan.Warnings << QStringLiteral("tovi: unknown option %1 ignored (see tovi --help)").arg(Unknown);
+        Plan.Warnings << QCoreApplication::translate("StartPlan", "tovi: unknown option %1 ignored (see tovi --help)")
+                             .arg(Unknown);
     Player::Package &Start = Plan.Start;
     Start.AppDir = PackageDirOf(Options, Facts);
     Start.ExeFileName = Facts.ExeFileName;
@@ -57,7 +59,7 @@ StartPlan PlanStart(const LaunchOptions &Options, const StartFacts &Facts)
     QString Error;
     const auto Request = ResolveDeepLink(Options.Link, Start.AppDir, Start.ExeFileName, Facts.DataFolders, Error);
     if (!Request) {
-        Plan.Refusal = QStringLiteral("This link cannot be opened: ") + Error;
+        Plan.Refusal = QCoreApplication::translate("StartPlan", "This link cannot be opened: %1").arg(Error);
         return Plan;
     }
     Plan.HandOver = Options.Link;

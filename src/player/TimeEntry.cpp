@@ -1,5 +1,6 @@
 #include "player/TimeEntry.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cmath>
@@ -52,7 +53,8 @@ std::optional<double> Parse(const QString &Text)
 
 QString Expected()
 {
-    return QStringLiteral("Write the time as seconds (75), minutes:seconds (1:15) or hours:minutes:seconds (0:01:15).");
+    return QCoreApplication::translate(
+        "TimeEntry", "Write the time as seconds (75), minutes:seconds (1:15) or hours:minutes:seconds (0:01:15).");
 }
 
 QString Format(double Seconds)

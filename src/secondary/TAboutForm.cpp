@@ -35,13 +35,13 @@ TAboutForm::TAboutForm(const QString &AppDir, const QString &SettingsFile, const
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("AboutForm"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     QFont FormFont(QStringLiteral("MS Sans Serif"));
     FormFont.setPixelSize(11);
     setFont(FormFont);
     setFixedSize(510, 483);
 
-    OK = new QPushButton(QStringLiteral("OK"), this);
+    OK = new QPushButton(tr("OK"), this);
     OK->setObjectName(QStringLiteral("OK"));
     OK->setGeometry(216, 448, 105, 25);
     OK->setDefault(true);

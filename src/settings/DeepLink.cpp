@@ -3,6 +3,7 @@
 #include "settings/Paths.h"
 #include "settings/ProfileFile.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringList>
@@ -67,18 +68,20 @@ QString ReadLinkPath(QStringView Path, DeepLink &Result)
 {
     const QList<QStringView> Parts = Path.split(u'/');
     if ((Parts.size() != 2 && Parts.size() != 3) || Parts[Parts.size() - 2] != u"video")
-        return QStringLiteral("the link names no video; it must read tovi:video/<ID>");
+        return QCoreApplication::translate("DeepLink", "the link names no video; it must read tovi:video/<ID>");
     if (Parts.size() == 3) {
         const std::optional<QString> Package = Decoded(Parts[0]);
         if (!Package || !IsPackageName(*Package))
-            return QStringLiteral("\"%1\" is not the name of a package").arg(Parts[0].left(80));
+            return QCoreApplication::translate("DeepLink", "\"%1\" is not the name of a package")
+                .arg(Parts[0].left(80));
         Result.Package = *Package;
     }
     const std::optional<QString> Id = Decoded(Parts.last());
     if (!Id)
-        return QStringLiteral("the video's name in the link is not written correctly");
+        return QCoreApplication::translate("DeepLink", "the video's name in the link is not written correctly");
     if (Id->isEmpty() || Id->size() > MaxVideoIdLength)
-        return QStringLiteral("the link names no video, or one with a name longer than %1 characters")
+        return QCoreApplication::translate("DeepLink",
+                                           "the link names no video, or one with a name longer than %1 characters")
             .arg(MaxVideoIdLength);
     Result.VideoId = *Id;
     return {};
@@ -98,24 +101,28 @@ QString ReadLinkQuery(QStringView Query, DeepLink &Result)
                      : Key == u"autoplay" ? &HasAutoPlay
                                           : nullptr;
         if (Seen && *Seen)
-            return QStringLiteral("the link gives %1 more than once").arg(Key);
+            return QCoreApplication::translate("DeepLink", "the link gives %1 more than once").arg(Key);
         if (Key == u"start" || Key == u"end") {
             const std::optional<double> Time = Value ? Seconds(*Value) : std::nullopt;
             if (!Time)
-                return QStringLiteral("\"%1\" in the link is not a number of seconds").arg(Pair.left(80));
+                return QCoreApplication::translate("DeepLink", "\"%1\" in the link is not a number of seconds")
+                    .arg(Pair.left(80));
             *Seen = true;
             (Key == u"start" ? Result.StartTime : Result.EndTime) = *Time;
         } else if (Key == u"autoplay") {
             if (!Value || (*Value != u"1" && *Value != u"0"))
-                return QStringLiteral("\"%1\" in the link must be autoplay=1 or autoplay=0").arg(Pair.left(80));
+                return QCoreApplication::translate("DeepLink", "\"%1\" in the link must be autoplay=1 or autoplay=0")
+                    .arg(Pair.left(80));
             HasAutoPlay = true;
             Result.AutoPlay = *Value == u"1";
         } else {
-            return QStringLiteral("a link may ask for start, end and autoplay only, not \"%1\"").arg(Key.left(80));
+            return QCoreApplication::translate("DeepLink",
+                                               "a link may ask for start, end and autoplay only, not \"%1\"")
+                .arg(Key.left(80));
         }
     }
     if (HasStart && HasEnd && Result.EndTime <= Result.StartTime)
-        return QStringLiteral("the link's clip ends before it starts");
+        return QCoreApplication::translate("DeepLink", "the link's clip ends before it starts");
     return {};
 }
 
@@ -158,14 +165,15 @@ std::optional<DeepLink> ParseDeepLink(const QString &Link, QString &Error)
         return std::nullopt;
     };
     if (Link.size() > MaxDeepLinkLength)
-        return Refuse(QStringLiteral("the link is longer than %1 characters").arg(MaxDeepLinkLength));
+        return Refuse(
+            QCoreApplication::translate("DeepLink", "the link is longer than %1 characters").arg(MaxDeepLinkLength));
     if (!IsDeepLink(Link))
-        return Refuse(QStringLiteral("it is not a tovi: link"));
+        return Refuse(QCoreApplication::translate("DeepLink", "it is not a tovi: link"));
     QStringView Rest = QStringView(Link).sliced(Scheme.size());
     if (Rest.startsWith(u"//"))
         Rest = Rest.sliced(2);
     if (Rest.contains(u'#'))
-        return Refuse(QStringLiteral("a link may not hold a \"#\" part"));
+        return Refuse(QCoreApplication::translate("DeepLink", "a link may not hold a \"#\" part"));
     const qsizetype Question = Rest.indexOf(u'?');
     DeepLink Result;
     if (const QString Why = ReadLinkPath(Question < 0 ? Rest : Rest.first(Question), Result); !Why.isEmpty())
@@ -186,7 +194,7 @@ std::optional<LinkRequest> ResolveDeepLink(const QString &Link, const QString &D
     Request.PackageDir =
         Parsed->Package.isEmpty() ? DefaultPackage : FindInstalledPackage(Parsed->Package, DataFolders);
     if (Request.PackageDir.isEmpty()) {
-        Error = QStringLiteral("no package called \"%1\" is installed").arg(Parsed->Package);
+        Error = QCoreApplication::translate("DeepLink", "no package called \"%1\" is installed").arg(Parsed->Package);
         return std::nullopt;
     }
     // The catalogue's own spelling of the ID, found as the player finds it.
@@ -199,7 +207,8 @@ std::optional<LinkRequest> ResolveDeepLink(const QString &Link, const QString &D
         }
     }
     if (Id.isEmpty()) {
-        Error = QStringLiteral("the package has no video called \"%1\"").arg(Parsed->VideoId.left(80));
+        Error = QCoreApplication::translate("DeepLink", "the package has no video called \"%1\"")
+                    .arg(Parsed->VideoId.left(80));
         return std::nullopt;
     }
     Request.Words << QStringLiteral("video=") + Id;

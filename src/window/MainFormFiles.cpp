@@ -45,7 +45,7 @@ void TMainForm::CreateFileActions()
 {
     // Window-wide shortcuts, so they work whichever child has the focus and in
     // full screen too.
-    OpenAction = new QAction(QStringLiteral("Open files..."), this);
+    OpenAction = new QAction(tr("Open files..."), this);
     OpenAction->setObjectName(QStringLiteral("OpenAction"));
     OpenAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     OpenAction->setShortcutContext(Qt::WindowShortcut);
@@ -53,7 +53,7 @@ void TMainForm::CreateFileActions()
     addAction(OpenAction);
 
     // The same way out as the close button: FormClose, and exit code 0.
-    CloseAction = new QAction(QStringLiteral("Close"), this);
+    CloseAction = new QAction(tr("Close"), this);
     CloseAction->setObjectName(QStringLiteral("CloseAction"));
     CloseAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Q), QKeySequence(Qt::CTRL | Qt::Key_W)});
     CloseAction->setShortcutContext(Qt::WindowShortcut);

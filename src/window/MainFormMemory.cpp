@@ -32,10 +32,10 @@ QAction *TMainForm::AddWindowAction(const QString &Name, const QString &Text, co
 
 void TMainForm::CreateMemoryActions()
 {
-    LinkAction = AddWindowAction(QStringLiteral("LinkAction"), QStringLiteral("Copy link to this moment"),
+    LinkAction = AddWindowAction(QStringLiteral("LinkAction"), tr("Copy link to this moment"),
                                  QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), &TMainForm::CopyMomentLink);
-    GoToAction = AddWindowAction(QStringLiteral("GoToAction"), QStringLiteral("Go to time..."),
-                                 QKeySequence(Qt::CTRL | Qt::Key_G), &TMainForm::AskGoToTime);
+    GoToAction = AddWindowAction(QStringLiteral("GoToAction"), tr("Go to time..."), QKeySequence(Qt::CTRL | Qt::Key_G),
+                                 &TMainForm::AskGoToTime);
 }
 
 void TMainForm::CopyMomentLink()
@@ -49,12 +49,12 @@ void TMainForm::CopyMomentLink()
     Data->setUrls({QUrl(Link)});
     QGuiApplication::clipboard()->setMimeData(Data);
     if (WMP)
-        WMP->ShowNotice(QStringLiteral("Link copied: ") + Link);
+        WMP->ShowNotice(tr("Link copied: %1").arg(Link));
 }
 
 void TMainForm::AskGoToTime()
 {
-    QString Prompt = QStringLiteral("Go to the time (75, 1:15 or 0:01:15):");
+    QString Prompt = tr("Go to the time (75, 1:15 or 0:01:15):");
     QString Entry;
     for (;;) {
         bool Given = false;
@@ -64,7 +64,7 @@ void TMainForm::AskGoToTime()
         const std::optional<double> Seconds = TimeEntry::Parse(Entry);
         if (Seconds && Playback->GoTo(*Seconds))
             return;
-        Prompt = Seconds ? QStringLiteral("%1 is past the end (%2). Go to the time:")
+        Prompt = Seconds ? tr("%1 is past the end (%2). Go to the time:")
                                .arg(Entry.trimmed(), TimeEntry::Format(Playback->TimelineSpan()))
                          : TimeEntry::Expected();
     }
@@ -80,14 +80,14 @@ void TMainForm::CopyFrame()
         if (!Self || !Engine)
             return;
         if (Frame.isEmpty()) {
-            Engine->ShowNotice(QStringLiteral("No frame to copy"));
+            Engine->ShowNotice(tr("No frame to copy"));
             return;
         }
         const QImage Picture = QImage(reinterpret_cast<const uchar *>(Frame.Pixels.constData()), Frame.Width,
                                       Frame.Height, Frame.Stride, QImage::Format_RGB32)
                                    .copy();
         QGuiApplication::clipboard()->setImage(Picture);
-        Engine->ShowNotice(QStringLiteral("Frame copied (%1\u00D7%2)").arg(Frame.Width).arg(Frame.Height));
+        Engine->ShowNotice(tr("Frame copied (%1×%2)").arg(Frame.Width).arg(Frame.Height));
     });
 }
 

@@ -65,11 +65,11 @@ QActionGroup *ChoiceGroup(QMenu *Menu)
 void AddSpeedMenu(QMenu *Menu, Player &Core)
 {
     if (Core.AllowedSpeeds().size() > 1) {
-        QMenu *Speed = Menu->addMenu(QStringLiteral("Speed"));
+        QMenu *Speed = Menu->addMenu(TMainForm::tr("Speed"));
         Speed->setObjectName(QStringLiteral("SpeedMenu"));
-        AddItem(Speed, QStringLiteral("Slower"), QStringLiteral("["), [&Core] { Core.StepSpeed(-1); });
-        AddItem(Speed, QStringLiteral("Faster"), QStringLiteral("]"), [&Core] { Core.StepSpeed(1); });
-        AddItem(Speed, QStringLiteral("Normal speed"), QStringLiteral("Backspace"), [&Core] { Core.ResetSpeed(); });
+        AddItem(Speed, TMainForm::tr("Slower"), QStringLiteral("["), [&Core] { Core.StepSpeed(-1); });
+        AddItem(Speed, TMainForm::tr("Faster"), QStringLiteral("]"), [&Core] { Core.StepSpeed(1); });
+        AddItem(Speed, TMainForm::tr("Normal speed"), TMainForm::tr("Backspace"), [&Core] { Core.ResetSpeed(); });
         Speed->addSeparator();
         QActionGroup *Group = ChoiceGroup(Speed);
         for (const double Rate : Core.AllowedSpeeds())
@@ -83,12 +83,12 @@ void AddSpeedMenu(QMenu *Menu, Player &Core)
 void AddCaptionMenu(QMenu *Menu, Player &Core)
 {
     const QList<MediaTrack> Captions = Core.CaptionTracks();
-    QMenu *CaptionMenu = Menu->addMenu(QStringLiteral("Captions"));
+    QMenu *CaptionMenu = Menu->addMenu(TMainForm::tr("Captions"));
     CaptionMenu->setObjectName(QStringLiteral("CaptionsMenu"));
     CaptionMenu->setEnabled(!Captions.isEmpty());
     QActionGroup *CaptionGroup = ChoiceGroup(CaptionMenu);
     AddItem(
-        CaptionMenu, QStringLiteral("Off"), QStringLiteral("C"), [&Core] { Core.ChooseCaption(0); }, CaptionGroup)
+        CaptionMenu, TMainForm::tr("Off"), QStringLiteral("C"), [&Core] { Core.ChooseCaption(0); }, CaptionGroup)
         ->setChecked(true);
     for (qsizetype Index = 0; Index < Captions.size(); ++Index) {
         const int Id = Captions.at(Index).Id;
@@ -105,7 +105,7 @@ void AddAudioMenu(QMenu *Menu, Player &Core)
     const QList<MediaTrack> Sounds = Core.AudioTracks();
     if (Sounds.size() > 1) {
         // "Sound", as the notice and the mute's hint say, never "Audio".
-        QMenu *Audio = Menu->addMenu(QStringLiteral("Sound"));
+        QMenu *Audio = Menu->addMenu(TMainForm::tr("Sound"));
         Audio->setObjectName(QStringLiteral("AudioMenu"));
         QActionGroup *Group = ChoiceGroup(Audio);
         for (qsizetype Index = 0; Index < Sounds.size(); ++Index) {
@@ -122,11 +122,11 @@ void AddChapterMenu(QMenu *Menu, Player &Core)
 {
     const QList<MediaChapter> Chapters = Core.Chapters();
     if (!Chapters.isEmpty()) {
-        QMenu *ChapterMenu = Menu->addMenu(QStringLiteral("Chapters"));
+        QMenu *ChapterMenu = Menu->addMenu(TMainForm::tr("Chapters"));
         ChapterMenu->setObjectName(QStringLiteral("ChaptersMenu"));
-        AddItem(ChapterMenu, QStringLiteral("Previous chapter"), QStringLiteral("PgUp"),
+        AddItem(ChapterMenu, TMainForm::tr("Previous chapter"), TMainForm::tr("PgUp"),
                 [&Core] { Core.PreviousChapter(); });
-        AddItem(ChapterMenu, QStringLiteral("Next chapter"), QStringLiteral("PgDown"), [&Core] { Core.NextChapter(); });
+        AddItem(ChapterMenu, TMainForm::tr("Next chapter"), TMainForm::tr("PgDown"), [&Core] { Core.NextChapter(); });
         ChapterMenu->addSeparator();
         for (qsizetype Index = 0; Index < Chapters.size(); ++Index)
             AddItem(ChapterMenu, ChapterName(Chapters.at(Index), Index), QString(),
@@ -157,19 +157,19 @@ void TMainForm::FillVideoMenu()
 
     VideoMenu->addSeparator();
     if (Status.FullScreenEnabled) {
-        QAction *Full = AddItem(VideoMenu, QStringLiteral("Full screen"), QStringLiteral("F"),
-                                [&Core] { Core.SwitchFullScreen(); });
+        QAction *Full =
+            AddItem(VideoMenu, tr("Full screen"), QStringLiteral("F"), [&Core] { Core.SwitchFullScreen(); });
         Full->setCheckable(true);
         Full->setChecked(Status.FullScreen);
     }
     QAction *ShowsTranscript =
-        AddItem(VideoMenu, QStringLiteral("Transcript"), QStringLiteral("T"), [this] { ToggleTranscript(); });
+        AddItem(VideoMenu, tr("Transcript"), QStringLiteral("T"), [this] { ToggleTranscript(); });
     ShowsTranscript->setCheckable(true);
     ShowsTranscript->setChecked(TranscriptShown());
-    AddItem(VideoMenu, QStringLiteral("Open files..."), QStringLiteral("Ctrl+O"), [this] { OpenFileDialog(); });
+    AddItem(VideoMenu, tr("Open files..."), tr("Ctrl+O"), [this] { OpenFileDialog(); });
     // The user's own files come with no About document.
     if (!Playback->PlaysFiles())
-        AddItem(VideoMenu, QStringLiteral("About"), QString(), [this] { AboutButtonClick(); });
+        AddItem(VideoMenu, tr("About"), QString(), [this] { AboutButtonClick(); });
     ScrollWithinScreen(VideoMenu);
 }
 
@@ -179,18 +179,17 @@ void TMainForm::AddLearnerTools(QMenu *Menu)
     Menu->addSeparator();
     const bool Open = IsOpen(Core.Status().PlayState);
     const auto Loop = Core.LoopSpan();
-    AddItem(Menu, Loop ? QStringLiteral("A-B loop: clear") : QStringLiteral("A-B loop: mark"), QStringLiteral("A"),
-            [&Core] { Core.MarkLoop(); })
-        ->setEnabled(Open);
-    AddItem(Menu, QStringLiteral("Go to time..."), QStringLiteral("Ctrl+G"), [this] { AskGoToTime(); });
-    AddItem(Menu, QStringLiteral("Copy frame"), QStringLiteral("S"), [this] { CopyFrame(); })->setEnabled(Open);
+    AddItem(Menu, Loop ? tr("A-B loop: clear") : tr("A-B loop: mark"), QStringLiteral("A"), [&Core] {
+        Core.MarkLoop();
+    })->setEnabled(Open);
+    AddItem(Menu, tr("Go to time..."), tr("Ctrl+G"), [this] { AskGoToTime(); });
+    AddItem(Menu, tr("Copy frame"), QStringLiteral("S"), [this] { CopyFrame(); })->setEnabled(Open);
     // A file of the user's has no link.
     if (!Core.MomentLink().isEmpty())
-        AddItem(Menu, QStringLiteral("Copy link to this moment"), QStringLiteral("Ctrl+Shift+C"),
-                [this] { CopyMomentLink(); });
+        AddItem(Menu, tr("Copy link to this moment"), tr("Ctrl+Shift+C"), [this] { CopyMomentLink(); });
     if (Core.Remembers())
-        AddItem(Menu, Core.PlaysFiles() ? QStringLiteral("Forget this file") : QStringLiteral("Forget this course"),
-                QString(), [&Core] { Core.ForgetCurrent(); });
+        AddItem(Menu, Core.PlaysFiles() ? tr("Forget this file") : tr("Forget this course"), QString(),
+                [&Core] { Core.ForgetCurrent(); });
 }
 
 void TMainForm::TimelineImageWheel(int Eighths)

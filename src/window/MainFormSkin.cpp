@@ -85,7 +85,7 @@ void TMainForm::LoadSkin()
     LoadSkinPanels(Missing);
 
     if (!Missing.isEmpty())
-        Application::ShowException(QStringLiteral("The skin lacks pictures, so these parts of the panel are empty:\n")
+        Application::ShowException(tr("The skin lacks pictures, so these parts of the panel are empty:\n")
                                    + Missing.join(u'\n'));
 }
 
@@ -123,7 +123,7 @@ void TMainForm::LoadSkinPanels(QStringList &Missing)
     VolLevelPicture = DecodeScalableAlphaPicture(SkinFile("vol02.png"));
     for (const char *Slider : {"vol01.png", "vol02.png"}) {
         if (!FileExists(SkinFile(Slider)))
-            Missing << QStringLiteral("File not found : ") + SkinFile(Slider);
+            Missing << tr("File not found : ") + SkinFile(Slider);
     }
     const qreal Ratio = devicePixelRatioF();
     VolTrackImage = VolTrackPicture.AtRatio(Ratio);

@@ -22,7 +22,7 @@ void TMainForm::CreateTranscript(QHBoxLayout *Row)
     connect(Transcript, &TTranscriptPanel::KeysReturned, this, [this] { GiveKeysToVideo(); });
     connect(Playback, &Player::TranscriptChanged, this, [this] { Application::Guarded([this] { ShowTranscript(); }); });
 
-    FindAction = new QAction(QStringLiteral("Find in transcript"), this);
+    FindAction = new QAction(tr("Find in transcript"), this);
     FindAction->setObjectName(QStringLiteral("FindAction"));
     FindAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     FindAction->setShortcutContext(Qt::WindowShortcut);

@@ -51,7 +51,7 @@ struct SkinButton
     const char *Name;
     QRect Place;
     const char *Pictures[5];
-    const char *PlainName;
+    const char *PlainName;      // English; shown through the window's translation (TMainForm::tr)
     bool RightAnchored = false; // keeps its distance to the panel's right edge
 };
 

@@ -81,7 +81,7 @@ struct TMainForm::ImagePanelEntry
     const char *PanelName;
     const char *ImageName;
     QRect Place;
-    const char *PlainName;
+    const char *PlainName; // English, translated where it is shown
 };
 
 std::span<const TMainForm::ButtonEntry> TMainForm::Buttons()
@@ -104,10 +104,11 @@ std::span<const TMainForm::ImagePanelEntry> TMainForm::ImagePanels()
 {
     static const ImagePanelEntry Table[] = {
         {&TMainForm::TimelinePanel, &TMainForm::TimelineImage, "TimelinePanel", "TimelineImage",
-         PanelLayout::TimelinePlace, "Position"},
-        {&TMainForm::TimePanel, &TMainForm::TimeImage, "TimePanel", "TimeImage", PanelLayout::TimePlace, "Time"},
+         PanelLayout::TimelinePlace, QT_TRANSLATE_NOOP("TMainForm", "Position")},
+        {&TMainForm::TimePanel, &TMainForm::TimeImage, "TimePanel", "TimeImage", PanelLayout::TimePlace,
+         QT_TRANSLATE_NOOP("TMainForm", "Time")},
         {&TMainForm::VolSliderPanel, &TMainForm::VolSliderImage, "VolSliderPanel", "VolSliderImage",
-         PanelLayout::VolumePlace, "Volume"},
+         PanelLayout::VolumePlace, QT_TRANSLATE_NOOP("TMainForm", "Volume")},
     };
     return Table;
 }
@@ -135,7 +136,7 @@ TLumoPanel *TMainForm::MakeButton(const ButtonEntry &Entry)
     Button->SetBkColor(Qt::black);
     Button->SetBackgroundImage(ControlImage);
     Button->SetUseAlpha(true);
-    Button->setAccessibleName(QLatin1String(Skin->PlainName));
+    Button->setAccessibleName(tr(Skin->PlainName));
     Button->SetAccessibleRole(Entry.Role);
     SetTag(Button, 0);
     return Button;
@@ -209,7 +210,7 @@ void TMainForm::CreateComponents()
     PopupMenu->setObjectName(QStringLiteral("PopupMenu"));
     VideoMenu = new QMenu(this);
     VideoMenu->setObjectName(QStringLiteral("VideoMenu"));
-    VideoMenu->setAccessibleName(QStringLiteral("Player menu"));
+    VideoMenu->setAccessibleName(tr("Player menu"));
     ScrollWithinScreen(PopupMenu);
     WMPP->setContextMenuPolicy(Qt::CustomContextMenu);
     TimelineImage->installEventFilter(this);
@@ -248,7 +249,7 @@ void TMainForm::CreateControlPanel(QVBoxLayout *Layout)
     for (const ImagePanelEntry &Entry : ImagePanels()) {
         this->*Entry.Image =
             MakeImagePanel(ControlPanel, this->*Entry.Panel, Entry.PanelName, Entry.ImageName, Entry.Place);
-        (this->*Entry.Image)->setAccessibleName(QLatin1String(Entry.PlainName));
+        (this->*Entry.Image)->setAccessibleName(tr(Entry.PlainName));
     }
     TimelineImage->setCursor(Qt::PointingHandCursor);
     VolSliderImage->setCursor(Qt::ArrowCursor);

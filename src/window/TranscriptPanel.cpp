@@ -220,7 +220,7 @@ int TTranscriptPanel::WidthFor(int Width)
 TTranscriptPanel::TTranscriptPanel(QColor Mark, QWidget *Parent) : QWidget(Parent)
 {
     setObjectName(QStringLiteral("TranscriptPanel"));
-    setAccessibleName(QStringLiteral("Transcript"));
+    setAccessibleName(tr("Transcript"));
     // The system's font and colours: the window's small panel font is the skin's.
     QFont Font = QApplication::font();
     if (Font.pointSizeF() > 0 && Font.pointSizeF() < 10)
@@ -260,12 +260,12 @@ void TTranscriptPanel::CreateSearchRow(QVBoxLayout *Layout)
     SearchLayout->setContentsMargins(LineMargin, LineMargin, LineMargin, LineMargin);
     SearchEdit = new QLineEdit(SearchRow);
     SearchEdit->setObjectName(QStringLiteral("TranscriptSearch"));
-    SearchEdit->setAccessibleName(QStringLiteral("Find in transcript"));
-    SearchEdit->setPlaceholderText(QStringLiteral("Find"));
+    SearchEdit->setAccessibleName(tr("Find in transcript"));
+    SearchEdit->setPlaceholderText(tr("Find"));
     MatchCount = new QLabel(SearchRow);
     MatchCount->setObjectName(QStringLiteral("TranscriptMatches"));
     // Room for the count as it changes, so the field does not jump.
-    MatchCount->setMinimumWidth(MatchCount->fontMetrics().horizontalAdvance(QStringLiteral("999 of 999")));
+    MatchCount->setMinimumWidth(MatchCount->fontMetrics().horizontalAdvance(tr("%1 of %2").arg(999).arg(999)));
     SearchLayout->addWidget(SearchEdit, 1);
     SearchLayout->addWidget(MatchCount);
     SearchRow->hide();
@@ -278,8 +278,8 @@ void TTranscriptPanel::CreateList(QVBoxLayout *Layout, QColor Mark)
 {
     List = new QListView(this);
     List->setObjectName(QStringLiteral("TranscriptList"));
-    List->setAccessibleName(QStringLiteral("Transcript"));
-    List->setAccessibleDescription(QStringLiteral("Each line with its time; Enter goes there"));
+    List->setAccessibleName(tr("Transcript"));
+    List->setAccessibleDescription(tr("Each line with its time; Enter goes there"));
     List->setFrameShape(QFrame::NoFrame);
     List->setWordWrap(true);
     List->setResizeMode(QListView::Adjust);
@@ -312,8 +312,8 @@ void TTranscriptPanel::CreateList(QVBoxLayout *Layout, QColor Mark)
 void TTranscriptPanel::ShowLines(TranscriptState State, const QList<CaptionCue> &Lines)
 {
     const bool Ready = State == TranscriptState::Ready && !Lines.isEmpty();
-    Notice->setText(State == TranscriptState::Reading ? QStringLiteral("Reading the transcript\u2026")
-                                                      : QStringLiteral("No transcript for this video"));
+    Notice->setText(State == TranscriptState::Reading ? tr("Reading the transcript…")
+                                                      : tr("No transcript for this video"));
     Notice->setVisible(!Ready);
     List->setVisible(Ready);
     if (Lines == Shown)
@@ -416,10 +416,10 @@ QString TTranscriptPanel::MatchText() const
     if (SearchEdit->text().trimmed().isEmpty())
         return {};
     if (Found.isEmpty())
-        return QStringLiteral("No match");
+        return tr("No match");
     if (FoundAt >= 0)
-        return QStringLiteral("%1 of %2").arg(Found.indexOf(FoundAt) + 1).arg(Found.size());
-    return Found.size() == 1 ? QStringLiteral("1 line") : QStringLiteral("%1 lines").arg(Found.size());
+        return tr("%1 of %2").arg(Found.indexOf(FoundAt) + 1).arg(Found.size());
+    return Found.size() == 1 ? tr("1 line") : tr("%1 lines").arg(Found.size());
 }
 
 void TTranscriptPanel::SearchEdited(const QString &Text)

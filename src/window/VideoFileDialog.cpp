@@ -1,5 +1,6 @@
 #include "window/VideoFileDialog.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QMimeDatabase>
 #include <QStandardPaths>
@@ -39,14 +40,16 @@ QStringList VideoFileFilters()
 {
     const QStringList Videos = PatternsOf(VideoTypes);
     const QStringList Sounds = PatternsOf(SoundTypes);
-    return {QStringLiteral("Videos and sound files (%1)").arg((Videos + Sounds).join(u' ')),
-            QStringLiteral("Videos (%1)").arg(Videos.join(u' ')),
-            QStringLiteral("Sound files (%1)").arg(Sounds.join(u' ')), QStringLiteral("All files (*)")};
+    return {
+        QCoreApplication::translate("VideoFileDialog", "Videos and sound files (%1)").arg((Videos + Sounds).join(u' ')),
+        QCoreApplication::translate("VideoFileDialog", "Videos (%1)").arg(Videos.join(u' ')),
+        QCoreApplication::translate("VideoFileDialog", "Sound files (%1)").arg(Sounds.join(u' ')),
+        QCoreApplication::translate("VideoFileDialog", "All files (*)")};
 }
 
 QStringList ChooseVideoFiles(QWidget *Over)
 {
-    QFileDialog Dialog(Over, QStringLiteral("Open Videos"),
+    QFileDialog Dialog(Over, QCoreApplication::translate("VideoFileDialog", "Open Videos"),
                        QStandardPaths::writableLocation(QStandardPaths::MoviesLocation));
     Dialog.setFileMode(QFileDialog::ExistingFiles);
     Dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -3,6 +3,7 @@
 #include "media/mpv/MpvDecoders.h"
 #include "media/mpv/MpvSession.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 
@@ -46,7 +47,7 @@ QString MpvFileProbe::ProblemWith(const QString &File)
     const QByteArray Path = QFileInfo(File).absoluteFilePath().toUtf8();
     const char *Load[] = {"loadfile", Path.constData(), "replace", nullptr};
     if (mpv_command(Mpv, Load) < 0)
-        return QStringLiteral("the video engine refused to open it");
+        return QCoreApplication::translate("MpvFileProbe", "the video engine refused to open it");
     const char *Stop[] = {"stop", nullptr};
     // Events of the file probed before (its end at the stop) come first; this
     // file's begin at its start.
@@ -71,17 +72,18 @@ QString MpvFileProbe::ProblemWith(const QString &File)
         case MPV_EVENT_END_FILE: {
             const auto *End = static_cast<const mpv_event_end_file *>(Event->data);
             if (End->reason == MPV_END_FILE_REASON_ERROR)
-                return QStringLiteral("the video engine cannot open it (%1)")
+                return QCoreApplication::translate("MpvFileProbe", "the video engine cannot open it (%1)")
                     .arg(QString::fromUtf8(mpv_error_string(End->error)));
             if (!Loaded)
-                return QStringLiteral("the video engine cannot open it");
-            return QStringLiteral("it holds no video the engine can decode");
+                return QCoreApplication::translate("MpvFileProbe", "the video engine cannot open it");
+            return QCoreApplication::translate("MpvFileProbe", "it holds no video the engine can decode");
         }
         default: break;
         }
     }
     mpv_command(Mpv, Stop);
-    return QStringLiteral("the video engine did not finish opening it in %1 seconds").arg(ProbeSeconds);
+    return QCoreApplication::translate("MpvFileProbe", "the video engine did not finish opening it in %1 seconds")
+        .arg(ProbeSeconds);
 }
 
 bool MpvFileProbe::HasVideoDecoder(const QString &Codec) const

@@ -4,6 +4,8 @@
 
 #include <clocale>
 
+#include <QCoreApplication>
+
 namespace {
 
 // What no part of the player wants from mpv: a user's mpv.conf and scripts are
@@ -22,7 +24,7 @@ mpv_handle *StartMpvSession(std::initializer_list<MpvOption> Options, QString &E
     if (!Mpv) {
         // libmpv refuses to start when the numeric locale is not "C", and when
         // it cannot allocate its core.
-        Error = QStringLiteral("libmpv could not create its player (numeric locale \"%1\")")
+        Error = QCoreApplication::translate("MpvSession", "libmpv could not create its player (numeric locale \"%1\")")
                     .arg(QString::fromLocal8Bit(setlocale(LC_NUMERIC, nullptr)));
         return nullptr;
     }
@@ -31,7 +33,8 @@ mpv_handle *StartMpvSession(std::initializer_list<MpvOption> Options, QString &E
     for (const auto &[Name, Value] : Options)
         mpv_set_option_string(Mpv, Name, Value);
     if (const int Code = mpv_initialize(Mpv); Code < 0) {
-        Error = QStringLiteral("libmpv could not start: %1").arg(QString::fromUtf8(mpv_error_string(Code)));
+        Error = QCoreApplication::translate("MpvSession", "libmpv could not start: %1")
+                    .arg(QString::fromUtf8(mpv_error_string(Code)));
         mpv_terminate_destroy(Mpv);
         return nullptr;
     }
