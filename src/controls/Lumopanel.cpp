@@ -251,10 +251,15 @@ void TLumoPanel::SetImage(TLumoImageKind Kind, int Index, const QString &Path)
     }
     QImage Picture;
     LoadImageToPicture(Picture, Path);
-    QImage High;
-    if (!Variant.isEmpty())
+    if (Variant.isEmpty()) {
+        FImages[Index] = TScalablePicture(std::move(Picture));
+        return;
+    }
+    FImages[Index] = TScalablePicture(std::move(Picture), [Variant] {
+        QImage High;
         LoadImageToPicture(High, Variant);
-    FImages[Index] = TScalablePicture(std::move(Picture), std::move(High));
+        return High;
+    });
 }
 
 void TLumoPanel::FreeImage(int Index)

@@ -485,7 +485,9 @@ QString HighResolutionVariant(const QString &Path)
 TScalablePicture DecodeScalableAlphaPicture(const QString &FileName)
 {
     const QString Variant = HighResolutionVariant(FileName);
-    return TScalablePicture(DecodeAlphaPicture(FileName), Variant.isEmpty() ? QImage() : DecodeAlphaPicture(Variant));
+    if (Variant.isEmpty())
+        return TScalablePicture(DecodeAlphaPicture(FileName));
+    return TScalablePicture(DecodeAlphaPicture(FileName), [Variant] { return DecodeAlphaPicture(Variant); });
 }
 
 QImage DecodeAlphaPicture(const QString &FileName)

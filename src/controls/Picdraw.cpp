@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -106,10 +107,26 @@ TScalablePicture::TScalablePicture(QImage Original, QImage Variant) : One(std::m
         Two.setDevicePixelRatio(2);
 }
 
+TScalablePicture::TScalablePicture(QImage Original, std::function<QImage()> Decode)
+    : One(std::move(Original)), DecodeTwo(std::move(Decode))
+{}
+
 const QImage &TScalablePicture::AtRatio(qreal Ratio) const
 {
     if (Ratio == 1 || One.isNull())
         return One;
+    if (DecodeTwo) {
+        const auto Decode = std::exchange(DecodeTwo, nullptr);
+        try {
+            Two = Decode();
+        } catch (...) {
+            // A variant gone or unreadable since the skin was set: the
+            // original serves, scaled.
+            Two = QImage();
+        }
+        if (!Two.isNull())
+            Two.setDevicePixelRatio(2);
+    }
     if (Scaled.isNull() || Scaled.devicePixelRatio() != Ratio)
         Scaled = ScaledToRatio(Two.isNull() ? One : Two, Ratio);
     return Scaled;

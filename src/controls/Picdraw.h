@@ -13,6 +13,8 @@
 #include <QRect>
 #include <QRgb>
 
+#include <functional>
+
 // One colour channel of a straight (not premultiplied) alpha blend: alpha 255
 // copies the picture, 0 keeps the background, anything between is
 // (Background * (255 - Alpha) + Picture * Alpha) / 256, rounded down.
@@ -60,6 +62,10 @@ public:
     TScalablePicture() = default;
     // Two is the variant of twice the resolution (ratio 2), or a null image.
     explicit TScalablePicture(QImage One, QImage Two = {});
+    // The variant is decoded by DecodeTwo the first time a ratio above 1 asks
+    // for it: a screen of ratio 1 never pays for its four times the pixels. A
+    // null image, or a throw, leaves the original to be scaled.
+    TScalablePicture(QImage One, std::function<QImage()> DecodeTwo);
 
     const QImage &Original() const { return One; }
     bool isNull() const { return One.isNull(); }
@@ -69,7 +75,8 @@ public:
 
 private:
     QImage One;
-    QImage Two;
+    mutable QImage Two;
+    mutable std::function<QImage()> DecodeTwo; // until the variant is decoded
     mutable QImage Scaled;
 };
 

@@ -94,10 +94,15 @@ void TMainForm::LoadSkinBackground(QStringList &Missing)
     QImage Back;
     LoadOrNote(Missing, [&] { LoadImageToBitmap(Back, SkinFile("Back.png")); });
     // Screens of a higher ratio take the skin's high-resolution variant.
-    QImage HighBack;
-    if (const QString Variant = HighResolutionVariant(SkinFile("Back.png")); !Variant.isEmpty())
-        LoadImageToBitmap(HighBack, Variant);
-    BackPicture = TScalablePicture(std::move(Back), std::move(HighBack));
+    if (const QString Variant = HighResolutionVariant(SkinFile("Back.png")); !Variant.isEmpty()) {
+        BackPicture = TScalablePicture(std::move(Back), [Variant] {
+            QImage HighBack;
+            LoadImageToBitmap(HighBack, Variant);
+            return HighBack;
+        });
+    } else {
+        BackPicture = TScalablePicture(std::move(Back));
+    }
     BackBitmap = BackPicture.AtRatio(devicePixelRatioF());
 
     resize(SkinWindowWidth, height());

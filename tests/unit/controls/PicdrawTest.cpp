@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <stdexcept>
 
 namespace {
 
@@ -93,6 +94,37 @@ TEST(ResizeBitmap, KeepsThePixelsThatStillFitAndAddsBlack)
     EXPECT_EQ(Bitmap.format(), QImage::Format_RGB32);
     EXPECT_EQ(Bitmap.pixel(1, 0), qRgb(9, 9, 9));
     EXPECT_EQ(Bitmap.pixel(2, 0), qRgb(0, 0, 0));
+}
+
+} // namespace
+
+namespace {
+
+// A skin picture's high-resolution variant is decoded only when a screen of a
+// higher ratio asks for it, once; a variant that cannot be read leaves the
+// original, scaled.
+TEST(ScalablePicture, DecodesItsVariantOnlyWhenARatioAboveOneAsks)
+{
+    const QImage One = SolidPicture(4, 3, qRgb(200, 0, 0));
+    const QImage Two = SolidPicture(8, 6, qRgb(0, 0, 200));
+    int Decoded = 0;
+    const TScalablePicture Picture(One, [&] {
+        ++Decoded;
+        return Two;
+    });
+    EXPECT_EQ(Picture.AtRatio(1), One);
+    EXPECT_EQ(Decoded, 0);
+    const QImage &High = Picture.AtRatio(2);
+    EXPECT_EQ(Decoded, 1);
+    EXPECT_EQ(High.size(), QSize(8, 6));
+    EXPECT_EQ(High.pixel(0, 0), qRgb(0, 0, 200));
+    EXPECT_EQ(Picture.AtRatio(1.5).size(), QSize(6, 5));
+    EXPECT_EQ(Decoded, 1);
+
+    const TScalablePicture Unreadable(One, []() -> QImage { throw std::runtime_error("gone"); });
+    const QImage &Scaled = Unreadable.AtRatio(2);
+    EXPECT_EQ(Scaled.size(), QSize(8, 6));
+    EXPECT_EQ(Scaled.pixel(0, 0), qRgb(200, 0, 0));
 }
 
 } // namespace
