@@ -42,15 +42,17 @@ QStringList MessageLanguages(const EnvironmentReader &Variable)
             break;
     }
     // gettext shows the untranslated texts in the C locale whatever LANGUAGE
-    // says; C.UTF-8 is not C there, and neither is it here.
-    if (Locale.isEmpty() || IsPlainLocale(Locale))
+    // says (a script's LC_ALL=C reads English); C.UTF-8 is not C there, and
+    // neither is it here. With no locale set at all, LANGUAGE still counts,
+    // as it does for Qt's own choice.
+    if (IsPlainLocale(Locale))
         return {};
     QStringList Languages;
     for (const QString &Item : Variable("LANGUAGE").split(u':', Qt::SkipEmptyParts)) {
         if (const QString Name = WithoutCodeset(Item); !Name.isEmpty() && !Languages.contains(Name))
             Languages << Name;
     }
-    if (Languages.isEmpty())
+    if (Languages.isEmpty() && !Locale.isEmpty())
         Languages << WithoutCodeset(Locale);
     return Languages;
 }

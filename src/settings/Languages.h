@@ -13,10 +13,10 @@
 using EnvironmentReader = std::function<QString(const char *Name)>;
 
 // The languages the user reads, best first, as locale names without codeset or
-// modifier ("de_DE", "fr"). LANGUAGE is a colon-separated list that counts only
-// when the locale (the first of LC_ALL, LC_MESSAGES, LANG that is set) is not
-// C or POSIX; otherwise the locale alone. Empty for the C and POSIX locales and
-// for an environment that sets none of them.
+// modifier ("de_DE", "fr"). LANGUAGE is a colon-separated list that counts
+// unless the locale (the first of LC_ALL, LC_MESSAGES, LANG that is set) is C
+// or POSIX; otherwise the locale alone. Empty for the C and POSIX locales and
+// for an environment that sets none of these variables.
 QStringList MessageLanguages(const EnvironmentReader &Variable);
 
 // The first of Wanted that has a catalogue, by its full name ("pt_BR") or else

@@ -16,7 +16,7 @@ EnvironmentReader Environment(const char *Text)
 }
 
 // As desktops choose with gettext: LANGUAGE is a list that counts unless the
-// locale is C or POSIX; LC_ALL comes before LC_MESSAGES, that before LANG;
+// locale is set to C or POSIX; LC_ALL comes before LC_MESSAGES, that before LANG;
 // a language without a catalogue gives way to the next, and English (the
 // source) or the end of the list means English.
 TEST(Languages, ChooseTheCatalogueAsGettextDoes)
@@ -38,7 +38,7 @@ TEST(Languages, ChooseTheCatalogueAsGettextDoes)
         {"LANGUAGE under C is ignored", "LANG=C LANGUAGE=de", "", ""},
         {"LANGUAGE under LC_ALL=C is ignored", "LC_ALL=C LANG=fr_FR.UTF-8 LANGUAGE=de", "", ""},
         {"LANGUAGE under POSIX is ignored", "LC_ALL=POSIX LANGUAGE=de", "", ""},
-        {"LANGUAGE without a locale is ignored", "LANGUAGE=de", "", ""},
+        {"LANGUAGE without a locale", "LANGUAGE=de", "de", "de"},
         {"LANGUAGE=C", "LANG=de_DE.UTF-8 LANGUAGE=C", "C", ""},
         {"a list skips what has no catalogue", "LANG=de_DE.UTF-8 LANGUAGE=pt_BR:it:es", "pt_BR,it,es", "es"},
         {"English first in the list", "LANG=de_DE.UTF-8 LANGUAGE=en_GB:de", "en_GB,de", ""},
