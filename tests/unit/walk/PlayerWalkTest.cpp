@@ -120,6 +120,7 @@ protected:
         case 18:
             Note(QStringLiteral("timer ticks"));
             TickPlayer(*Core);
+            ExpectClipTimeShown();
             break;
         case 19: EngineReports(*Media); break;
         case 20:
@@ -186,6 +187,24 @@ protected:
             }
             break;
         }
+    }
+
+    // After the poll of a playing clip, the panel shows the time into the
+    // clip, never the video's own.
+    void ExpectClipTimeShown()
+    {
+        const ClipWindow &Clip = Core->CurrentClip();
+        if (!Clip.ClipMode || Core->Status().PlayState != PlayStates::Playing)
+            return;
+        double Now = 0;
+        Media->currentPosition(Now);
+        if (qAbs(Core->ShownPosition() - qMax(0.0, Now - Clip.StartTime)) >= 1e-6)
+            Note(QStringLiteral("shown %1 with the engine at %2 in a clip from %3")
+                     .arg(Core->ShownPosition())
+                     .arg(Now)
+                     .arg(Clip.StartTime));
+        Expect(qAbs(Core->ShownPosition() - qMax(0.0, Now - Clip.StartTime)) < 1e-6,
+               "a clip shows the time into the clip");
     }
 
     void CheckInvariants(const QStringList &Calls, const PlayerStatus &Before, int Changes)
