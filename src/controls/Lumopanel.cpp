@@ -244,20 +244,15 @@ void TLumoPanel::SetImage(TLumoImageKind Kind, int Index, const QString &Path)
     FImageKinds[Index] = Kind;
     // The high-resolution variant beside the file, for screens of a higher
     // ratio; the loader's error, if any, is the picture's own.
-    const QString Variant = HighResolutionVariant(Path);
     if (Kind == TLumoImageKind::Alpha) {
         FImages[Index] = DecodeScalableAlphaPicture(Path);
         return;
     }
     QImage Picture;
     LoadImageToPicture(Picture, Path);
-    if (Variant.isEmpty()) {
-        FImages[Index] = TScalablePicture(std::move(Picture));
-        return;
-    }
-    FImages[Index] = TScalablePicture(std::move(Picture), [Variant] {
+    FImages[Index] = WithHighResolutionVariant(std::move(Picture), Path, [](const QString &File) {
         QImage High;
-        LoadImageToPicture(High, Variant);
+        LoadImageToPicture(High, File);
         return High;
     });
 }

@@ -482,12 +482,18 @@ QString HighResolutionVariant(const QString &Path)
     return QFileInfo(Variant).isFile() ? Variant : QString();
 }
 
+TScalablePicture WithHighResolutionVariant(QImage Original, const QString &Path,
+                                           const std::function<QImage(const QString &)> &Decode)
+{
+    const QString Variant = HighResolutionVariant(Path);
+    if (Variant.isEmpty())
+        return TScalablePicture(std::move(Original));
+    return TScalablePicture(std::move(Original), [Variant, Decode] { return Decode(Variant); });
+}
+
 TScalablePicture DecodeScalableAlphaPicture(const QString &FileName)
 {
-    const QString Variant = HighResolutionVariant(FileName);
-    if (Variant.isEmpty())
-        return TScalablePicture(DecodeAlphaPicture(FileName));
-    return TScalablePicture(DecodeAlphaPicture(FileName), [Variant] { return DecodeAlphaPicture(Variant); });
+    return WithHighResolutionVariant(DecodeAlphaPicture(FileName), FileName, DecodeAlphaPicture);
 }
 
 QImage DecodeAlphaPicture(const QString &FileName)

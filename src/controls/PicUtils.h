@@ -46,7 +46,12 @@ void LoadImageToPicture(QImage &Picture, const QString &FileName);
 // there is no such file.
 QString HighResolutionVariant(const QString &Path);
 
-// DecodeAlphaPicture of the file and of its high-resolution variant, if any.
+// Original, decoded from Path, with Path's high-resolution variant (if any)
+// to be decoded by Decode when a screen of a higher ratio first asks for it.
+TScalablePicture WithHighResolutionVariant(QImage Original, const QString &Path,
+                                           const std::function<QImage(const QString &)> &Decode);
+
+// DecodeAlphaPicture of the file, with its high-resolution variant, if any.
 TScalablePicture DecodeScalableAlphaPicture(const QString &FileName);
 
 // Decodes a file keeping its alpha channel: Format_ARGB32, straight alpha

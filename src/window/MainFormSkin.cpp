@@ -94,15 +94,11 @@ void TMainForm::LoadSkinBackground(QStringList &Missing)
     QImage Back;
     LoadOrNote(Missing, [&] { LoadImageToBitmap(Back, SkinFile("Back.png")); });
     // Screens of a higher ratio take the skin's high-resolution variant.
-    if (const QString Variant = HighResolutionVariant(SkinFile("Back.png")); !Variant.isEmpty()) {
-        BackPicture = TScalablePicture(std::move(Back), [Variant] {
-            QImage HighBack;
-            LoadImageToBitmap(HighBack, Variant);
-            return HighBack;
-        });
-    } else {
-        BackPicture = TScalablePicture(std::move(Back));
-    }
+    BackPicture = WithHighResolutionVariant(std::move(Back), SkinFile("Back.png"), [](const QString &File) {
+        QImage HighBack;
+        LoadImageToBitmap(HighBack, File);
+        return HighBack;
+    });
     BackBitmap = BackPicture.AtRatio(devicePixelRatioF());
 
     resize(SkinWindowWidth, height());
