@@ -198,13 +198,13 @@ protected:
             return;
         double Now = 0;
         Media->currentPosition(Now);
-        if (qAbs(Core->ShownPosition() - qMax(0.0, Now - Clip.StartTime)) >= 1e-6)
+        const bool Shows = qAbs(Core->ShownPosition() - qMax(0.0, Now - Clip.StartTime)) < 1e-6;
+        if (!Shows)
             Note(QStringLiteral("shown %1 with the engine at %2 in a clip from %3")
                      .arg(Core->ShownPosition())
                      .arg(Now)
                      .arg(Clip.StartTime));
-        Expect(qAbs(Core->ShownPosition() - qMax(0.0, Now - Clip.StartTime)) < 1e-6,
-               "a clip shows the time into the clip");
+        Expect(Shows, "a clip shows the time into the clip");
     }
 
     void CheckInvariants(const QStringList &Calls, const PlayerStatus &Before, int Changes)

@@ -5,6 +5,7 @@
 
 #include "controls/TImage.h"
 #include "support/MainFormAccess.h"
+#include "support/MenuTexts.h"
 #include "support/PlayerFixture.h"
 #include "window/TranscriptPanel.h"
 
@@ -38,20 +39,11 @@ protected:
         Form.reset();
         QCoreApplication::removeTranslator(&Own);
     }
-    static QStringList Texts(const QMenu *Menu)
-    {
-        QStringList Items;
-        for (const QAction *Item : Menu->actions()) {
-            if (!Item->isSeparator())
-                Items << Item->text();
-        }
-        return Items;
-    }
     // A menu as it pops up: no wider than the window it belongs to.
     void ExpectInsideTheWindow(QMenu *Menu, const char *Picture)
     {
         Menu->popup(Form->mapToGlobal(QPoint(0, 0)));
-        EXPECT_LE(Menu->width(), Form->width()) << Texts(Menu).join(u'|').toStdString();
+        EXPECT_LE(Menu->width(), Form->width()) << MenuItemTexts(Menu).join(u'|').toStdString();
         Menu->grab().save(QLatin1String(Picture));
         Menu->hide();
     }
@@ -93,7 +85,7 @@ TEST_F(GermanWindow, TheMenusFitTheWindow)
     QCoreApplication::processEvents();
     Form->FillVideoMenu();
     auto *Menu = Form->findChild<QMenu *>(QStringLiteral("VideoMenu"));
-    const QStringList Items = Texts(Menu);
+    const QStringList Items = MenuItemTexts(Menu);
     EXPECT_TRUE(Items.contains(QStringLiteral("Zu Zeit springen …\tStrg+G"))) << Items.join(u'|').toStdString();
     EXPECT_TRUE(Items.contains(QStringLiteral("Link zu dieser Stelle kopieren\tStrg+Umschalt+C")));
     ExpectInsideTheWindow(Menu, "/tmp/tovi-de-menu.png");
@@ -114,8 +106,8 @@ TEST_F(GermanWindow, TheMenusFitTheWindow)
     Form->Core().Stop();
     Form->PopupMenuPopup();
     QMenu *List = Inside(Form).PopupMenu;
-    EXPECT_EQ(Texts(List).value(0), QStringLiteral("Intro\t✓ angesehen"));
-    EXPECT_EQ(Texts(List).value(1), QStringLiteral("Basics\t○ nicht begonnen"));
+    EXPECT_EQ(MenuItemTexts(List).value(0), QStringLiteral("Intro\t✓ angesehen"));
+    EXPECT_EQ(MenuItemTexts(List).value(1), QStringLiteral("Basics\t○ nicht begonnen"));
     ExpectInsideTheWindow(List, "/tmp/tovi-de-video-list.png");
 }
 

@@ -2,6 +2,7 @@
 // item names, and that a right click opens it as screen readers expect.
 
 #include "support/MainFormAccess.h"
+#include "support/MenuTexts.h"
 #include "support/PlayerFixture.h"
 #include "support/RowName.h"
 
@@ -25,16 +26,6 @@ class VideoContextMenu : public PlayerFixture
 {
 protected:
     QMenu *Menu() const { return Form->findChild<QMenu *>(QStringLiteral("VideoMenu")); }
-    // The texts of a menu's items, separators left out.
-    static QStringList Texts(const QMenu *Of)
-    {
-        QStringList Items;
-        for (const QAction *Item : Of->actions()) {
-            if (!Item->isSeparator())
-                Items << Item->text();
-        }
-        return Items;
-    }
 };
 
 struct OfferRow
@@ -67,7 +58,7 @@ TEST_P(MenuOffers, WhatThePlayerCanDoNow)
         Media->SetChapters({{0, QStringLiteral("Start")}, {50, QStringLiteral("End")}});
     QCoreApplication::processEvents();
     Form->FillVideoMenu();
-    EXPECT_EQ(Texts(Menu()), Row.Items);
+    EXPECT_EQ(MenuItemTexts(Menu()), Row.Items);
 }
 
 // The learner's tools, on a catalogue video that plays.
@@ -109,19 +100,19 @@ TEST_F(VideoContextMenu, ItemsNameTheirKeysAndShowTheChoiceMade)
 
     const auto *Speed = Menu()->findChild<QMenu *>(QStringLiteral("SpeedMenu"));
     ASSERT_TRUE(Speed);
-    EXPECT_EQ(Texts(Speed), (QStringList{"Slower\t[", "Faster\t]", "Normal speed\tBackspace", "0.5×", "0.75×", "1×",
-                                         "1.25×", "1.5×", "1.75×", "2×"}));
+    EXPECT_EQ(MenuItemTexts(Speed), (QStringList{"Slower\t[", "Faster\t]", "Normal speed\tBackspace", "0.5×", "0.75×",
+                                                 "1×", "1.25×", "1.5×", "1.75×", "2×"}));
     EXPECT_TRUE(Speed->actions().at(8)->isChecked());
 
     const auto *Captions = Menu()->findChild<QMenu *>(QStringLiteral("CaptionsMenu"));
     ASSERT_TRUE(Captions);
-    EXPECT_EQ(Texts(Captions), (QStringList{"Off\tC", "lesson.srt"}));
+    EXPECT_EQ(MenuItemTexts(Captions), (QStringList{"Off\tC", "lesson.srt"}));
     EXPECT_FALSE(Captions->actions().at(0)->isChecked());
     EXPECT_TRUE(Captions->actions().at(1)->isChecked());
 
     const auto *Chapters = Menu()->findChild<QMenu *>(QStringLiteral("ChaptersMenu"));
     ASSERT_TRUE(Chapters);
-    EXPECT_EQ(Texts(Chapters),
+    EXPECT_EQ(MenuItemTexts(Chapters),
               (QStringList{"Previous chapter\tPgUp", "Next chapter\tPgDown", "Chapter 1", "Second half"}));
 }
 
