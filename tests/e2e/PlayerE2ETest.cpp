@@ -229,30 +229,40 @@ QStringList WatchColours(const std::function<QString()> &Colour, int Millisecond
 // plays on, even with every core busy. Each round is a new start of the player
 // with auto-play, and the input comes 1.5 s into the first video, while the
 // start-up's own work (the redraw after the first resize) may still be under way.
-TEST_F(EndToEnd, OneNextWhilePlayingOnABusyMachineOpensTheNextVideoOnce)
+// One test for each input, so that the two can run side by side, each in an X
+// session of its own: then the machine is busier still.
+struct NextInput
+{
+    const char *Name;
+    std::function<void(const std::function<void(QPoint)> &)> Give;
+};
+
+class BusyNext : public EndToEnd, public ::testing::WithParamInterface<NextInput>
+{};
+
+TEST_P(BusyNext, OneNextWhilePlayingOnABusyMachineOpensTheNextVideoOnce)
 {
     BusyCores Busy;
-    const QList<QPair<QString, std::function<void()>>> Inputs{
-        {QStringLiteral("click on Next"), [&] { ClickOn(NextCentre); }},
-        {QStringLiteral("Right"), [] { Key(QStringLiteral("Right")); }},
-    };
     QStringList Wrong;
-    for (const auto &[Name, Input] : Inputs) {
-        for (int Round = 0; Round < 20; ++Round) {
-            Launch(Longs, {QStringLiteral("autoplay")});
-            ASSERT_TRUE(WaitForVideo("cyan", 30000));
-            Pause(1500);
-            Input();
-            const QStringList Seen = WatchColours([&] { return VideoColour(); }, 3000);
-            const bool Playing = PlayChecked();
-            if (!(Seen == QStringList{"cyan", "magenta"} || Seen == QStringList{"magenta"}) || !Playing)
-                Wrong << Name + QStringLiteral(" ") + QString::number(Round) + QStringLiteral(": ")
-                             + Seen.join(QStringLiteral(" > ")) + (Playing ? "" : " (not playing)");
-            EXPECT_EQ(Player->Close(), 0);
-        }
+    for (int Round = 0; Round < 20; ++Round) {
+        Launch(Longs, {QStringLiteral("autoplay")});
+        ASSERT_TRUE(WaitForVideo("cyan", 30000));
+        Pause(1500);
+        GetParam().Give([&](QPoint Centre) { ClickOn(Centre); });
+        const QStringList Seen = WatchColours([&] { return VideoColour(); }, 3000);
+        const bool Playing = PlayChecked();
+        if (!(Seen == QStringList{"cyan", "magenta"} || Seen == QStringList{"magenta"}) || !Playing)
+            Wrong << QString::number(Round) + QStringLiteral(": ") + Seen.join(QStringLiteral(" > "))
+                         + (Playing ? "" : " (not playing)");
+        EXPECT_EQ(Player->Close(), 0);
     }
     EXPECT_TRUE(Wrong.isEmpty()) << Wrong.join(QStringLiteral("\n")).toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Inputs, BusyNext,
+                         ::testing::Values(NextInput{"ClickOnNext", [](const auto &ClickOn) { ClickOn(NextCentre); }},
+                                           NextInput{"Right", [](const auto &) { Key(QStringLiteral("Right")); }}),
+                         [](const ::testing::TestParamInfo<NextInput> &Info) { return Info.param.Name; });
 
 TEST_F(EndToEnd, AClickOnTheTimelineWhilePausedFillsItToThatPoint)
 {
