@@ -39,18 +39,14 @@ void Print(std::FILE *Stream, const QString &Text)
     std::fputs(Text.toLocal8Bit().constData(), Stream);
 }
 
-// tovi --check: a folder named for the check is checked, whatever would play.
-int CheckPackageFolder(int argc, char **argv, const LaunchOptions &Options)
+// What this start of Program does, its warnings said.
+StartPlan PlanThisStart(const char *Program)
 {
-    QCoreApplication App(argc, argv);
-    InstallTranslations(QCoreApplication::applicationDirPath());
-    // libmpv refuses to start unless numbers are read the C way.
-    std::setlocale(LC_NUMERIC, "C");
-    const StartFacts Facts = FactsOf(argv[0], false);
-    const QString AppDir = Options.CheckFolder.isEmpty()
-                               ? PackageDirOf(Options, Facts)
-                               : QDir::cleanPath(QFileInfo(Options.CheckFolder).absoluteFilePath()) + u'/';
-    return PrintPackageCheck(AppDir, Facts.ExeFileName);
+    // Qt has taken its own options out of the arguments by now.
+    StartPlan Plan = PlanStart(ParseLaunchOptions(QCoreApplication::arguments().mid(1)), FactsOf(Program, true));
+    for (const QString &Line : Plan.Warnings)
+        Print(stderr, Line + u'\n');
+    return Plan;
 }
 
 // The main window of Startup, with the About window of the package Playing;
@@ -78,10 +74,7 @@ int Play(int argc, char **argv)
     MessageBoxDialogs MessageBoxes;
     Dialogs::SetDefault(&MessageBoxes);
     SetUpApplication();
-    // Qt has taken its own options out of the arguments by now.
-    const StartPlan Plan = PlanStart(ParseLaunchOptions(QCoreApplication::arguments().mid(1)), FactsOf(argv[0], true));
-    for (const QString &Line : Plan.Warnings)
-        Print(stderr, Line + u'\n');
+    const StartPlan Plan = PlanThisStart(argv[0]);
     // A player of the same package already runs: it takes the link, and no
     // second window opens.
     if (!Plan.HandOver.isEmpty() && LinkHandoff::HandOver(Plan.HandOver, Plan.Start.AppDir))

@@ -1,10 +1,15 @@
 #include "app/CheckCommand.h"
 
+#include "app/AppStart.h"
 #include "check/PackageCheck.h"
 #include "media/mpv/MpvFileProbe.h"
+#include "settings/Languages.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
+#include <clocale>
 #include <cstdio>
 
 namespace {
@@ -36,4 +41,17 @@ int PrintPackageCheck(const QString &AppDir, const QString &ExeFileName)
                   ? QCoreApplication::translate("PackageCheck", "No problems found.")
                   : QCoreApplication::translate("PackageCheck", "%n problem(s) found.", nullptr, int(Problems.size())));
     return Problems.isEmpty() ? 0 : 1;
+}
+
+int CheckPackageFolder(int argc, char **argv, const LaunchOptions &Options)
+{
+    QCoreApplication App(argc, argv);
+    InstallTranslations(QCoreApplication::applicationDirPath());
+    // libmpv refuses to start unless numbers are read the C way.
+    std::setlocale(LC_NUMERIC, "C");
+    const StartFacts Facts = FactsOf(argv[0], false);
+    const QString AppDir = Options.CheckFolder.isEmpty()
+                               ? PackageDirOf(Options, Facts)
+                               : QDir::cleanPath(QFileInfo(Options.CheckFolder).absoluteFilePath()) + u'/';
+    return PrintPackageCheck(AppDir, Facts.ExeFileName);
 }

@@ -91,70 +91,74 @@ LaunchOptions ParseLaunchOptions(const QStringList &Arguments)
     return Options;
 }
 
+namespace {
+
+// The help in sections, each translated whole; blank lines between them.
+const char *const HelpSections[] = {
+    QT_TRANSLATE_NOOP("LaunchOptions",
+                      "Usage: %1 [OPTION]... [WORD]... [FILE]...\n"
+                      "Plays the videos of a tutorial package: the folder holding Data/ beside the\n"
+                      "program, else the one --package or TOVI_PACKAGE names, else the installed demo.\n"
+                      "Given files, plays those instead, one after the other, as any video player\n"
+                      "would: no package's splash, title or list; it stops after the last one. A\n"
+                      "file that cannot be played is said in a box and on standard error, and the\n"
+                      "next one plays. Files inside the package's Video/ folder play as videofile=\n"
+                      "makes them."),
+    QT_TRANSLATE_NOOP("LaunchOptions",
+                      "Words:\n"
+                      "  video=ID           play the catalogue's video ID alone\n"
+                      "  videofile=PATH     play the file at PATH alone\n"
+                      "  starttime=SECONDS  start the video there\n"
+                      "  endtime=SECONDS    stop the video there\n"
+                      "  autoplay           start playing at once\n"
+                      "  FILE               a file's path or file: URL plays it at once; an existing\n"
+                      "                     file is that file even when its name looks like a word or URL"),
+    QT_TRANSLATE_NOOP("LaunchOptions", "Options:\n"
+                                       "  --package=DIR      play the package in DIR\n"
+                                       "  --no-remember      read and write no memory of what was watched\n"
+                                       "  --check [DIR]      check the package in DIR (or the one that would play)\n"
+                                       "                     and list every problem; exit 1 when there is one\n"
+                                       "  --help             show this help and exit\n"
+                                       "  --version          show the version and exit"),
+    QT_TRANSLATE_NOOP("LaunchOptions", "Files dropped on the window play as given on the command line."),
+    QT_TRANSLATE_NOOP("LaunchOptions", "Keys:\n"
+                                       "  Space              play and pause\n"
+                                       "  Left, Right        previous and next video\n"
+                                       "  Escape             leave full screen\n"
+                                       "  F, F11             full screen on and off\n"
+                                       "  M                  mute\n"
+                                       "  Up, Down           volume up and down by 5\n"
+                                       "  Home               back to the start\n"
+                                       "  J, L               10 s back and forward\n"
+                                       "  ., ,               one frame forward and back, while paused\n"
+                                       "  [, ], Backspace    slower, faster, normal speed\n"
+                                       "  C                  captions on and off\n"
+                                       "  V, B               next caption track, next sound track\n"
+                                       "  Page Up, Page Down previous and next chapter\n"
+                                       "  A                  mark the loop's start, its end, clear it\n"
+                                       "  Ctrl+G             go to a time (75, 1:15 or 0:01:15)\n"
+                                       "  S                  copy the frame to the clipboard\n"
+                                       "  Ctrl+Shift+C       copy a tovi: link to this moment\n"
+                                       "  T                  the transcript beside the video, shown and hidden\n"
+                                       "  Ctrl+F             find in the transcript (Enter: next, Escape: done)\n"
+                                       "  Ctrl+O             open files\n"
+                                       "  Ctrl+Q, Ctrl+W     close\n"
+                                       "  right click        the menu on the video"),
+    QT_TRANSLATE_NOOP("LaunchOptions", "Memory: for the user's own files, and for a package whose settings say\n"
+                                       "Remember=1, the player keeps where each video was left, whether it was\n"
+                                       "watched, and the course's speed and captions in\n"
+                                       "$XDG_STATE_HOME/tovi/memory.json (~/.local/state/tovi/ by default), and\n"
+                                       "opens a video again where it was left.\n"),
+};
+
+} // namespace
+
 QString LaunchHelpText(const QString &Program)
 {
-    // In sections, each translated whole; blank lines between them.
-    const char *Sections[] = {
-        QT_TRANSLATE_NOOP("LaunchOptions",
-                          "Usage: %1 [OPTION]... [WORD]... [FILE]...\n"
-                          "Plays the videos of a tutorial package: the folder holding Data/ beside the\n"
-                          "program, else the one --package or TOVI_PACKAGE names, else the installed demo.\n"
-                          "Given files, plays those instead, one after the other, as any video player\n"
-                          "would: no package's splash, title or list; it stops after the last one. A\n"
-                          "file that cannot be played is said in a box and on standard error, and the\n"
-                          "next one plays. Files inside the package's Video/ folder play as videofile=\n"
-                          "makes them."),
-        QT_TRANSLATE_NOOP("LaunchOptions",
-                          "Words:\n"
-                          "  video=ID           play the catalogue's video ID alone\n"
-                          "  videofile=PATH     play the file at PATH alone\n"
-                          "  starttime=SECONDS  start the video there\n"
-                          "  endtime=SECONDS    stop the video there\n"
-                          "  autoplay           start playing at once\n"
-                          "  FILE               a file's path or file: URL plays it at once; an existing\n"
-                          "                     file is that file even when its name looks like a word or URL"),
-        QT_TRANSLATE_NOOP("LaunchOptions",
-                          "Options:\n"
-                          "  --package=DIR      play the package in DIR\n"
-                          "  --no-remember      read and write no memory of what was watched\n"
-                          "  --check [DIR]      check the package in DIR (or the one that would play)\n"
-                          "                     and list every problem; exit 1 when there is one\n"
-                          "  --help             show this help and exit\n"
-                          "  --version          show the version and exit"),
-        QT_TRANSLATE_NOOP("LaunchOptions", "Files dropped on the window play as given on the command line."),
-        QT_TRANSLATE_NOOP("LaunchOptions", "Keys:\n"
-                                           "  Space              play and pause\n"
-                                           "  Left, Right        previous and next video\n"
-                                           "  Escape             leave full screen\n"
-                                           "  F, F11             full screen on and off\n"
-                                           "  M                  mute\n"
-                                           "  Up, Down           volume up and down by 5\n"
-                                           "  Home               back to the start\n"
-                                           "  J, L               10 s back and forward\n"
-                                           "  ., ,               one frame forward and back, while paused\n"
-                                           "  [, ], Backspace    slower, faster, normal speed\n"
-                                           "  C                  captions on and off\n"
-                                           "  V, B               next caption track, next sound track\n"
-                                           "  Page Up, Page Down previous and next chapter\n"
-                                           "  A                  mark the loop's start, its end, clear it\n"
-                                           "  Ctrl+G             go to a time (75, 1:15 or 0:01:15)\n"
-                                           "  S                  copy the frame to the clipboard\n"
-                                           "  Ctrl+Shift+C       copy a tovi: link to this moment\n"
-                                           "  T                  the transcript beside the video, shown and hidden\n"
-                                           "  Ctrl+F             find in the transcript (Enter: next, Escape: done)\n"
-                                           "  Ctrl+O             open files\n"
-                                           "  Ctrl+Q, Ctrl+W     close\n"
-                                           "  right click        the menu on the video"),
-        QT_TRANSLATE_NOOP("LaunchOptions", "Memory: for the user's own files, and for a package whose settings say\n"
-                                           "Remember=1, the player keeps where each video was left, whether it was\n"
-                                           "watched, and the course's speed and captions in\n"
-                                           "$XDG_STATE_HOME/tovi/memory.json (~/.local/state/tovi/ by default), and\n"
-                                           "opens a video again where it was left.\n"),
-    };
     QString Text;
-    for (const char *Section : Sections) {
+    for (const char *Section : HelpSections) {
         if (!Text.isEmpty())
-            Text += Section == Sections[3] ? QStringLiteral("\n\n\n") : QStringLiteral("\n\n");
+            Text += Section == HelpSections[3] ? QStringLiteral("\n\n\n") : QStringLiteral("\n\n");
         Text += QCoreApplication::translate("LaunchOptions", Section);
     }
     return Text.arg(Program);
