@@ -62,7 +62,7 @@ ifeq ($(CI),true)
 	@$(MAKE) --no-print-directory test-package
 	@$(STAGE) portable
 	@$(MAKE) --no-print-directory roots-wait
-	@$(MAKE) --no-print-directory test-portable
+	@$(MAKE) --no-print-directory test-portable PACKAGE_MADE=yes
 	@$(STAGE) checks-build
 	@$(MAKE) --no-print-directory checks-build-wait
 	@$(STAGE) sanitize
@@ -86,8 +86,10 @@ test-package: package
 # every library a learner's desktop may lack. What it leaves to the system
 # (packaging/portable-base.txt) is read from minimal roots of these releases,
 # made once with debootstrap (as root or with sudo) and kept in build/roots/.
+# PACKAGE_MADE=yes: the package of this build is made already (CI has just
+# checked it), and the folder is made from it as it is.
 PORTABLE_SUITES ?= bookworm trixie
-portable: package
+portable: $(if $(PACKAGE_MADE),,package)
 	@PORTABLE_SUITES="$(PORTABLE_SUITES)" PORTABLE_XZ_LEVEL=$(PORTABLE_XZ_LEVEL) packaging/make-portable $(BUILD)
 
 # The portable folder in those roots, as root: every library found, the
@@ -109,8 +111,8 @@ roots-wait:
 # The sanitizer and fuzz builds at the lowest priority in the background (their
 # log in BUILD/checks-build.log), and the wait for them; a failure there shows
 # again when test-sanitize and fuzz build in the foreground. Then the
-# benchmarks are built (not run), in the main build, which nothing else uses
-# by then.
+# benchmark programs are built (neither run nor given their clips), in the main
+# build, which nothing else uses by then.
 checks-build-in-background: deps
 	@rm -f $(BUILD)/checks-build.done && touch $(BUILD)/checks-build.started
 	@{ nice -n 19 $(MAKE) --no-print-directory sanitize-build fuzz-build; \
@@ -118,7 +120,7 @@ checks-build-in-background: deps
 checks-build-wait:
 	@while [ -e $(BUILD)/checks-build.started ] && [ ! -e $(BUILD)/checks-build.done ]; do sleep 2; done
 	@rm -f $(BUILD)/checks-build.started
-	@cmake --build $(BUILD) -j $(JOBS) --target benches
+	@cmake --build $(BUILD) -j $(JOBS) --target bench_programs
 
 # The logic and pixel tests again, built with AddressSanitizer and
 # UndefinedBehaviorSanitizer (run by `make test` under CI).
