@@ -18,11 +18,9 @@
 #include "window/MessageBoxDialogs.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 
