@@ -5,6 +5,7 @@
 
 #include "RealPackage.h"
 #include "media/mpv/MpvSoftwareSurface.h"
+#include "support/BusyCores.h"
 #include "support/ColourName.h"
 #include "support/MainFormAccess.h"
 #include "support/ScriptedDialogs.h"
@@ -224,17 +225,22 @@ TEST_F(Learning, TheABLoopShowsNoFrameFromOutsideIt)
     EXPECT_TRUE(WaitUntil([&] { return CentreColour() == QStringLiteral("blue"); }, 5000));
 }
 
+// Pressed as soon as a seek has landed, on busy cores, where mpv may hold no
+// frame for a moment: S still copies the frame.
 TEST_F(Learning, SCopiesTheFrameAtTheVideosOwnSize)
 {
+    BusyCores Busy;
     Start({QStringLiteral("video=Colours")});
-    Form->Core().GoTo(12);
-    ASSERT_TRUE(PlaysAt(12));
-    QGuiApplication::clipboard()->clear();
-    Form->FormKeyUp(Qt::Key_S);
-    ASSERT_TRUE(WaitUntil([] { return !QGuiApplication::clipboard()->image().isNull(); }));
-    const QImage Copied = QGuiApplication::clipboard()->image();
-    EXPECT_EQ(Copied.size(), QSize(320, 240)) << "the video's size, not the window's";
-    EXPECT_EQ(ColourName(Copied.pixel(160, 120)), QStringLiteral("green"));
+    for (const double Place : {12.0, 14.0, 16.0}) {
+        Form->Core().GoTo(Place);
+        ASSERT_TRUE(PlaysAt(Place));
+        QGuiApplication::clipboard()->clear();
+        Form->FormKeyUp(Qt::Key_S);
+        ASSERT_TRUE(WaitUntil([] { return !QGuiApplication::clipboard()->image().isNull(); })) << "at " << Place;
+        const QImage Copied = QGuiApplication::clipboard()->image();
+        EXPECT_EQ(Copied.size(), QSize(320, 240)) << "the video's size, not the window's";
+        EXPECT_EQ(ColourName(Copied.pixel(160, 120)), QStringLiteral("green"));
+    }
 }
 
 TEST_F(Learning, ACaptionFileBesideTheVideoShowsAndCRemovesIt)

@@ -4,6 +4,8 @@
 
 #include "media/mpv/MpvMediaControl.h"
 
+#include <QTimer>
+
 #include <mpv/client.h>
 
 #include <cstring>
@@ -55,7 +57,7 @@ void MpvMediaControl::GrabFrame(std::function<void(const VideoFrame &Frame)> Don
             this, [Done = std::move(Done)] { Done({}); }, Qt::QueuedConnection);
         return;
     }
-    FramesWanted.append(std::move(Done));
+    FramesWanted.append({std::move(Done), 1});
     // "video": the frame as decoded and scaled to its display size, without
     // captions or the notice.
     Command({"screenshot-raw", "video"}, FrameReply);
@@ -65,7 +67,20 @@ void MpvMediaControl::OnFrameGrabbed(const mpv_event &Event)
 {
     if (FramesWanted.isEmpty())
         return;
-    const std::function<void(const VideoFrame &)> Done = FramesWanted.takeFirst();
+    FrameWanted Wanted = FramesWanted.takeFirst();
     const auto *Reply = static_cast<const mpv_event_command *>(Event.data);
-    Done(Event.error >= 0 && Reply ? FrameOf(Reply->result) : VideoFrame{});
+    const VideoFrame Frame = Event.error >= 0 && Reply ? FrameOf(Reply->result) : VideoFrame{};
+    // Just after a seek or an opening mpv may hold no frame for a moment,
+    // longer on a busy machine: it is asked again a little later while the
+    // file is open. Every answer is the frame on screen, so which of several
+    // requests takes it does not matter.
+    PlayStates Now = PlayStates::Undefined;
+    playState(Now);
+    if (Frame.isEmpty() && Wanted.Tries < GrabTries && IsOpen(Now)) {
+        ++Wanted.Tries;
+        FramesWanted.append(std::move(Wanted));
+        QTimer::singleShot(GrabRetryMs, this, [this] { Command({"screenshot-raw", "video"}, FrameReply); });
+        return;
+    }
+    Wanted.Done(Frame);
 }

@@ -117,7 +117,15 @@ private:
     void OnLengthRead(const mpv_event &Event);
     // MpvFrame.cpp: a frame asked for has come (or could not be had).
     void OnFrameGrabbed(const mpv_event &Event);
-    QList<std::function<void(const VideoFrame &)>> FramesWanted; // in the order asked
+    struct FrameWanted
+    {
+        std::function<void(const VideoFrame &)> Done;
+        int Tries = 0;
+    };
+    QList<FrameWanted> FramesWanted; // in the order their commands went to mpv
+    // How often, and how far apart, mpv is asked for a frame it did not have.
+    static constexpr int GrabTries = 10;
+    static constexpr int GrabRetryMs = 50;
 
     mpv_handle *Mpv = nullptr;
     QString StartError; // why libmpv did not start; empty when it did
