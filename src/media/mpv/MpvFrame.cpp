@@ -58,6 +58,11 @@ void MpvMediaControl::GrabFrame(std::function<void(const VideoFrame &Frame)> Don
         return;
     }
     FramesWanted.append({std::move(Done), 1});
+    AskForFrame();
+}
+
+void MpvMediaControl::AskForFrame()
+{
     // "video": the frame as decoded and scaled to its display size, without
     // captions or the notice.
     Command({"screenshot-raw", "video"}, FrameReply);
@@ -79,7 +84,7 @@ void MpvMediaControl::OnFrameGrabbed(const mpv_event &Event)
     if (Frame.isEmpty() && Wanted.Tries < GrabTries && IsOpen(Now)) {
         ++Wanted.Tries;
         FramesWanted.append(std::move(Wanted));
-        QTimer::singleShot(GrabRetryMs, this, [this] { Command({"screenshot-raw", "video"}, FrameReply); });
+        QTimer::singleShot(GrabRetryMs, this, [this] { AskForFrame(); });
         return;
     }
     Wanted.Done(Frame);

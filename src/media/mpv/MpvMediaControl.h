@@ -115,7 +115,9 @@ private:
     static constexpr uint64_t FrameReply = uint64_t(1) << 62;
     static constexpr uint64_t LengthReply = uint64_t(1) << 61;
     void OnLengthRead(const mpv_event &Event);
-    // MpvFrame.cpp: a frame asked for has come (or could not be had).
+    // MpvFrame.cpp: mpv asked for the frame on screen; a frame asked for has
+    // come (or could not be had).
+    void AskForFrame();
     void OnFrameGrabbed(const mpv_event &Event);
     struct FrameWanted
     {
